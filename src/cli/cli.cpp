@@ -1,0 +1,93 @@
+#include "cli/cli.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/failure.h"
+#include "cli/commands.h"
+
+#ifndef CLUBDECO_VERSION
+#define CLUBDECO_VERSION "unknown"
+#endif
+
+namespace clubdeco::cli {
+
+const std::vector<TCommand>& Commands() {
+    static const std::vector<TCommand> commands = [] {
+        std::vector<TCommand> all;
+        std::vector<TOptionSpec> computeOptions = EntryOptions();
+        computeOptions.push_back({"json", "", "print one JSON object: record, results, outline"});
+        computeOptions.push_back(
+            {"pix-per-mm", "X,Y", "printer pixels per mm (C-locale numbers), as a print sets"});
+        all.push_back({"compute", "compute the pattern and print its five dimensions",
+                       "clubdeco compute --diameter1 4.385 --diameter2 5.97 --distance 4",
+                       computeOptions, &RunCompute});
+        return all;
+    }();
+    return commands;
+}
+
+namespace {
+
+constexpr std::string_view HelpHint = "(see 'clubdeco --help')";
+
+void printHelp(std::ostream& out) {
+    out << "Usage: clubdeco                      open the window\n"
+           "       clubdeco COMMAND [OPTIONS]    run a command without a window\n"
+           "       clubdeco --help | --version\n\n"
+           "Unrolls the conical section of a juggling club into the flat annular sector that "
+           "covers it.\nLengths are centimetres; numbers use the locale's decimal separator "
+           "unless --decimal-separator says otherwise.\nEach option takes its value as "
+           "'--name VALUE' or '--name=VALUE'.\n";
+    for (const TCommand& command : Commands()) {
+        out << "\n" << command.name << ": " << command.summary << "\n";
+        for (const TOptionSpec& option : command.options) {
+            std::string left = "  --" + std::string(option.name);
+            if (!option.valueName.empty()) {
+                left += " " + std::string(option.valueName);
+            }
+            left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+            out << left << option.help << "\n";
+        }
+        out << "  example: " << command.example << "\n";
+    }
+    out << "\nExit status: 0 done, 1 failed (the message says why), 2 misused.\n";
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+            printHelp(std::cout);
+            return 0;
+        }
+        if (args[0] == "--version") {
+            std::cout << "clubdeco " << CLUBDECO_VERSION << "\n";
+            return 0;
+        }
+        for (const TCommand& command : Commands()) {
+            if (args[0] == command.name) {
+                const std::vector<std::string_view> rest(args.begin() + 1, args.end());
+                const TParsedArgs parsed = ParseOptions(command, rest);
+                if (parsed.has("help")) {
+                    printHelp(std::cout);
+                    return 0;
+                }
+                return command.run(parsed);
+            }
+        }
+        throw TUsageError("unknown command '" + std::string(args[0]) + "'");
+    } catch (const TUsageError& error) {
+        std::cerr << "clubdeco: " << error.what() << " " << HelpHint << "\n";
+        return 2;
+    } catch (const TFailure& failure) {
+        std::cerr << failure.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace clubdeco::cli

@@ -1,0 +1,16 @@
+// A small JSON writer for the command line's machine-readable output.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace clubdeco::cli {
+
+/// `text` as a JSON string literal, quotes included.
+std::string JsonString(std::string_view text);
+
+/// The shortest text that reads back as exactly `value`; always with a fraction or exponent
+/// (4.0, -0.0, 1e+300) so that a reader takes it as a floating-point number.
+std::string JsonNumber(double value);
+
+} // namespace clubdeco::cli

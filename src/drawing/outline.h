@@ -1,0 +1,39 @@
+// The pattern's outline: two arcs about the apex and the two straight edges joining them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "calc/decoration.h"
+#include "drawing/canvas.h"
+#include "drawing/mapping.h"
+
+namespace clubdeco {
+
+/// One canvas operation with its device arguments (Arc uses eight, MoveTo and LineTo two).
+struct TCanvasOp {
+    enum class Kind { Arc, MoveTo, LineTo };
+    Kind kind;
+    std::array<std::int32_t, 8> args{};
+
+    int argCount() const { return kind == Kind::Arc ? 8 : 2; }
+    bool operator==(const TCanvasOp&) const = default;
+};
+
+const char* KindName(TCanvasOp::Kind kind);
+
+/// The six operations of the outline: outer arc, inner arc, then each edge as MoveTo and
+/// LineTo from the outer arc's end to the inner arc's end.
+using TOutline = std::array<TCanvasOp, 6>;
+
+/// Maps the outline of `d`; throws TFailure when any coordinate does not fit the device.
+TOutline MapOutline(const TDecoration& d, const TMapping& mapX, const TMapping& mapY);
+
+/// Issues the operations to the canvas, in order.
+void IssueOps(TCanvas& canvas, const TOutline& outline);
+
+/// Draws the outline of the module's record. Every coordinate is mapped before the first
+/// operation, so an outline that does not fit leaves the canvas untouched.
+void DrawOutline(TCanvas& canvas, const TMapping& mapX, const TMapping& mapY);
+
+} // namespace clubdeco
