@@ -1,5 +1,14 @@
 # Sourced by ./test: services_start prepares what the tests use, services_stop ends it by PID.
+# Each tests/support/service-NAME.sh adds NAME to CLUBDECO_SERVICES and defines NAME_start
+# and NAME_stop; they are started in file order and stopped in reverse.
 # Exports for the tests: CLUBDECO_TEST_LOCALE (a generated comma locale).
+
+CLUBDECO_SERVICES=()
+_services_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for _service in "$_services_dir"/service-*.sh; do
+    [[ -e "$_service" ]] && source "$_service"
+done
+unset _service
 
 services_start() {
     export XDG_RUNTIME_DIR
@@ -12,9 +21,18 @@ services_start() {
             echo "services: could not generate de_DE.UTF-8" >&2
     fi
     export CLUBDECO_TEST_LOCALE=de_DE.UTF-8
+
+    local name
+    for name in "${CLUBDECO_SERVICES[@]}"; do
+        "${name}_start"
+    done
 }
 
 services_stop() {
+    local i
+    for ((i = ${#CLUBDECO_SERVICES[@]} - 1; i >= 0; i--)); do
+        "${CLUBDECO_SERVICES[i]}_stop" || true
+    done
     [[ -n "${XDG_RUNTIME_DIR:-}" && -d "$XDG_RUNTIME_DIR" ]] && rm -rf "$XDG_RUNTIME_DIR"
     return 0
 }
