@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and runs the installed program.
+# Usage: package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one .deb, got: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[[ $(dpkg-deb -f "$deb" Package) == clubdeco ]] || fail "package name"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+for file in usr/bin/clubdeco usr/share/applications/clubdeco.desktop \
+    usr/share/icons/hicolor/scalable/apps/clubdeco.svg usr/share/man/man1/clubdeco.1.gz; do
+    [[ -f $root/$file ]] || fail "missing /$file"
+done
+installed=$root/usr/bin/clubdeco
+
+# Every Debian package providing a library the program links must be a dependency, and every
+# dependency must be installable here (it is installed on this machine).
+owner() { # the package that installed a library file, whichever of /lib and /usr/lib it names
+    local path=$1
+    for candidate in "$path" "/usr${path#/usr}" "${path#/usr}"; do
+        dpkg -S "$candidate" 2>/dev/null | head -n1 | cut -d: -f1 && return 0
+    done
+    return 1
+}
+declare -A wanted=()
+while read -r path; do
+    name=$(owner "$path") || fail "no package owns $path"
+    wanted[$name]=1
+done < <(ldd "$installed" | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p')
+declare -A listed=()
+IFS=',' read -ra entries <<<"$depends"
+for entry in "${entries[@]}"; do
+    name=$(sed -E 's/^ *([^ (|]+).*/\1/' <<<"$entry")
+    listed[$name]=1
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null) == installed ]] ||
+        fail "dependency $name is not a package of this system"
+done
+for name in "${!wanted[@]}"; do
+    [[ -n ${listed[$name]:-} ]] || fail "linked library's package $name is not in Depends"
+done
+for qt in "${!listed[@]}"; do
+    [[ $qt != libqt6* ]] || echo "Qt runtime dependency: $qt"
+done
+
+# The installed program runs with the system's libraries only.
+unset LD_LIBRARY_PATH
+[[ $("$installed" --version) == "clubdeco $version" ]] || fail "--version: $("$installed" --version)"
+expected="Upper dist.: 11.0662460567823"
+output=$("$installed" compute --decimal-separator . --diameter1 4.385)
+echo "$output"
+grep -qxF "$expected" <<<"$output" || fail "compute printed no '$expected'"
+[[ $output == "$("$build/clubdeco" compute --decimal-separator . --diameter1 4.385)" ]] ||
+    fail "the installed program computes otherwise than the built one"
+
+# The desktop entry, the icon and the manual are well formed for their readers.
+desktop=$root/usr/share/applications/clubdeco.desktop
+grep -qx 'Name=Juggling clubs decoration' "$desktop" || fail "desktop entry's name"
+grep -qx 'Categories=Graphics;' "$desktop" || fail "desktop entry's category"
+grep -qx 'Exec=clubdeco' "$desktop" || fail "desktop entry's command"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+rsvg-convert -w 48 "$root/usr/share/icons/hicolor/scalable/apps/clubdeco.svg" \
+    -o "$scratch/icon.png" || fail "the icon does not render"
+manual=$(zcat "$root/usr/share/man/man1/clubdeco.1.gz" |
+    groff -man -Tutf8 -ww -P-c -P-b -P-u 2>"$scratch/groff.log")
+[[ ! -s $scratch/groff.log ]] || { cat "$scratch/groff.log" >&2; fail "groff warnings"; }
+for heading in NAME SYNOPSIS DESCRIPTION COMMANDS "EXIT STATUS"; do
+    grep -q "^$heading" <<<"$manual" || fail "manual has no $heading section"
+done
+# Each command of --help has its section and example in the manual.
+while read -r command; do
+    grep -q "^   $command" <<<"$manual" || fail "manual lacks command $command"
+done < <("$installed" --help | sed -n 's/^\([a-z][a-z-]*\): .*/\1/p')
+echo "package test passed"
