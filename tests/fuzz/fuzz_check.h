@@ -1,0 +1,33 @@
+// What the fuzz targets share: a check that stops the run with the input's story.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace clubdeco::fuzz {
+
+/// Aborts (libFuzzer keeps the input as a crash) unless `holds`.
+inline void Require(bool holds, std::string_view what, std::string_view detail = {}) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %.*s [%.*s]\n", static_cast<int>(what.size()),
+                     what.data(), static_cast<int>(detail.size()), detail.data());
+        std::abort();
+    }
+}
+
+/// Whether `message` is the one ReadNumber refuses `text` with.
+inline bool IsRefusalOf(std::string_view message, std::string_view text) {
+    return message == "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+/// Whether the input could be typed at all: neither an edit nor argv holds a zero byte, and
+/// what() would cut a message at one.
+inline bool CanBeTyped(const std::uint8_t* data, std::size_t size) {
+    return std::memchr(data, 0, size) == nullptr;
+}
+
+} // namespace clubdeco::fuzz

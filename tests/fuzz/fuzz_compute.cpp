@@ -1,0 +1,119 @@
+// libFuzzer target: the whole compute path, from the four entry texts to the record, the five
+// result texts and the outline on screen and on a 1200 dpi printer.
+//
+// Input: lines "separator\nd1\nd2\ndist\nshift" (missing lines are empty entries). Failures may
+// only be TFailure with one of the known messages; every stored field must be finite and its
+// text must read back to within the 15 digits written.
+#include "calc/decoration.h"
+#include "calc/failure.h"
+#include "calc/number_text.h"
+#include "drawing/mapping.h"
+#include "drawing/outline.h"
+#include "fuzz_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace clubdeco;
+
+namespace {
+
+constexpr double TDecoration::*AllFields[] = {
+    &TDecoration::Dist,      &TDecoration::UpDist, &TDecoration::R1,    &TDecoration::R2,
+    &TDecoration::BigR,      &TDecoration::RDiff,  &TDecoration::SideA, &TDecoration::SideB,
+    &TDecoration::SideDiff,  &TDecoration::Height, &TDecoration::Alpha, &TDecoration::EdgeRise,
+    &TDecoration::InnerRise, &TDecoration::W,      &TDecoration::Shift, &TDecoration::PixPerMmX,
+    &TDecoration::PixPerMmY,
+};
+
+std::vector<std::string_view> splitLines(std::string_view input, std::size_t count) {
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < count) {
+        const std::size_t end = input.find('\n');
+        if (end == std::string_view::npos) {
+            break;
+        }
+        parts.push_back(input.substr(0, end));
+        input.remove_prefix(end + 1);
+    }
+    parts.push_back(input);
+    parts.resize(count);
+    return parts;
+}
+
+bool isKnownFault(std::string_view message) {
+    return message == messages::DivisionByZero || message == messages::InvalidOperation ||
+           message == messages::Overflow;
+}
+
+void checkFieldsReadBack() {
+    for (const auto field : AllFields) {
+        const double value = Decoration.*field;
+        fuzz::Require(std::isfinite(value), "a stored field is not finite");
+        const std::string text = FormatNumber(value);
+        Extended back = 0;
+        try {
+            back = ReadNumber(text);
+        } catch (const TFailure& failure) {
+            fuzz::Require(false, "FormatNumber's text does not read back", text);
+        }
+        // 15 significant digits: within half a unit of the 15th digit, plus reading's rounding.
+        const Extended tolerance = std::fabs(static_cast<Extended>(value)) * 5.000001e-15L;
+        fuzz::Require(std::fabs(back - value) <= tolerance, "text reads back as another number",
+                      text);
+    }
+}
+
+void checkOutline(const TMapping& mapX, const TMapping& mapY) {
+    try {
+        const TOutline outline = MapOutline(Decoration, mapX, mapY);
+        fuzz::Require(outline[0].kind == TCanvasOp::Kind::Arc, "the outline starts with an arc");
+    } catch (const TFailure& failure) {
+        fuzz::Require(std::string_view(failure.what()) == OutOfRangeMessage ||
+                          isKnownFault(failure.what()),
+                      "unknown drawing failure", failure.what());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!fuzz::CanBeTyped(data, size)) {
+        return 0;
+    }
+    const std::vector<std::string_view> parts =
+        splitLines({reinterpret_cast<const char*>(data), size}, 5);
+    try {
+        SetDecimalSeparator(parts[0]);
+    } catch (const TFailure& failure) {
+        fuzz::Require(std::string_view(failure.what()).find("cannot be the decimal separator") !=
+                          std::string_view::npos,
+                      "separator refused with another message", failure.what());
+        return 0;
+    }
+
+    Decoration = TDecoration{};
+    bool computed = false;
+    try {
+        ComputeDecoration(parts[1], parts[2], parts[3], parts[4]);
+        computed = true;
+    } catch (const TFailure& failure) {
+        const std::string_view message = failure.what();
+        bool known = isKnownFault(message);
+        for (std::size_t k = 1; k <= 4; ++k) {
+            known = known || fuzz::IsRefusalOf(failure.what(), parts[k]);
+        }
+        fuzz::Require(known, "unknown compute failure", message);
+    }
+    checkFieldsReadBack();
+    if (computed) {
+        checkOutline(ScreenMapping(), ScreenMapping());
+        Decoration.PixPerMmX = 1200 / 25.4;
+        Decoration.PixPerMmY = 1200 / 25.4;
+        checkOutline(PrintMappingX(Decoration), PrintMappingY(Decoration));
+    }
+    return 0;
+}
