@@ -1,12 +1,13 @@
 // Reading and writing numbers in the user's decimal separator, independent of the C locale.
 #include "calc/number_text.h"
 
+#include "calc/failure.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
-#include "calc/failure.h"
 
 namespace clubdeco {
 
@@ -26,10 +27,27 @@ std::string& separatorState() {
     throw TFailure(message);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-// 10^n for 0 <= n; exact up to 10^27, correctly rounded by powl beyond.
-Extended powerOfTen(int n) { return std::pow(10.0L, static_cast<Extended>(n)); }
+// 10^n for 0 <= n; exact up to 10^27, correctly rounded by powl beyond. The exact powers come
+// from a table: they are the same numbers powl gives, and powl took most of an entry's reading.
+Extended powerOfTen(int n) {
+    static constexpr auto exact = [] {
+        std::array<Extended, 28> powers{};
+        Extended power = 1;
+        for (Extended& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    if (n < static_cast<int>(exact.size())) {
+        return exact[static_cast<std::size_t>(n)];
+    }
+    return std::pow(10.0L, static_cast<Extended>(n));
+}
 
 // value × 10^power, multiplying for a positive power and dividing for a negative one. A very
 // negative power divides in two steps so that 10^|power| itself does not overflow first.
@@ -46,9 +64,36 @@ Extended scale(Extended value, int power) {
     return value / powerOfTen(remaining);
 }
 
+// FormatNumber's text, put together in place and copied out once: appending to a std::string
+// character by character took a sixth of the call. The longest text is under 40 bytes.
+class TTextBuffer {
+  public:
+    void operator+=(char c) { chars_[size_++] = c; }
+    void operator+=(std::string_view text) {
+        text.copy(chars_.data() + size_, text.size());
+        size_ += text.size();
+    }
+    void append(std::size_t count, char c) {
+        std::fill_n(chars_.data() + size_, count, c);
+        size_ += count;
+    }
+    void appendNumber(int value) {
+        size_ = static_cast<std::size_t>(
+            std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr -
+            chars_.data());
+    }
+    std::string text() const { return {chars_.data(), size_}; }
+
+  private:
+    std::array<char, 64> chars_{};
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
-const std::string& DecimalSeparator() { return separatorState(); }
+const std::string& DecimalSeparator() {
+    return separatorState();
+}
 
 bool IsSingleCharacter(std::string_view text) {
     if (text.empty()) {
@@ -227,9 +272,8 @@ std::string FormatNumber(Extended value) {
         --n;
     }
 
-    const std::string& separator = DecimalSeparator();
-    std::string out;
-    out.reserve(32);
+    const std::string_view separator = DecimalSeparator();
+    TTextBuffer out;
     if (negative) {
         out += '-';
     }
@@ -267,9 +311,9 @@ std::string FormatNumber(Extended value) {
         if (shown < 0) {
             out += '-';
         }
-        out += std::to_string(shown < 0 ? -shown : shown);
+        out.appendNumber(shown < 0 ? -shown : shown);
     }
-    return out;
+    return out.text();
 }
 
 } // namespace clubdeco
