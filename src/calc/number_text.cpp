@@ -1,6 +1,7 @@
 // Reading and writing numbers in the user's decimal separator, independent of the C locale.
 #include "calc/number_text.h"
 
+#include "calc/decimal_digits.h"
 #include "calc/failure.h"
 
 #include <algorithm>
@@ -229,27 +230,16 @@ std::string FormatNumber(Extended value) {
         return "0";
     }
     const bool negative = std::signbit(value);
-    // The magnitude rounded to 18 significant digits, ties to even: "d.ddddddddddddddddde±x".
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            std::fabs(value), std::chars_format::scientific, 17);
-    if (error != std::errc{}) {
-        throw TFailure(messages::InvalidOperation);
-    }
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t exponentAt = text.find('e');
+    // The magnitude rounded to 18 significant digits, ties to even.
+    const TDecimalDigits rounded = RoundTo18Digits(value);
     std::array<int, 18> digits{};
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < exponentAt; ++k) {
-        if (isDigit(text[k])) {
-            digits[count++] = text[k] - '0';
-        }
+    std::uint64_t rest = rounded.significand;
+    for (std::size_t k = digits.size(); k-- > 0;) {
+        digits[k] = static_cast<int>(rest % 10);
+        rest /= 10;
     }
-    int exponent = 0;
-    std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'),
-                    text.data() + text.size(), exponent);
     // magnitude = 0.d1d2... × 10^E
-    int decimalExponent = exponent + 1;
+    int decimalExponent = rounded.exponent + 1;
 
     // Cut to 15 digits, rounding up on a 16th digit of 5 or more.
     std::size_t n = 15;
