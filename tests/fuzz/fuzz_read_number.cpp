@@ -1,13 +1,18 @@
-// libFuzzer target: ReadNumber against an independent reading of the same grammar by strtold.
+// libFuzzer target: ReadNumber against an independent reading of the same grammar by strtold,
+// and FormatNumber of whatever was read.
 //
 // The first byte picks the decimal separator; the rest is the entry. A refusal must carry the
-// entry verbatim; an accepted entry must match the grammar and agree with strtold to 1e-15.
+// entry verbatim; an accepted entry must match the grammar and agree with strtold to 1e-15;
+// its value written by FormatNumber must read back.
+#include "calc/decimal_digits.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "fuzz_check.h"
 
+#include <array>
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -83,6 +88,47 @@ std::optional<TGrammarReading> readGrammar(std::string_view text, std::string_vi
     return reading;
 }
 
+// The 18 digits by the C library's exact conversion, the reference for RoundTo18Digits.
+TDecimalDigits digitsViaText(long double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific, 17);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    TDecimalDigits digits{0, 0};
+    for (std::size_t k = 0; k < e; ++k) {
+        if (text[k] != '.') {
+            digits.significand =
+                digits.significand * 10 + static_cast<std::uint64_t>(text[k] - '0');
+        }
+    }
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    digits.exponent);
+    return digits;
+}
+
+// The value read is written back: same digits as the C library, and the text reads again to
+// within the 15 digits written.
+void checkWriting(long double value) {
+    if (value == 0) {
+        fuzz::Require(FormatNumber(value) == "0", "zero is not written 0");
+        return;
+    }
+    fuzz::Require(RoundTo18Digits(value) == digitsViaText(value), "18 digits differ from to_chars");
+    const std::string text = FormatNumber(value);
+    long double back = 0;
+    try {
+        back = ReadNumber(text);
+    } catch (const TFailure&) {
+        fuzz::Require(false, "FormatNumber's text does not read back", text);
+    }
+    if (std::fabs(value) > 1e-4900L) {
+        fuzz::Require(std::fabs(back - value) <= std::fabs(value) * 5.000001e-15L,
+                      "written text reads back as another number", text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (value) {
         fuzz::Require(std::isfinite(*value), "non-finite value", text);
+        checkWriting(*value);
     }
     // Beyond a few thousand digits the mantissa's integer itself leaves the extended range.
     if (grammar->digitCount > 4000) {
