@@ -22,6 +22,19 @@ double cadY(double y) {
     return -y;
 }
 
+// An entity's type and layer.
+void entity(std::string& out, const char* type) {
+    group(out, 0, type);
+    group(out, 8, "0");
+}
+
+// A point in the plane under the group codes 1x, 2x and 3x (x = 0 for the first point).
+void point(std::string& out, int firstCode, TPointF p) {
+    group(out, firstCode, p.x);
+    group(out, firstCode + 10, cadY(p.y));
+    group(out, firstCode + 20, "0");
+}
+
 // An angle in degrees in [0, 360).
 double degrees(double radians) {
     const double d = std::fmod(radians * 180 / std::numbers::pi, 360.0);
@@ -62,11 +75,8 @@ void TDxfWriter::arc(std::string& out, const TArcGeometry& arc) const {
     }
     // With y mirrored, the parameter t of (x + r·cos t, y − r·sin t) on the device is CAD's
     // own angle of the point, and a growing t is CAD's counter-clockwise.
-    group(out, 0, "ARC");
-    group(out, 8, "0");
-    group(out, 10, arc.centre.x);
-    group(out, 20, cadY(arc.centre.y));
-    group(out, 30, "0");
+    entity(out, "ARC");
+    point(out, 10, arc.centre);
     group(out, 40, arc.rx);
     const double start = degrees(arc.startAngle);
     group(out, 50, angle(start));
@@ -75,14 +85,9 @@ void TDxfWriter::arc(std::string& out, const TArcGeometry& arc) const {
 }
 
 void TDxfWriter::line(std::string& out, TPointF from, TPointF to) const {
-    group(out, 0, "LINE");
-    group(out, 8, "0");
-    group(out, 10, from.x);
-    group(out, 20, cadY(from.y));
-    group(out, 30, "0");
-    group(out, 11, to.x);
-    group(out, 21, cadY(to.y));
-    group(out, 31, "0");
+    entity(out, "LINE");
+    point(out, 10, from);
+    point(out, 11, to);
 }
 
 void TDxfWriter::end(std::string& out) const {
