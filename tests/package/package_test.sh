@@ -41,11 +41,14 @@ owner() { # the package that installed a library file, whichever of /lib and /us
     done
     return 1
 }
+# The libraries the program names itself (NEEDED), not those they load in turn.
 declare -A wanted=()
-while read -r path; do
+while read -r soname; do
+    path=$(ldd "$installed" | sed -n "s/^\t$soname => \(\/[^ ]*\) .*/\1/p")
+    [[ -n $path ]] || fail "$soname is not found on this system"
     name=$(owner "$path") || fail "no package owns $path"
     wanted[$name]=1
-done < <(ldd "$installed" | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p')
+done < <(readelf -d "$installed" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 declare -A listed=()
 IFS=',' read -ra entries <<<"$depends"
 for entry in "${entries[@]}"; do
