@@ -60,10 +60,7 @@ void checkFieldsReadBack() {
         } catch (const TFailure& failure) {
             fuzz::Require(false, "FormatNumber's text does not read back", text);
         }
-        // 15 significant digits: within half a unit of the 15th digit, plus reading's rounding.
-        const Extended tolerance = std::fabs(static_cast<Extended>(value)) * 5.000001e-15L;
-        fuzz::Require(std::fabs(back - value) <= tolerance, "text reads back as another number",
-                      text);
+        fuzz::Require(fuzz::ReadsBackClose(value, back), "text reads back as another number", text);
     }
 }
 

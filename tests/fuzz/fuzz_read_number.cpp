@@ -124,7 +124,7 @@ void checkWriting(long double value) {
         fuzz::Require(false, "FormatNumber's text does not read back", text);
     }
     if (std::fabs(value) > 1e-4900L) {
-        fuzz::Require(std::fabs(back - value) <= std::fabs(value) * 5.000001e-15L,
+        fuzz::Require(fuzz::ReadsBackClose(value, back),
                       "written text reads back as another number", text);
     }
 }
