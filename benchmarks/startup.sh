@@ -65,5 +65,8 @@ PY
 
 echo "start-up (wall: median of $runs runs; cpu: user+system mean; memory: median of 7):"
 compare "window to first paint" 1.2 "$build/clubdeco" -- "$build/benchmarks/minimal_window"
+# The same window against one that draws some text too: what remains is the window's own.
+compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minimal_window" \
+    --with-text
 compare "compute              " - "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"
