@@ -107,8 +107,25 @@ std::optional<TDecimalDigits> roundExactly(Extended magnitude) {
     return std::nullopt;
 }
 
-// The C library's exact conversion, "d.ddddddddddddddddde±x", read back.
-TDecimalDigits roundThroughText(Extended magnitude) {
+} // namespace
+
+TDecimalDigits RoundTo18Digits(Extended value) {
+    if (!std::isfinite(value) || value == 0) {
+        throw TFailure(messages::InvalidOperation);
+    }
+    const Extended magnitude = std::fabs(value);
+    if (const std::optional<TDecimalDigits> exact = roundExactly(magnitude)) {
+        return *exact;
+    }
+    return RoundTo18DigitsByLibrary(magnitude);
+}
+
+// The C library's text "d.ddddddddddddddddde±x", read back.
+TDecimalDigits RoundTo18DigitsByLibrary(Extended value) {
+    if (!std::isfinite(value) || value == 0) {
+        throw TFailure(messages::InvalidOperation);
+    }
+    const Extended magnitude = std::fabs(value);
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                             std::chars_format::scientific, 17);
@@ -127,19 +144,6 @@ TDecimalDigits roundThroughText(Extended magnitude) {
     std::from_chars(text.data() + exponentAt + 1 + (text[exponentAt + 1] == '+'),
                     text.data() + text.size(), digits.exponent);
     return digits;
-}
-
-} // namespace
-
-TDecimalDigits RoundTo18Digits(Extended value) {
-    if (!std::isfinite(value) || value == 0) {
-        throw TFailure(messages::InvalidOperation);
-    }
-    const Extended magnitude = std::fabs(value);
-    if (const std::optional<TDecimalDigits> exact = roundExactly(magnitude)) {
-        return *exact;
-    }
-    return roundThroughText(magnitude);
 }
 
 } // namespace clubdeco

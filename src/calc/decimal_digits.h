@@ -18,4 +18,8 @@ struct TDecimalDigits {
 /// finite and non-zero; otherwise throws TFailure (invalid operation).
 TDecimalDigits RoundTo18Digits(Extended value);
 
+/// The same through the C library's exact conversion (std::to_chars): RoundTo18Digits' way for
+/// magnitudes far from lengths, and the reference it is tested against.
+TDecimalDigits RoundTo18DigitsByLibrary(Extended value);
+
 } // namespace clubdeco

@@ -1,41 +1,20 @@
 // RoundTo18Digits in 128-bit integers must give exactly the digits of the C library's exact
-// conversion: compared on named cases and on sweeps around powers of ten, ties and wide ranges.
+// conversion (RoundTo18DigitsByLibrary): compared on named cases and on sweeps around powers of
+// ten, ties and wide ranges.
 #include "calc/decimal_digits.h"
 #include "calc/failure.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <string_view>
 
 namespace {
 
 using clubdeco::Extended;
 using clubdeco::RoundTo18Digits;
+using clubdeco::RoundTo18DigitsByLibrary;
 using clubdeco::TDecimalDigits;
-
-// The digits of std::to_chars' "d.ddddddddddddddddde±x", the reference.
-TDecimalDigits viaText(Extended value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific, 17);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    TDecimalDigits digits{0, 0};
-    for (std::size_t k = 0; k < e; ++k) {
-        if (text[k] != '.') {
-            digits.significand =
-                digits.significand * 10 + static_cast<std::uint64_t>(text[k] - '0');
-        }
-    }
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    digits.exponent);
-    return digits;
-}
 
 struct TCase {
     const char* name;
@@ -43,7 +22,9 @@ struct TCase {
     TDecimalDigits expected;
 };
 
-void PrintTo(const TCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoundTo18DigitsCase : public testing::TestWithParam<TCase> {};
 
@@ -51,7 +32,7 @@ TEST_P(RoundTo18DigitsCase, GivesTheExpectedDigits) {
     const TCase& c = GetParam();
     EXPECT_EQ(RoundTo18Digits(c.value), c.expected);
     EXPECT_EQ(RoundTo18Digits(-c.value), c.expected) << "the sign is ignored";
-    EXPECT_EQ(viaText(c.value), c.expected) << "the reference agrees";
+    EXPECT_EQ(RoundTo18DigitsByLibrary(c.value), c.expected) << "the reference agrees";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +57,10 @@ TEST(RoundTo18Digits, AgreesWithTheLibraryAroundPowersOfTen) {
         Extended up = std::pow(10.0L, static_cast<Extended>(k));
         Extended down = up;
         for (int step = 0; step < 40; ++step) {
-            ASSERT_EQ(RoundTo18Digits(up), viaText(up)) << "10^" << k << " + " << step;
-            ASSERT_EQ(RoundTo18Digits(down), viaText(down)) << "10^" << k << " - " << step;
+            ASSERT_EQ(RoundTo18Digits(up), RoundTo18DigitsByLibrary(up))
+                << "10^" << k << " + " << step;
+            ASSERT_EQ(RoundTo18Digits(down), RoundTo18DigitsByLibrary(down))
+                << "10^" << k << " - " << step;
             up = std::nextafter(up, std::numeric_limits<Extended>::infinity());
             down = std::nextafter(down, Extended{0});
         }
@@ -90,14 +73,15 @@ TEST(RoundTo18Digits, AgreesWithTheLibraryOnTiesAndWideRanges) {
         // Exact integers whose 19th digit is a 5 followed by zeros: ties.
         const std::uint64_t base = 100000000000000000ULL + random() % 900000000000000000ULL;
         const Extended tie = static_cast<Extended>(base) * 10 + 5;
-        ASSERT_EQ(RoundTo18Digits(tie), viaText(tie)) << base << "5";
+        ASSERT_EQ(RoundTo18Digits(tie), RoundTo18DigitsByLibrary(tie)) << base << "5";
         // Any significand, binary exponents across the exact path's range and beyond.
         const Extended wide = std::ldexp(static_cast<Extended>(random() | (1ULL << 63)),
                                          static_cast<int>(random() % 400) - 250);
-        ASSERT_EQ(RoundTo18Digits(wide), viaText(wide)) << static_cast<double>(wide);
+        ASSERT_EQ(RoundTo18Digits(wide), RoundTo18DigitsByLibrary(wide))
+            << static_cast<double>(wide);
         const Extended any = std::ldexp(static_cast<Extended>(random() | (1ULL << 63)),
                                         static_cast<int>(random() % 32000) - 16000);
-        ASSERT_EQ(RoundTo18Digits(any), viaText(any)) << static_cast<double>(any);
+        ASSERT_EQ(RoundTo18Digits(any), RoundTo18DigitsByLibrary(any)) << static_cast<double>(any);
     }
 }
 

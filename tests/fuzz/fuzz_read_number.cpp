@@ -9,10 +9,8 @@
 #include "calc/number_text.h"
 #include "fuzz_check.h"
 
-#include <array>
 #include <cerrno>
 #include <cfloat>
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -88,26 +86,6 @@ std::optional<TGrammarReading> readGrammar(std::string_view text, std::string_vi
     return reading;
 }
 
-// The 18 digits by the C library's exact conversion, the reference for RoundTo18Digits.
-TDecimalDigits digitsViaText(long double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific, 17);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    TDecimalDigits digits{0, 0};
-    for (std::size_t k = 0; k < e; ++k) {
-        if (text[k] != '.') {
-            digits.significand =
-                digits.significand * 10 + static_cast<std::uint64_t>(text[k] - '0');
-        }
-    }
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    digits.exponent);
-    return digits;
-}
-
 // The value read is written back: same digits as the C library, and the text reads again to
 // within the 15 digits written.
 void checkWriting(long double value) {
@@ -115,7 +93,8 @@ void checkWriting(long double value) {
         fuzz::Require(FormatNumber(value) == "0", "zero is not written 0");
         return;
     }
-    fuzz::Require(RoundTo18Digits(value) == digitsViaText(value), "18 digits differ from to_chars");
+    fuzz::Require(RoundTo18Digits(value) == RoundTo18DigitsByLibrary(value),
+                  "18 digits differ from to_chars");
     const std::string text = FormatNumber(value);
     long double back = 0;
     try {
