@@ -27,6 +27,9 @@ class PainterCanvasTest : public ::testing::Test {
         }
     }
 
+    // Before static destruction, which would come after Qt's own statics are gone.
+    static void TearDownTestSuite() { app_.reset(); }
+
     void SetUp() override { image_.fill(Qt::white); }
 
     bool ink(int x, int y) const {
