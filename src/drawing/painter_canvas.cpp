@@ -18,28 +18,27 @@ QPointF pixelCentre(double x, double y) {
     return {x + 0.5, y + 0.5};
 }
 
-// Qt's aliased stroker decides a pixel whose centre is exactly a line's end by the direction
-// in which it scans, not by which end is the start. Moving the stroke back a fraction of a
-// pixel puts the first centre inside and the last one outside, so the first pixel is drawn and
-// the last left out, whatever the direction.
-constexpr double PullBack = 1.0 / 16;
+// Qt's aliased stroker decides a pixel whose centre is exactly a stroke's end by the
+// direction in which it scans, not by which end is the start. Strokes are therefore moved or
+// stretched by a fraction of a pixel, so that no end sits exactly on a centre.
+constexpr double Reach = 1.0 / 16;
 
-// `p` moved back along the direction (dx, dy), by PullBack along its major axis.
-QPointF pulledBack(QPointF p, double dx, double dy) {
+// A step of Reach along the major axis of the direction (dx, dy).
+QPointF reachAlong(double dx, double dy) {
     const double major = std::max(std::abs(dx), std::abs(dy));
     if (major == 0) {
-        return p;
+        return {0, 0};
     }
-    return {p.x() - dx / major * PullBack, p.y() - dy / major * PullBack};
+    return {dx / major * Reach, dy / major * Reach};
 }
 
 // The shift that moves a line of direction (dx, dy) back: 2/64 pixel on its major axis and
 // 1/64 on the other (Qt works in 64ths of a pixel), which keeps the minor coordinate off the
 // pixel boundaries too. Of the exact diagonals, the one running down to the left must count
 // as y-major to land on its pixels; this was checked for every direction on a 41×41 square.
-QPointF lineShift(int dx, int dy) {
-    auto sign = [](int v) { return (v > 0) - (v < 0); };
-    const int ax = std::abs(dx), ay = std::abs(dy);
+QPointF lineShift(double dx, double dy) {
+    auto sign = [](double v) { return (v > 0) - (v < 0); };
+    const double ax = std::abs(dx), ay = std::abs(dy);
     const bool xMajor = ax > ay || (ax == ay && !(dx < 0 && dy > 0));
     return {-sign(dx) * (xMajor ? 2.0 : 1.0) / 64, -sign(dy) * (xMajor ? 1.0 : 2.0) / 64};
 }
@@ -67,8 +66,8 @@ void TPainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
     // it without a notch.
     const TCubic& first = cubics.front();
     const TCubic& last = cubics.back();
-    const QPointF startShift = pulledBack({0, 0}, first.c1.x - first.p0.x, first.c1.y - first.p0.y);
-    const QPointF endShift = -pulledBack({0, 0}, last.p1.x - last.c2.x, last.p1.y - last.c2.y);
+    const QPointF startShift = -reachAlong(first.c1.x - first.p0.x, first.c1.y - first.p0.y);
+    const QPointF endShift = reachAlong(last.p1.x - last.c2.x, last.p1.y - last.c2.y);
     QPainterPath path(pixelCentre(first.p0.x, first.p0.y) + startShift);
     for (const TCubic& c : cubics) {
         const QPointF in = &c == &first ? startShift : QPointF(0, 0);
@@ -91,7 +90,8 @@ void TPainterCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != position_) {
         painter_.setPen(pen_);
-        const QPointF shift = lineShift(x - position_.x(), y - position_.y());
+        // In double: the difference of two ints can overflow an int.
+        const QPointF shift = lineShift(double(x) - position_.x(), double(y) - position_.y());
         painter_.drawLine(pixelCentre(position_.x(), position_.y()) + shift,
                           pixelCentre(x, y) + shift);
     }

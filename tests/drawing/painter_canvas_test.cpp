@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -171,6 +172,23 @@ TEST_F(PainterCanvasTest, CoincidingRaysDrawTheWholeEllipse) {
     for (auto [x, y] : {std::pair{300, 200}, {200, 150}, {100, 200}, {200, 250}}) {
         EXPECT_TRUE(ink(x, y)) << x << "," << y;
     }
+}
+
+// Coordinates at the ends of the int32 range: the parts crossing the image are drawn.
+TEST_F(PainterCanvasTest, ExtremeCoordinatesDrawWhatCrossesTheImage) {
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    paint([](TCanvas& canvas) {
+        canvas.MoveTo(Min, 10);
+        canvas.LineTo(Max, 10);
+        // The bottom of a circle of radius 10^9 whose lowest point is (240, 300).
+        constexpr int R = 1'000'000'000;
+        canvas.Arc(240 - R, 300 - 2 * R, 240 + R, 300, 240 - R, Max, 240 + R, Max);
+    });
+    EXPECT_TRUE(ink(0, 10));
+    EXPECT_TRUE(ink(479, 10));
+    EXPECT_TRUE(inkNear(240, 300));
+    EXPECT_FALSE(inkNear(240, 250));
 }
 
 TEST_F(PainterCanvasTest, PenColourAndWidthReachThePainter) {
