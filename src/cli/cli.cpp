@@ -29,6 +29,8 @@ const std::vector<TCommand>& Commands() {
         std::vector<TOptionSpec> exportOptions = EntryOptions();
         exportOptions.push_back({"format", "FORMAT", formatHelp});
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
+        exportOptions.push_back(
+            {"paper", "a4|letter", "pdf: the paper, all of it printable (default a4)"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});

@@ -191,13 +191,24 @@ class ExportedPdf(OutlineChecks, unittest.TestCase):
                 self.check_outline(target, (0, 0), shift, f"export {paper}, shift {shift}")
                 self.assertEqual(os.listdir(tmp), ["pattern.pdf"])
 
-    def test_default_paper_is_a4(self):
+    def test_default_paper_is_a4_and_the_extension_names_the_format(self):
         with tempfile.TemporaryDirectory() as tmp:
             target = Path(tmp) / "pattern.pdf"
-            run([CLUBDECO, "export", "--format", "pdf", "--output", str(target)])
+            run([CLUBDECO, "export", "--output", str(target)])
             page = pdf_outline.measure(target)
             self.assertAlmostEqual(page.width_mm, 210, delta=0.4)
             self.assertAlmostEqual(page.height_mm, 297, delta=0.4)
+
+    def test_paper_misuse_is_refused(self):
+        cases = [("unknown paper", ["--format", "pdf", "--paper", "a3"], "--paper takes a4"),
+                 ("paper for svg", ["--format", "svg", "--paper", "a4"], "pdf only")]
+        for label, args, message in cases:
+            with self.subTest(label), tempfile.TemporaryDirectory() as tmp:
+                result = run([CLUBDECO, "export", "--output", str(Path(tmp) / "p"), *args],
+                             check=False)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(os.listdir(tmp), [])
 
     def test_failure_leaves_nothing_behind(self):
         with tempfile.TemporaryDirectory() as tmp:
