@@ -24,6 +24,14 @@ const std::vector<TCommand>& Commands() {
         all.push_back({"compute", "compute the pattern and print its five dimensions",
                        "clubdeco compute --diameter1 4.385 --diameter2 5.97 --distance 4",
                        computeOptions, &RunCompute});
+        static const std::string formatHelp =
+            "file format: " + ExportFormatNames() + " (default: the output's extension)";
+        std::vector<TOptionSpec> exportOptions = EntryOptions();
+        exportOptions.push_back({"format", "FORMAT", formatHelp});
+        exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
+        all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
+                       "clubdeco export --format svg --output pattern.svg", exportOptions,
+                       &RunExport});
         return all;
     }();
     return commands;

@@ -45,6 +45,13 @@ TOutline MapOutline(const TDecoration& d, const TMapping& mapX, const TMapping& 
     }};
 }
 
+TOutline MapTrueSize(const TDecoration& d) {
+    TDecoration scaled = d;
+    scaled.PixPerMmX = TrueSizeUnitsPerMm;
+    scaled.PixPerMmY = TrueSizeUnitsPerMm;
+    return MapOutline(scaled, PrintMappingX(scaled), PrintMappingY(scaled));
+}
+
 void IssueOps(TCanvas& canvas, const TOutline& outline) {
     for (const TCanvasOp& op : outline) {
         const auto& a = op.args;

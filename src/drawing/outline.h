@@ -29,6 +29,14 @@ using TOutline = std::array<TCanvasOp, 6>;
 /// Maps the outline of `d`; throws TFailure when any coordinate does not fit the device.
 TOutline MapOutline(const TDecoration& d, const TMapping& mapX, const TMapping& mapY);
 
+/// Device units per millimetre of the exported files: rounding to them moves no point by more
+/// than 0.00005 mm, and the writers divide them back out.
+inline constexpr double TrueSizeUnitsPerMm = 10000;
+
+/// The outline under the print mappings of `d` with TrueSizeUnitsPerMm in both directions:
+/// the printed outline at true size, in units the exporters turn back into millimetres.
+TOutline MapTrueSize(const TDecoration& d);
+
 /// Issues the operations to the canvas, in order.
 void IssueOps(TCanvas& canvas, const TOutline& outline);
 

@@ -1,0 +1,88 @@
+// Drawing time of the outline through each canvas, from the default size to coordinates
+// near the limit of the device's 32-bit range. Run by hand: build/bench/outline_bench.
+#include "calc/decoration.h"
+#include "calc/number_text.h"
+#include "drawing/dxf_writer.h"
+#include "drawing/outline.h"
+#include "drawing/painter_canvas.h"
+#include "drawing/svg_writer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace clubdeco;
+
+// Scale factors on top of 15 px/cm: 1 is the window's drawing; the largest puts the outer
+// rectangle's far corner within 0.3% of 2^31 − 1.
+constexpr double Scales[] = {1, 1e3, 1e5, 4.74e6};
+
+void computeDefault() {
+    SetDecimalSeparator(".");
+    ComputeDecoration("4.385", "5.97", "4", "0");
+}
+
+// `centred`: the outer arc's lowest point at the middle of the image, so the huge curve
+// crosses it; otherwise the model origin sits at the image's corner, as in the window.
+TMapping mapping(double scale, bool centred, double centreModel) {
+    TMapping m{0, 0, 15, scale};
+    if (centred) {
+        m.Offset = -centreModel + 500 / (15 * scale);
+    }
+    return m;
+}
+
+// Offscreen unless told otherwise; kept to the end of the run on purpose (deleting it after
+// Qt's own statics would crash at exit).
+void ensureApplication() {
+    if (QGuiApplication::instance()) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "outline_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+void paintOnImage(benchmark::State& state) {
+    ensureApplication();
+    computeDefault();
+    const double scale = Scales[state.range(0)];
+    const bool centred = state.range(1) != 0;
+    const TMapping mapX = mapping(scale, centred, Decoration.BigR);
+    const TMapping mapY = mapping(scale, centred, 2 * Decoration.BigR);
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TPainterCanvas canvas(painter);
+        DrawOutline(canvas, mapX, mapY);
+    }
+    state.counters["farthest"] = static_cast<double>(mapX(2 * Decoration.BigR));
+}
+BENCHMARK(paintOnImage)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"scale", "centred"})
+    ->Unit(benchmark::kMillisecond);
+
+template <typename Writer> void writeDocument(benchmark::State& state) {
+    computeDefault();
+    const double scale = Scales[state.range(0)];
+    for (auto _ : state) {
+        Writer writer(TrueSizeUnitsPerMm);
+        DrawOutline(writer, TMapping{0, 0, 15, scale}, TMapping{0, 0, 15, scale});
+        benchmark::DoNotOptimize(writer.Document());
+    }
+}
+BENCHMARK_TEMPLATE(writeDocument, TSvgWriter)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(writeDocument, TDxfWriter)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
