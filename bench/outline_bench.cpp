@@ -35,7 +35,23 @@ TMapping mapping(double scale, bool centred, double centreModel) {
     return m;
 }
 
+// Offscreen unless told otherwise; kept to the end of the run on purpose (deleting it after
+// Qt's own statics would crash at exit).
+void ensureApplication() {
+    if (QGuiApplication::instance()) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "outline_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
 void paintOnImage(benchmark::State& state) {
+    ensureApplication();
     computeDefault();
     const double scale = Scales[state.range(0)];
     const bool centred = state.range(1) != 0;
@@ -69,13 +85,4 @@ BENCHMARK_TEMPLATE(writeDocument, TDxfWriter)->DenseRange(0, 3)->Unit(benchmark:
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
