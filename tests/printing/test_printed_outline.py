@@ -52,8 +52,9 @@ def job_ids(name):
     return set(re.findall(rf"^{re.escape(name)}-(\d+)\s", out, re.M))
 
 
-def printed_pdfs(command):
-    """Runs the command and returns the PDFs of the jobs it sent to the test queue."""
+def printed_pdfs(command, test):
+    """Runs the command and returns the PDFs of the jobs it sent to the test queue; they are
+    removed when the test ends."""
     name, folder = queue()
     before = job_ids(name)
     result = run(command)
@@ -68,6 +69,7 @@ def printed_pdfs(command):
             found = list(folder.glob(f"*-job_{job}.pdf"))
             if done and found:
                 pdfs.append(found[0])
+                test.addCleanup(found[0].unlink, missing_ok=True)
                 break
             if time.monotonic() > deadline:
                 raise AssertionError(f"job {job} on {name} left no PDF in {folder}")
@@ -115,12 +117,11 @@ class OutlineChecks:
 class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
     origin = None
 
-    @classmethod
-    def probe(cls, *extra):
+    def probe(self, *extra):
         name, _ = queue()
-        result, pdfs = printed_pdfs([PROBE, "--printer", name, *extra])
+        result, pdfs = printed_pdfs([PROBE, "--printer", name, *extra], self)
         report = json.loads(result.stdout)
-        cls.origin = (report["printableLeftMm"], report["printableTopMm"])
+        type(self).origin = (report["printableLeftMm"], report["printableTopMm"])
         return report, pdfs
 
     def test_dialog_print_places_the_outline_at_true_size(self):
@@ -153,7 +154,7 @@ class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
         for shift in ("0", "-8"):
             with self.subTest(shift=shift):
                 _, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name,
-                                        "--decimal-separator", ".", "--shift", shift])
+                                        "--decimal-separator", ".", "--shift", shift], self)
                 self.assertEqual(len(pdfs), 1)
                 self.check_outline(pdfs[0], self.origin, shift, f"clubdeco print, shift {shift}")
 
