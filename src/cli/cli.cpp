@@ -24,6 +24,12 @@ const std::vector<TCommand>& Commands() {
         all.push_back({"compute", "compute the pattern and print its five dimensions",
                        "clubdeco compute --diameter1 4.385 --diameter2 5.97 --distance 4",
                        computeOptions, &RunCompute});
+        std::vector<TOptionSpec> printOptions = EntryOptions();
+        printOptions.push_back(
+            {"printer", "NAME", "the printer (CUPS queue) to print on (default: the default)"});
+        all.push_back({"print", "print the pattern at true size on one page, without a dialog",
+                       "clubdeco print --diameter1 4.385 --printer Office", printOptions,
+                       &RunPrint});
         return all;
     }();
     return commands;

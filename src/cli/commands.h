@@ -8,6 +8,7 @@
 namespace clubdeco::cli {
 
 int RunCompute(const TParsedArgs& args);
+int RunPrint(const TParsedArgs& args);
 
 /// Every command, in the order `--help` lists them.
 const std::vector<TCommand>& Commands();
