@@ -18,10 +18,10 @@ void PrintOutline(TPrinter& printer) {
     // Pixels over the exact printable size: whole millimetres would make the template up to
     // 0.3% too small or too large, and a cut template of the club's circumference would not
     // close. A size of 0 fails here, before any document is started.
-    Decoration.PixPerMmY = checked::Store(
-        checked::Div(static_cast<Extended>(printer.PageHeight()), printer.PrintableHeightMm()));
-    Decoration.PixPerMmX = checked::Store(
-        checked::Div(static_cast<Extended>(printer.PageWidth()), printer.PrintableWidthMm()));
+    const Extended heightPx = printer.PageHeight();
+    Decoration.PixPerMmY = checked::Store(checked::Div(heightPx, printer.PrintableHeightMm()));
+    const Extended widthPx = printer.PageWidth();
+    Decoration.PixPerMmX = checked::Store(checked::Div(widthPx, printer.PrintableWidthMm()));
 
     printer.BeginDoc();
     try {

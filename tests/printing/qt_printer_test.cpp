@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "drawing/mapping.h"
 #include "drawing/pdf_export.h"
 #include "drawing/printing.h"
 #include "drawing/qt_printer.h"
@@ -76,9 +78,12 @@ TEST_F(QtPrinterTest, AbandonedJobWritesNothingAndFreesThePrinter) {
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
+// What Qt's printer object is without any printer: PDF output with no file to write.
 TEST_F(QtPrinterTest, NothingToPrintToIsNoDefaultPrinter) {
-    pdf.setOutputFileName(QString());
-    TQtPrinter printer(pdf);
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(nowhere.outputFileName().isEmpty());
+    TQtPrinter printer(nowhere);
     EXPECT_FAILURE(PrintOutline(printer), messages::NoDefaultPrinter);
 }
 

@@ -171,7 +171,8 @@ class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
             with self.subTest(label):
                 result = run([CLUBDECO, "print", *args], env=env, check=False)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(result.stderr.strip(), message)
+                # The message is the last line; Qt may warn before it.
+                self.assertEqual(result.stderr.strip().splitlines()[-1], message)
 
 
 class ExportedPdf(OutlineChecks, unittest.TestCase):
