@@ -7,6 +7,7 @@
 #include "drawing/mapping.h"
 #include "drawing/painter_canvas.h"
 #include "ui/application.h"
+#include "ui/print_dialog.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -169,7 +170,26 @@ void TFMain::BComputeClick() {
 }
 
 void TFMain::BPrintClick() {
-    // Printing lands here.
+    PrintDecoration(printDialog(), printer());
+}
+
+TQtPrinter& TFMain::printer() {
+    // Made on first use, so that a window that never prints never asks the print system.
+    if (!Printer) {
+        Printer = std::make_unique<TQtPrinter>();
+    }
+    return *Printer;
+}
+
+TPrintDialog& TFMain::printDialog() {
+    if (!PD) {
+        PD = std::make_unique<TQtPrintDialog>(printer(), this);
+    }
+    return *PD;
+}
+
+void TFMain::setPrintDialog(std::unique_ptr<TPrintDialog> dialog) {
+    PD = std::move(dialog);
 }
 
 void TFMain::paintEvent(QPaintEvent*) {

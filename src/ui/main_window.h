@@ -3,9 +3,12 @@
 #pragma once
 
 #include "drawing/outline.h"
+#include "drawing/printing.h"
+#include "drawing/qt_printer.h"
 
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -25,6 +28,11 @@ class TFMain : public QWidget {
     /// Prints the outline of the last Compute at true size.
     void BPrintClick();
 
+    /// The printer object Print uses, made on first use (the system's default printer).
+    TQtPrinter& printer();
+    /// Replaces the print dialog PD: tests confirm or cancel it without a user.
+    void setPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -40,6 +48,7 @@ class TFMain : public QWidget {
     QLineEdit* addEdit(const char* name, const QString& text, QRect bounds, bool readOnly);
     QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
     void showResult(QLineEdit* edit, double value);
+    TPrintDialog& printDialog();
 
     QLineEdit* ER1;
     QLineEdit* ER2;
@@ -52,6 +61,9 @@ class TFMain : public QWidget {
     QLineEdit* EW;
     QPushButton* BPrint;
     QLineEdit* EShift;
+
+    std::unique_ptr<TQtPrinter> Printer;
+    std::unique_ptr<TPrintDialog> PD;
 
     /// The outline of the last successful Compute, in window pixels; painted on every repaint.
     std::optional<TOutline> outline_;

@@ -49,6 +49,9 @@ class TestMainWindow : public QObject {
     void outlineIsPaintedWhereTheMappingPutsIt();
     void outlineSurvivesResize();
     void newComputeReplacesTheOutline();
+    void printAsksTheDialog_data();
+    void printAsksTheDialog();
+    void printSendsAJobToTheQueue();
 
   private:
     void useLocale(const QLocale& locale);

@@ -1,16 +1,22 @@
 // FMain in an offscreen window: the form as designed, Compute and its failures, keys, the
 // decimal separator and the remembered outline.
 #include "calc/decoration.h"
+#include "calc/failure.h"
 #include "calc/number_text.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui_tests.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 
@@ -101,6 +107,40 @@ bool showsDefaultOutline(const QImage& image) {
         }
     }
     return true;
+}
+
+// A print dialog that answers as the test tells it, without a user.
+class TScriptedDialog : public TPrintDialog {
+  public:
+    explicit TScriptedDialog(std::function<bool()> answer, int& shown)
+        : answer_(std::move(answer)), shown_(shown) {}
+    bool Execute() override {
+        ++shown_;
+        return answer_();
+    }
+
+  private:
+    std::function<bool()> answer_;
+    int& shown_;
+};
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The job numbers of a CUPS queue that `lpstat -W which` lists.
+QSet<QString> jobIds(const QString& queue, const QString& which) {
+    QSet<QString> ids;
+    const QRegularExpression line("^" + QRegularExpression::escape(queue) + "-(\\d+)\\s",
+                                  QRegularExpression::MultilineOption);
+    auto matches = line.globalMatch(run("lpstat", {"-W", which, "-o", queue}));
+    while (matches.hasNext()) {
+        ids.insert(matches.next().captured(1));
+    }
+    return ids;
 }
 
 QImage picture(QWidget* window) {
@@ -487,4 +527,72 @@ void TestMainWindow::newComputeReplacesTheOutline() {
     const QImage image = picture(window_.get());
     QVERIFY(!showsDefaultOutline(image));
     QVERIFY(!darkNear(image, 226, 391, 2)); // the old inner arc is gone
+}
+
+void TestMainWindow::printAsksTheDialog_data() {
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("cancelled") << false << QStringList();
+    QTest::newRow("no printer") << true
+                                << QStringList{"There is no default printer currently selected."};
+}
+
+void TestMainWindow::printAsksTheDialog() {
+    QFETCH(bool, fails);
+    QFETCH(QStringList, shown);
+    int asked = 0;
+    window_->setPrintDialog(std::make_unique<TScriptedDialog>(
+        [fails]() -> bool {
+            if (fails) {
+                throw TFailure("There is no default printer currently selected");
+            }
+            return false;
+        },
+        asked));
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(failures_, shown);
+    // Nothing measured: the dialog never confirmed.
+    QCOMPARE(Decoration.PixPerMmX, 0.0);
+    QCOMPARE(Decoration.PixPerMmY, 0.0);
+    QVERIFY(button(window_.get(), "BPrint")->isEnabled());
+}
+
+void TestMainWindow::printSendsAJobToTheQueue() {
+    const QString queue = qEnvironmentVariable("CLUBDECO_TEST_PRINTER");
+    const QString out = qEnvironmentVariable("CLUBDECO_TEST_PRINTER_OUT");
+    if (queue.isEmpty() || out.isEmpty()) {
+        QSKIP("no CUPS-PDF test queue (./test's CUPS service adds one)");
+    }
+    window_->printer().SelectPrinter(queue);
+    int asked = 0;
+    window_->setPrintDialog(std::make_unique<TScriptedDialog>([] { return true; }, asked));
+    const QSet<QString> before = jobIds(queue, "all");
+
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(asked, 1);
+    // The printer's scale was measured: about 1200 dpi, 47 pixels per millimetre.
+    QVERIFY(Decoration.PixPerMmX > 40 && Decoration.PixPerMmY > 40);
+
+    const QSet<QString> jobs = jobIds(queue, "all") - before;
+    QCOMPARE(jobs.size(), 1);
+    const QString job = *jobs.begin();
+    // CUPS-PDF writes the page a moment after the job completes.
+    QString pdf;
+    QDeadlineTimer deadline(30000);
+    while (pdf.isEmpty() && !deadline.hasExpired()) {
+        const QStringList found = QDir(out).entryList({"*-job_" + job + ".pdf"}, QDir::Files);
+        if (jobIds(queue, "completed").contains(job) && !found.isEmpty()) {
+            pdf = QDir(out).filePath(found.front());
+        } else {
+            QTest::qWait(200);
+        }
+    }
+    QVERIFY2(!pdf.isEmpty(), qPrintable("job " + job + " left no PDF in " + out));
+    QVERIFY(
+        run("pdfinfo", {pdf})
+            .contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)));
 }
