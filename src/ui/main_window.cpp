@@ -24,11 +24,8 @@ namespace {
 // "MS Sans Serif" is rarely installed outside Windows. Liberation Sans keeps the designed
 // widths within a few pixels, where the usual fallback (DejaVu Sans) is a fifth wider.
 QFont formFont() {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
-        return true;
-    }();
-    (void)substituted;
+    // Adds each substitute once, however often it is called.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     return font;
@@ -196,7 +193,9 @@ void TFMain::paintEvent(QPaintEvent*) {
     if (!outline_) {
         return;
     }
+    // Aliased, so the 1-pixel pen lights exactly the pixels the coordinates name.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     TPainterCanvas canvas(painter);
     canvas.SetPenColor(Black);
     canvas.SetPenWidth(1);

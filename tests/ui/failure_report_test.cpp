@@ -1,10 +1,13 @@
 // The central failure handler: the box's text, its look, and failures stopped at the
 // application; the decimal separator read from a locale.
+#include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "ui/application.h"
+#include "ui/main_window.h"
 #include "ui_tests.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -96,18 +99,43 @@ class TThrowingObject : public QObject {
 } // namespace
 
 void TestFailureReport::failureReachesTheBoxAndTheWindowStaysUsable() {
+    Decoration = {};
+    TFMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* diameter2 = window.findChild<QLineEdit*>("ER2");
+    auto* compute = window.findChild<QPushButton*>("BCompute");
+    const QString entered = diameter2->text();
+
+    // The real box, modal: read it while it is open and close it with OK.
+    TShownBox shown;
+    closeNextBox(shown);
+    diameter2->setText("");
+    QTest::mouseClick(compute, Qt::LeftButton);
+    QCOMPARE(shown.text, QString("'' is not a valid floating point value."));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, 1);
+    QCOMPARE(shown.title, QGuiApplication::applicationDisplayName());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window.findChild<QLineEdit*>("EUpDist")->text(), QString("4"));
+
+    // Once it is closed the window works as before.
+    diameter2->setText(entered);
+    QTest::mouseClick(compute, Qt::LeftButton);
+    QCOMPARE(window.findChild<QLineEdit*>("EUpDist")->text().left(5),
+             QString("11") + QString::fromStdString(DecimalSeparator()) + "06");
+    QVERIFY(window.findChild<QPushButton*>("BPrint")->isEnabled());
+}
+
+void TestFailureReport::handlerFailureEndsAtTheBox() {
+    // The failing handler stops at the box; the next handler runs as usual.
     TShownBox shown;
     closeNextBox(shown);
     bool after = false;
     RunHandler([] { throw TFailure("Invalid floating point operation"); });
-    // The box was modal and is closed; the handler after it runs normally.
     RunHandler([&after] { after = true; });
     QCOMPARE(shown.text, QString("Invalid floating point operation."));
-    QCOMPARE(shown.icon, QMessageBox::Critical);
-    QCOMPARE(shown.buttons, 1);
-    QCOMPARE(shown.title, QGuiApplication::applicationDisplayName());
     QVERIFY(after);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void TestFailureReport::failureInAnEventHandlerStopsAtTheApplication() {

@@ -17,6 +17,7 @@ class TestFailureReport : public QObject {
     void failureText();
     void boxLooksLikeAnErrorBox();
     void failureReachesTheBoxAndTheWindowStaysUsable();
+    void handlerFailureEndsAtTheBox();
     void failureInAnEventHandlerStopsAtTheApplication();
     void separatorFromLocale_data();
     void separatorFromLocale();

@@ -415,6 +415,13 @@ void TestMainWindow::altCComputes() {
     QVERIFY(button(window_.get(), "BPrint")->isEnabled());
     // The key went to the button, not into the entry.
     QCOMPARE(edit(window_.get(), "ER2")->text(), QString("5,97"));
+
+    // Alt+P reaches Print now that it is enabled (here its dialog is cancelled).
+    int asked = 0;
+    window_->setPrintDialog(std::make_unique<TScriptedDialog>([] { return false; }, asked));
+    QTest::keyClick(edit(window_.get(), "ER2"), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(asked, 1);
+    QCOMPARE(failures_, QStringList());
 }
 
 void TestMainWindow::enterAndEscapePressNothing_data() {
