@@ -1,12 +1,12 @@
 #include "cli/cli.h"
 
+#include "calc/failure.h"
+#include "cli/commands.h"
+
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "calc/failure.h"
-#include "cli/commands.h"
 
 #ifndef CLUBDECO_VERSION
 #define CLUBDECO_VERSION "unknown"
@@ -26,7 +26,8 @@ const std::vector<TCommand>& Commands() {
                        computeOptions, &RunCompute});
         std::vector<TOptionSpec> printOptions = EntryOptions();
         printOptions.push_back(
-            {"printer", "NAME", "the printer (CUPS queue) to print on (default: the default)"});
+            {"printer", "NAME",
+             "the printer (CUPS queue) to print on (default: the system's default)"});
         all.push_back({"print", "print the pattern at true size on one page, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});

@@ -1,11 +1,11 @@
 // `clubdeco print`: the outline at true size on a printer, without a dialog, as `lp` would.
-#include <QString>
-
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/gui_application.h"
 #include "drawing/printing.h"
 #include "drawing/qt_printer.h"
+
+#include <QString>
 
 namespace clubdeco::cli {
 

@@ -1,10 +1,10 @@
 // A canvas that keeps its operations, pen changes included, to replay them on another later.
 #pragma once
 
+#include "drawing/canvas.h"
+
 #include <functional>
 #include <vector>
-
-#include "drawing/canvas.h"
 
 namespace clubdeco {
 

@@ -1,19 +1,17 @@
 #include "drawing/pdf_export.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "calc/failure.h"
+#include "drawing/printing.h"
+#include "drawing/qt_printer.h"
 
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryFile>
-
-#include "calc/failure.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace clubdeco {
 

@@ -2,7 +2,8 @@
 //
 // The dialog and the printer object are small interfaces, so the job runs the same against
 // Qt's print system (TQtPrinter, the window's TQtPrintDialog) and against test stand-ins.
-// The window prints with one call:  PrintDecoration(PD, Printer());
+// The window prints with one call, PrintDecoration(PD, Printer), where it owns the printer
+// object (TQtPrinter Printer) and the dialog on it (TQtPrintDialog PD, src/ui/print_dialog.h).
 #pragma once
 
 #include "calc/extended.h"

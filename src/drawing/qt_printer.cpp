@@ -1,10 +1,10 @@
 #include "drawing/qt_printer.h"
 
-#include <QPainter>
-#include <QPrinterInfo>
-
 #include "calc/failure.h"
 #include "drawing/painter_canvas.h"
+
+#include <QPainter>
+#include <QPrinterInfo>
 
 namespace clubdeco {
 
@@ -104,6 +104,8 @@ void TQtPrinter::EndDoc() {
     }
 }
 
-void TQtPrinter::Abort() { page_.reset(); }
+void TQtPrinter::Abort() {
+    page_.reset();
+}
 
 } // namespace clubdeco

@@ -5,14 +5,13 @@
 // sent to the device only when the document ends. Abort then simply discards the recording.
 #pragma once
 
-#include <memory>
-#include <optional>
+#include "drawing/deferred_canvas.h"
+#include "drawing/printing.h"
 
 #include <QPrinter>
 #include <QString>
-
-#include "drawing/deferred_canvas.h"
-#include "drawing/printing.h"
+#include <memory>
+#include <optional>
 
 namespace clubdeco {
 

@@ -1,9 +1,9 @@
 #include "ui/print_dialog.h"
 
+#include "calc/failure.h"
+
 #include <QPrintDialog>
 #include <QPrinterInfo>
-
-#include "calc/failure.h"
 
 namespace clubdeco::ui {
 

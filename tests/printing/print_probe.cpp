@@ -2,22 +2,21 @@
 // would, for the tests that measure the printed PDF. Prints one JSON object: the printable
 // area's origin on the paper, the measured scale, and the message of a forced failure.
 // Usage: print_probe --printer QUEUE [--shift S] [--fail-first]
-#include <cstring>
-#include <iomanip>
-#include <iostream>
-#include <string>
-
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QTimer>
-
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "drawing/printing.h"
 #include "drawing/qt_printer.h"
 #include "ui/print_dialog.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QTimer>
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <string>
 
 namespace {
 

@@ -1,18 +1,17 @@
 // The print job against stand-ins for the dialog and the printer: the order of its steps, the
 // printer's scale, and what a cancel, a zero printable size or a failed job leave behind.
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "drawing/outline.h"
 #include "drawing/printing.h"
 #include "drawing/recording_canvas.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace clubdeco {
 namespace {
@@ -98,8 +97,8 @@ TEST_F(PrintingTest, ConfirmMeasuresBeforeTheDocumentThenPrintsOnePage) {
     TFakePrinter printer;
     PrintDecoration(dialog, printer);
 
-    const std::vector<std::string> expected = {"PageHeight", "PrintableHeightMm", "PageWidth",
-                                               "PrintableWidthMm", "BeginDoc", "EndDoc"};
+    const std::vector<std::string> expected = {"PageHeight",       "PrintableHeightMm", "PageWidth",
+                                               "PrintableWidthMm", "BeginDoc",          "EndDoc"};
     EXPECT_EQ(printer.calls, expected);
     ASSERT_EQ(printer.printed.size(), 1u);
     const TRecordingCanvas& page = printer.printed[0];
@@ -130,7 +129,8 @@ struct TZeroSizeCase {
     bool yMeasured; ///< PixPerMmY is written before the width fails
 };
 
-class ZeroPrintableSize : public PrintingTest, public ::testing::WithParamInterface<TZeroSizeCase> {};
+class ZeroPrintableSize : public PrintingTest,
+                          public ::testing::WithParamInterface<TZeroSizeCase> {};
 
 TEST_P(ZeroPrintableSize, FailsBeforeAnyDocument) {
     const TZeroSizeCase& c = GetParam();
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TFailedJobCase {
     const char* name;
-    bool failDrawing;   ///< the page's canvas fails
-    const char* shift;  ///< a shift so large that the outline leaves the device's range
+    bool failDrawing;  ///< the page's canvas fails
+    const char* shift; ///< a shift so large that the outline leaves the device's range
     const char* message;
 };
 

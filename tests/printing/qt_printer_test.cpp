@@ -1,17 +1,5 @@
 // The printer object and the print dialog on Qt's real print system: jobs on PDF files, the
 // printer's refusals, and a dialog cancelled on a real CUPS queue.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTemporaryDir>
-#include <QTimer>
-
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
@@ -21,15 +9,25 @@
 #include "drawing/qt_printer.h"
 #include "ui/print_dialog.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
 namespace clubdeco {
 namespace {
 
-#define EXPECT_FAILURE(statement, message)                                                     \
-    try {                                                                                      \
-        statement;                                                                             \
-        ADD_FAILURE() << #statement " did not fail";                                           \
-    } catch (const TFailure& failure) {                                                        \
-        EXPECT_STREQ(failure.what(), message);                                                 \
+#define EXPECT_FAILURE(statement, message)                                                         \
+    try {                                                                                          \
+        statement;                                                                                 \
+        ADD_FAILURE() << #statement " did not fail";                                               \
+    } catch (const TFailure& failure) {                                                            \
+        EXPECT_STREQ(failure.what(), message);                                                     \
     }
 
 class QtPrinterTest : public ::testing::Test {

@@ -13,9 +13,9 @@ _cups_queue=clubdeco-test-${_cups_queue//[^A-Za-z0-9_-]/_}
 _cups_out=/var/spool/cups-pdf/clubdeco-test
 _cups_conf=/etc/cups/cups-pdf.conf
 
-# lpstat -r exits 0 either way; its text tells.
+# lpstat -r exits 0 either way; its text (in the C locale) tells.
 _cups_answers() {
-    [[ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]]
+    [[ "$(LC_ALL=C lpstat -r 2>/dev/null)" == "scheduler is running" ]]
 }
 
 cups_start() {
