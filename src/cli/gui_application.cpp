@@ -12,10 +12,19 @@ char name[] = "clubdeco";
 char platformOption[] = "-platform";
 char platform[] = "offscreen";
 char* argv[] = {name, platformOption, platform, nullptr};
+
+// The commands report their own failures; Qt's debug notes and warnings (a missing
+// XDG_RUNTIME_DIR, font probing) would only clutter a script's stderr. Critical messages stay.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        qt_message_output(type, context, message);
+    }
+}
 } // namespace
 
 TGuiApplication::TGuiApplication() {
     if (QCoreApplication::instance() == nullptr) {
+        qInstallMessageHandler(quietMessages);
         app_ = std::make_unique<QGuiApplication>(argc, argv);
     }
 }
