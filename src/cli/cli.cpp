@@ -1,12 +1,12 @@
 #include "cli/cli.h"
 
+#include "calc/failure.h"
+#include "cli/commands.h"
+
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "calc/failure.h"
-#include "cli/commands.h"
 
 #ifndef CLUBDECO_VERSION
 #define CLUBDECO_VERSION "unknown"
@@ -29,9 +29,18 @@ const std::vector<TCommand>& Commands() {
         std::vector<TOptionSpec> exportOptions = EntryOptions();
         exportOptions.push_back({"format", "FORMAT", formatHelp});
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
+        exportOptions.push_back(
+            {"paper", "a4|letter", "pdf: the paper, all of it printable (default a4)"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});
+        std::vector<TOptionSpec> printOptions = EntryOptions();
+        printOptions.push_back(
+            {"printer", "NAME",
+             "the printer (CUPS queue) to print on (default: the system's default)"});
+        all.push_back({"print", "print the pattern at true size on one page, without a dialog",
+                       "clubdeco print --diameter1 4.385 --printer Office", printOptions,
+                       &RunPrint});
         return all;
     }();
     return commands;

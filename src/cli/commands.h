@@ -1,22 +1,24 @@
 // The commands of `clubdeco`, each in its own file.
 #pragma once
 
+#include "cli/command.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "cli/command.h"
 
 namespace clubdeco::cli {
 
 int RunCompute(const TParsedArgs& args);
 int RunExport(const TParsedArgs& args);
+int RunPrint(const TParsedArgs& args);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
-/// module's record into a file, leaving no file behind on failure.
+/// module's record into a file, leaving no file behind on failure. `args` carries the format's
+/// own options (--paper for pdf).
 struct TExportFormat {
     std::string_view name;
-    void (*write)(const std::string& path);
+    void (*write)(const std::string& path, const TParsedArgs& args);
 };
 
 /// The export formats, in the order the help lists them.

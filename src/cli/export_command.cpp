@@ -4,8 +4,10 @@
 #include "calc/failure.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/gui_application.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/outline.h"
+#include "drawing/pdf_export.h"
 #include "drawing/svg_writer.h"
 
 #include <filesystem>
@@ -19,7 +21,7 @@ namespace {
 
 // Draws the module's record into a vector writer and saves it; nothing is written when the
 // outline does not fit.
-template <typename Writer> void writeVector(const std::string& path) {
+template <typename Writer> void writeVector(const std::string& path, const TParsedArgs&) {
     const TOutline outline = MapTrueSize(Decoration);
     Writer writer(TrueSizeUnitsPerMm);
     writer.SetPenColor(Black);
@@ -28,12 +30,31 @@ template <typename Writer> void writeVector(const std::string& path) {
     writer.Save(path);
 }
 
+// The paper of a PDF: A4 unless --paper names another.
+TPaper paperOf(const TParsedArgs& args) {
+    const std::string name = args.value("paper").value_or("a4");
+    if (name == "a4") {
+        return TPaper::A4;
+    }
+    if (name == "letter") {
+        return TPaper::Letter;
+    }
+    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
+}
+
+// The printout's page as a PDF, through the print job on Qt's PDF printer.
+void writePdf(const std::string& path, const TParsedArgs& args) {
+    const TGuiApplication gui;
+    ExportPdf(path, paperOf(args));
+}
+
 } // namespace
 
 const std::vector<TExportFormat>& ExportFormats() {
     static const std::vector<TExportFormat> formats = {
         {"svg", &writeVector<TSvgWriter>},
         {"dxf", &writeVector<TDxfWriter>},
+        {"pdf", &writePdf},
     };
     return formats;
 }
@@ -71,8 +92,14 @@ int RunExport(const TParsedArgs& args) {
     if (!format) {
         throw TFailure("Unknown export format '" + name + "' (known: " + ExportFormatNames() + ")");
     }
+    if (args.has("paper")) {
+        if (format->name != "pdf") {
+            throw TUsageError("--paper applies to --format pdf only");
+        }
+        paperOf(args); // a paper it does not know is refused before anything is computed
+    }
     ComputeFromArgs(args);
-    format->write(*output);
+    format->write(*output, args);
     return 0;
 }
 

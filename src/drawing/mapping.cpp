@@ -1,9 +1,9 @@
 #include "drawing/mapping.h"
 
+#include "calc/failure.h"
+
 #include <cmath>
 #include <limits>
-
-#include "calc/failure.h"
 
 namespace clubdeco {
 
@@ -22,7 +22,9 @@ std::int32_t TMapping::operator()(double v) const {
     return RoundToDevice((((static_cast<Extended>(v) + Offset) + Shift) * Factor) * Scale);
 }
 
-TMapping ScreenMapping() { return {0, 0, 15, 1}; }
+TMapping ScreenMapping() {
+    return {0, 0, 15, 1};
+}
 
 TMapping PrintMappingX(const TDecoration& d) {
     return {10.5L - static_cast<Extended>(d.BigR), 0, 10, d.PixPerMmX};
@@ -33,8 +35,14 @@ TMapping PrintMappingY(const TDecoration& d) {
     return {-static_cast<Extended>(d.BigR), d.Shift, 10, d.PixPerMmY};
 }
 
-std::int32_t ScreenCoord(double v) { return ScreenMapping()(v); }
-std::int32_t PrintCoordX(double v) { return PrintMappingX(Decoration)(v); }
-std::int32_t PrintCoordY(double v) { return PrintMappingY(Decoration)(v); }
+std::int32_t ScreenCoord(double v) {
+    return ScreenMapping()(v);
+}
+std::int32_t PrintCoordX(double v) {
+    return PrintMappingX(Decoration)(v);
+}
+std::int32_t PrintCoordY(double v) {
+    return PrintMappingY(Decoration)(v);
+}
 
 } // namespace clubdeco

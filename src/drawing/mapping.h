@@ -1,10 +1,10 @@
 // Mappings from model centimetres to device pixels.
 #pragma once
 
-#include <cstdint>
-
 #include "calc/decoration.h"
 #include "calc/extended.h"
+
+#include <cstdint>
 
 namespace clubdeco {
 

@@ -1,12 +1,12 @@
 // The pattern's outline: two arcs about the apex and the two straight edges joining them.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "calc/decoration.h"
 #include "drawing/canvas.h"
 #include "drawing/mapping.h"
+
+#include <array>
+#include <cstdint>
 
 namespace clubdeco {
 

@@ -1,10 +1,10 @@
 // A canvas that keeps what it was asked to draw, for tests and the command line's listing.
 #pragma once
 
-#include <vector>
-
 #include "drawing/canvas.h"
 #include "drawing/outline.h"
+
+#include <vector>
 
 namespace clubdeco {
 

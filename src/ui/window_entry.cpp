@@ -1,12 +1,19 @@
+// Start-up: the application, the main window shown maximised, the loop until it is closed.
 #include "ui/window_entry.h"
 
-#include <iostream>
+#include "ui/application.h"
+#include "ui/first_paint.h"
+#include "ui/main_window.h"
 
 namespace clubdeco::ui {
 
-int RunWindow(int, char**) {
-    std::cerr << "clubdeco: the window is not built yet; try 'clubdeco --help'\n";
-    return 1;
+int RunWindow(int argc, char** argv) {
+    TApplication application(argc, argv);
+    TFMain FMain;
+    // Start-up measurement: with CLUBDECO_EXIT_AFTER_FIRST_PAINT=1 the loop ends after one paint.
+    ExitAfterFirstPaintIfAsked(FMain);
+    FMain.showMaximized();
+    return application.exec();
 }
 
 } // namespace clubdeco::ui

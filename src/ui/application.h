@@ -1,0 +1,64 @@
+// The application object: the central failure handler and the decimal separator taken from the
+// user's regional settings at start-up and at every locale change.
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace clubdeco::ui {
+
+/// The text of the error box: the message, with a full stop appended when its last
+/// character's code is above that of ".".
+QString FailureText(const QString& message);
+
+/// The error box showing `text`: error icon, one OK button, the application's title as caption.
+std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent);
+
+/// Sets the decimal separator from a locale; "." when the locale's is not one usable character.
+void ApplyDecimalSeparator(const QLocale& locale);
+
+class TApplication : public QApplication {
+  public:
+    /// Where the text of a failure goes; by default the modal error box. Tests put a recorder
+    /// here. An empty sink brings the box back.
+    using FailureSink = std::function<void(const QString& text)>;
+    /// Where the user's regional settings come from; by default (and when empty)
+    /// QLocale::system().
+    using LocaleSource = std::function<QLocale()>;
+
+    TApplication(int& argc, char** argv);
+
+    /// The running application, or null when the application object is not a TApplication.
+    static TApplication* instance();
+
+    /// The central handler: every failure of a handler ends up here and is shown to the user.
+    void handleFailure(const std::exception& failure);
+    void setFailureSink(FailureSink sink);
+    /// Replaces the source of the regional settings and reads the separator from it at once.
+    void setLocaleSource(LocaleSource source);
+
+    /// Failures thrown by event handlers stop here instead of unwinding through the event loop.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void readDecimalSeparator();
+
+    FailureSink failureSink_;
+    LocaleSource localeSource_;
+};
+
+/// Runs a click handler. A failure ends the handler where it occurs and goes to the central
+/// handler, so no exception crosses Qt's frames.
+void RunHandler(const std::function<void()>& handler);
+
+} // namespace clubdeco::ui

@@ -1,0 +1,205 @@
+// The main window: the form built from its designed bounds, the two click handlers and the
+// painting of the remembered outline.
+#include "ui/main_window.h"
+
+#include "calc/decoration.h"
+#include "calc/number_text.h"
+#include "drawing/mapping.h"
+#include "drawing/painter_canvas.h"
+#include "ui/application.h"
+#include "ui/print_dialog.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <limits>
+
+namespace clubdeco::ui {
+
+namespace {
+
+// "MS Sans Serif" is rarely installed outside Windows. Liberation Sans keeps the designed
+// widths within a few pixels, where the usual fallback (DejaVu Sans) is a fifth wider.
+QFont formFont() {
+    // Adds each substitute once, however often it is called.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    return font;
+}
+
+std::string entryText(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+// Designed labels end at least 2 pixels before the edit beside them.
+constexpr int LabelGap = 2;
+
+} // namespace
+
+TFMain::TFMain(QWidget* parent) : QWidget(parent) {
+    setObjectName("FMain");
+    setWindowTitle("Juggling clubs decoration");
+    setFont(formFont());
+    // The form's colour is the button face, as dialogs are.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    move(203, 112);
+    resize(460, 169);
+    setMinimumSize(460, 160);
+
+    const QString sep = QString::fromStdString(DecimalSeparator());
+
+    // Created in tab order; labels take no focus.
+    ER1 = addEdit("ER1", "4" + sep + "385", {64, 8, 73, 21}, false);
+    ER2 = addEdit("ER2", "5" + sep + "97", {64, 40, 73, 21}, false);
+    EDist = addEdit("EDist", "4", {64, 72, 73, 21}, false);
+    BCompute = addButton("BCompute", "&Compute", {8, 104, 57, 25});
+    EUpDist = addEdit("EUpDist", "4", {200, 8, 73, 21}, true);
+    EBigR = addEdit("EBigR", "4", {200, 40, 73, 21}, true);
+    ESideA = addEdit("ESideA", "4", {200, 72, 73, 21}, true);
+    ESideB = addEdit("ESideB", "4", {200, 104, 73, 21}, true);
+    EW = addEdit("EW", "4", {360, 8, 73, 21}, true);
+    BPrint = addButton("BPrint", "&Print", {80, 104, 57, 25});
+    EShift = addEdit("EShift", "0", {360, 64, 73, 21}, false);
+    BPrint->setEnabled(false);
+
+    alignLeftEdges({addLabel("LR1", "Diameter 1:", {8, 12, 54, 13}, {.limit = ER1->x()}),
+                    addLabel("LR2", "Diameter 2:", {8, 44, 54, 13}, {.limit = ER2->x()}),
+                    addLabel("Label1", "Distance:", {8, 76, 45, 13}, {.limit = EDist->x()})});
+    // The middle column's captions end where their edits begin.
+    addLabel("LUpDist", "Upper dist.:", {144, 12, 54, 13}, {.fixed = true});
+    addLabel("LBigR", "Big radius:", {149, 44, 49, 13}, {.fixed = true});
+    addLabel("Label2", "Side A:", {164, 76, 34, 13}, {.fixed = true});
+    addLabel("Label3", "Side B:", {164, 108, 34, 13}, {.fixed = true});
+    addLabel("LW", "Draw Vertical.:", {288, 12, 69, 13}, {.limit = EW->x()});
+    // Its edit sits below it, not beside it: nothing limits its right end.
+    addLabel("LShift", "Vertical shift for print:", {288, 40, 98, 13}, {});
+
+    setTabOrder(ER1, ER2);
+    setTabOrder(ER2, EDist);
+    setTabOrder(EDist, BCompute);
+    setTabOrder(BCompute, EUpDist);
+    setTabOrder(EUpDist, EBigR);
+    setTabOrder(EBigR, ESideA);
+    setTabOrder(ESideA, ESideB);
+    setTabOrder(ESideB, EW);
+    setTabOrder(EW, BPrint);
+    setTabOrder(BPrint, EShift);
+
+    connect(BCompute, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { BComputeClick(); }); });
+    connect(BPrint, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrintClick(); }); });
+}
+
+QLabel* TFMain::addLabel(const char* name, const QString& caption, QRect designed, LabelEnd end) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setFocusPolicy(Qt::NoFocus);
+    // Labels size themselves to their caption, never below the designed width.
+    QRect bounds = designed;
+    bounds.setWidth(std::max(designed.width(), label->fontMetrics().horizontalAdvance(caption)));
+    bounds.setHeight(std::max(designed.height(), label->fontMetrics().height()));
+    if (end.fixed) {
+        // The designed right edge holds and the label grows to the left.
+        bounds.moveRight(designed.right());
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    } else if (end.limit > 0 && bounds.right() + 1 + LabelGap > end.limit) {
+        // Never into the edit: a caption wider than designed moves left as far as it must.
+        bounds.moveLeft(std::max(0, end.limit - LabelGap - bounds.width()));
+    }
+    label->setGeometry(bounds);
+    return label;
+}
+
+void TFMain::alignLeftEdges(std::initializer_list<QLabel*> column) {
+    // A label moved left for a wide caption takes the others of its column along.
+    int left = std::numeric_limits<int>::max();
+    for (const QLabel* label : column) {
+        left = std::min(left, label->x());
+    }
+    for (QLabel* label : column) {
+        label->move(left, label->y());
+    }
+}
+
+QLineEdit* TFMain::addEdit(const char* name, const QString& text, QRect bounds, bool readOnly) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(name);
+    edit->setGeometry(bounds);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QPushButton* TFMain::addButton(const char* name, const QString& caption, QRect bounds) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    // Neither is the default or cancel button: Enter and Escape in an entry press nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void TFMain::showResult(QLineEdit* edit, double value) {
+    edit->setText(QString::fromStdString(FormatNumber(value)));
+    // Read from the first digit: setText leaves the view scrolled to the end.
+    edit->setCursorPosition(0);
+}
+
+void TFMain::BComputeClick() {
+    // Print is offered only for a record that one Compute filled completely.
+    BPrint->setEnabled(false);
+    ComputeDecoration(entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift));
+    showResult(EUpDist, Decoration.UpDist);
+    showResult(EBigR, Decoration.BigR);
+    showResult(ESideA, Decoration.SideA);
+    showResult(ESideB, Decoration.SideB);
+    showResult(EW, Decoration.W);
+    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    update();
+    BPrint->setEnabled(true);
+}
+
+void TFMain::BPrintClick() {
+    PrintDecoration(printDialog(), printer());
+}
+
+TQtPrinter& TFMain::printer() {
+    // Made on first use, so that a window that never prints never asks the print system.
+    if (!Printer) {
+        Printer = std::make_unique<TQtPrinter>();
+    }
+    return *Printer;
+}
+
+TPrintDialog& TFMain::printDialog() {
+    if (!PD) {
+        PD = std::make_unique<TQtPrintDialog>(printer(), this);
+    }
+    return *PD;
+}
+
+void TFMain::setPrintDialog(std::unique_ptr<TPrintDialog> dialog) {
+    PD = std::move(dialog);
+}
+
+void TFMain::paintEvent(QPaintEvent*) {
+    if (!outline_) {
+        return;
+    }
+    // Aliased, so the 1-pixel pen lights exactly the pixels the coordinates name.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    TPainterCanvas canvas(painter);
+    canvas.SetPenColor(Black);
+    canvas.SetPenWidth(1);
+    IssueOps(canvas, *outline_);
+}
+
+} // namespace clubdeco::ui

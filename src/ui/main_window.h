@@ -1,0 +1,72 @@
+// The main window FMain: four entries, five results, Compute and Print, and the outline drawn
+// behind the controls.
+#pragma once
+
+#include "drawing/outline.h"
+#include "drawing/printing.h"
+#include "drawing/qt_printer.h"
+
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace clubdeco::ui {
+
+class TFMain : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TFMain(QWidget* parent = nullptr);
+
+    /// Computes the record from the entries, shows the five results and the outline.
+    void BComputeClick();
+    /// Prints the outline of the last Compute at true size.
+    void BPrintClick();
+
+    /// The printer object Print uses, made on first use (the system's default printer).
+    TQtPrinter& printer();
+    /// Replaces the print dialog PD: tests confirm or cancel it without a user.
+    void setPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    /// How a label's right end is placed: held at its designed edge, or kept before `limit`
+    /// (the left edge of the edit beside it; 0 for none).
+    struct LabelEnd {
+        bool fixed = false;
+        int limit = 0;
+    };
+    QLabel* addLabel(const char* name, const QString& caption, QRect designed, LabelEnd end);
+    void alignLeftEdges(std::initializer_list<QLabel*> column);
+    QLineEdit* addEdit(const char* name, const QString& text, QRect bounds, bool readOnly);
+    QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
+    void showResult(QLineEdit* edit, double value);
+    TPrintDialog& printDialog();
+
+    QLineEdit* ER1;
+    QLineEdit* ER2;
+    QLineEdit* EDist;
+    QPushButton* BCompute;
+    QLineEdit* EUpDist;
+    QLineEdit* EBigR;
+    QLineEdit* ESideA;
+    QLineEdit* ESideB;
+    QLineEdit* EW;
+    QPushButton* BPrint;
+    QLineEdit* EShift;
+
+    std::unique_ptr<TQtPrinter> Printer;
+    std::unique_ptr<TPrintDialog> PD;
+
+    /// The outline of the last successful Compute, in window pixels; painted on every repaint.
+    std::optional<TOutline> outline_;
+};
+
+} // namespace clubdeco::ui

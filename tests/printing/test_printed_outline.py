@@ -1,0 +1,234 @@
+"""The printed and exported outline measured on real PDFs: printed through a real CUPS-PDF
+queue (the dialog confirmed, and by `clubdeco print`) and exported by `clubdeco export`.
+
+Needs CLUBDECO_EXECUTABLE and PRINT_PROBE (set by CMake), and for the queue
+CLUBDECO_TEST_PRINTER and CLUBDECO_TEST_PRINTER_OUT (set by ./test's CUPS service).
+"""
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import pdf_outline  # noqa: E402
+
+CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
+PROBE = os.environ["PRINT_PROBE"]
+TOLERANCE_MM = 0.1
+
+
+def run(args, env=None, check=True):
+    result = subprocess.run(args, capture_output=True, text=True, timeout=120,
+                            env={**os.environ, **(env or {})})
+    if check and result.returncode != 0:
+        raise AssertionError(f"{args} exited {result.returncode}: {result.stderr}")
+    return result
+
+
+def record(shift):
+    """The computed record for the default entries and this shift."""
+    out = run([CLUBDECO, "compute", "--json", "--decimal-separator", ".", "--shift", shift])
+    return json.loads(out.stdout)["fields"]
+
+
+def queue():
+    name = os.environ.get("CLUBDECO_TEST_PRINTER")
+    out = os.environ.get("CLUBDECO_TEST_PRINTER_OUT")
+    if not name or not out:
+        raise AssertionError("no CUPS-PDF test queue: CLUBDECO_TEST_PRINTER and "
+                             "CLUBDECO_TEST_PRINTER_OUT are unset; run through ./test, whose "
+                             "CUPS service adds the queue")
+    return name, Path(out)
+
+
+def job_ids(name):
+    out = run(["lpstat", "-W", "all", "-o", name], check=False).stdout
+    return set(re.findall(rf"^{re.escape(name)}-(\d+)\s", out, re.M))
+
+
+def printed_pdfs(command, test):
+    """Runs the command and returns the PDFs of the jobs it sent to the test queue; they are
+    removed when the test ends."""
+    name, folder = queue()
+    before = job_ids(name)
+    result = run(command)
+    new = sorted(job_ids(name) - before, key=int)
+    pdfs = []
+    for job in new:
+        deadline = time.monotonic() + 30
+        while True:
+            done = job in set(re.findall(
+                rf"^{re.escape(name)}-(\d+)\s",
+                run(["lpstat", "-W", "completed", "-o", name], check=False).stdout, re.M))
+            found = list(folder.glob(f"*-job_{job}.pdf"))
+            if done and found:
+                pdfs.append(found[0])
+                test.addCleanup(found[0].unlink, missing_ok=True)
+                break
+            if time.monotonic() > deadline:
+                raise AssertionError(f"job {job} on {name} left no PDF in {folder}")
+            time.sleep(0.2)
+    return result, pdfs
+
+
+class OutlineChecks:
+    """Checks one page's outline against the record, from a given origin on the paper."""
+
+    def check_outline(self, pdf, origin, shift, label):
+        fields = record(shift)
+        page = pdf_outline.measure(pdf)
+        self.assertEqual(pdf_outline.page_count(pdf), 1)
+        self.assertEqual(page.others, [], "the page carries something besides strokes")
+        self.assertEqual(page.colours, {"rgb(0%,0%,0%)"})
+
+        left, top = origin
+        apex_x = left + 105
+        apex_y = top + fields["Shift"] * 10
+        xmin, xmax, ymin, ymax = page.bounds()
+        measured = {
+            "left": xmin - left, "right": xmax - left,
+            "innerEnds": ymin - top, "outerLowest": ymax - top,
+        }
+        print(f"{label}: " + ", ".join(f"{k} {v:.3f} mm" for k, v in measured.items()))
+        self.assertAlmostEqual(xmin, apex_x - fields["SideB"] * 10, delta=TOLERANCE_MM)
+        self.assertAlmostEqual(xmax, apex_x + fields["SideB"] * 10, delta=TOLERANCE_MM)
+        # The outline's top is the inner arc's ends, its bottom the outer arc's lowest point.
+        self.assertAlmostEqual(ymin, apex_y + fields["InnerRise"] * 10, delta=TOLERANCE_MM)
+        self.assertAlmostEqual(ymax, apex_y + fields["BigR"] * 10, delta=TOLERANCE_MM)
+
+        # Every point lies in the ring about the apex; the strokes add up to the two arcs and
+        # the two edges once each (a repeated or stray stroke would show in the length).
+        for x, y in page.points():
+            r = math.dist((x, y), (apex_x, apex_y))
+            self.assertGreater(r, fields["UpDist"] * 10 - TOLERANCE_MM)
+            self.assertLess(r, fields["BigR"] * 10 + TOLERANCE_MM)
+        expected_length = 10 * (2 * fields["Alpha"] * (fields["BigR"] + fields["UpDist"])
+                                + 2 * fields["Dist"])
+        self.assertAlmostEqual(page.length(), expected_length, delta=0.5)
+        return measured
+
+
+class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
+    origin = None
+
+    def probe(self, *extra):
+        name, _ = queue()
+        result, pdfs = printed_pdfs([PROBE, "--printer", name, *extra], self)
+        report = json.loads(result.stdout)
+        type(self).origin = (report["printableLeftMm"], report["printableTopMm"])
+        return report, pdfs
+
+    def test_dialog_print_places_the_outline_at_true_size(self):
+        for shift in ("0", "-8"):
+            with self.subTest(shift=shift):
+                report, pdfs = self.probe("--shift", shift)
+                self.assertEqual(len(pdfs), 1)
+                self.assertAlmostEqual(report["pixPerMmX"], 1200 / 25.4, places=9)
+                self.assertAlmostEqual(report["pixPerMmY"], 1200 / 25.4, places=9)
+                m = self.check_outline(pdfs[0], self.origin, shift, f"dialog print, shift {shift}")
+                up = 0 if shift == "0" else 80
+                # The printable area's figures for the default entries.
+                self.assertAlmostEqual(m["left"], 105 - 87.84, delta=TOLERANCE_MM)
+                self.assertAlmostEqual(m["right"], 105 + 87.84, delta=TOLERANCE_MM)
+                self.assertAlmostEqual(m["innerEnds"], 89.9 - up, delta=TOLERANCE_MM)
+                self.assertAlmostEqual(m["outerLowest"], 150.7 - up, delta=TOLERANCE_MM)
+
+    def test_print_after_a_failed_job_prints_once(self):
+        report, pdfs = self.probe("--fail-first")
+        self.assertEqual(report["firstFailure"],
+                         "The pattern is too large to draw: a coordinate does not fit the "
+                         "device's range")
+        self.assertEqual(len(pdfs), 1, "the failed job reached the queue, or the next did not")
+        self.check_outline(pdfs[0], self.origin, "0", "print after a failed job")
+
+    def test_print_command(self):
+        if self.origin is None:
+            self.probe()
+        name, _ = queue()
+        for shift in ("0", "-8"):
+            with self.subTest(shift=shift):
+                _, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name,
+                                        "--decimal-separator", ".", "--shift", shift], self)
+                self.assertEqual(len(pdfs), 1)
+                self.check_outline(pdfs[0], self.origin, shift, f"clubdeco print, shift {shift}")
+
+    def test_print_command_refusals(self):
+        queue()
+        cases = [
+            ("unknown printer", ["--printer", "clubdeco-no-such-queue"], {},
+             "Printer selected is not valid"),
+            ("no print system", [], {"CUPS_SERVER": "/nonexistent/cups.sock"},
+             "There is no default printer currently selected"),
+            ("no print system, named", ["--printer", "x"],
+             {"CUPS_SERVER": "/nonexistent/cups.sock"}, "Printer selected is not valid"),
+        ]
+        for label, args, env, message in cases:
+            with self.subTest(label):
+                result = run([CLUBDECO, "print", *args], env=env, check=False)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                # The message is the last line; Qt may warn before it.
+                self.assertEqual(result.stderr.strip().splitlines()[-1], message)
+
+
+class ExportedPdf(OutlineChecks, unittest.TestCase):
+    def test_outline_is_placed_from_the_paper_edges(self):
+        cases = [("a4", "0", (210, 297)), ("a4", "-8", (210, 297)),
+                 ("letter", "0", (215.9, 279.4))]
+        for paper, shift, size in cases:
+            with self.subTest(paper=paper, shift=shift), tempfile.TemporaryDirectory() as tmp:
+                target = Path(tmp) / "pattern.pdf"
+                run([CLUBDECO, "export", "--format", "pdf", "--output", str(target),
+                     "--paper", paper, "--decimal-separator", ".", "--shift", shift])
+                page = pdf_outline.measure(target)
+                # Qt rounds the paper to whole points: A4 is 595 x 842 pt.
+                self.assertAlmostEqual(page.width_mm, size[0], delta=0.4)
+                self.assertAlmostEqual(page.height_mm, size[1], delta=0.4)
+                self.check_outline(target, (0, 0), shift, f"export {paper}, shift {shift}")
+                self.assertEqual(os.listdir(tmp), ["pattern.pdf"])
+
+    def test_default_paper_is_a4_and_the_extension_names_the_format(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            target = Path(tmp) / "pattern.pdf"
+            run([CLUBDECO, "export", "--output", str(target)])
+            page = pdf_outline.measure(target)
+            self.assertAlmostEqual(page.width_mm, 210, delta=0.4)
+            self.assertAlmostEqual(page.height_mm, 297, delta=0.4)
+
+    def test_paper_misuse_is_refused(self):
+        cases = [("unknown paper", ["--format", "pdf", "--paper", "a3"], "--paper takes a4"),
+                 ("paper for svg", ["--format", "svg", "--paper", "a4"], "pdf only")]
+        for label, args, message in cases:
+            with self.subTest(label), tempfile.TemporaryDirectory() as tmp:
+                result = run([CLUBDECO, "export", "--output", str(Path(tmp) / "p"), *args],
+                             check=False)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(os.listdir(tmp), [])
+
+    def test_failure_leaves_nothing_behind(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            old = Path(tmp) / "old.pdf"
+            old.write_bytes(b"earlier file")
+            cases = [
+                ("missing folder", Path(tmp) / "missing" / "p.pdf", [], "Cannot write"),
+                ("outline too large", old, ["--shift", "100000000"],
+                 "The pattern is too large to draw"),
+            ]
+            for label, target, extra, message in cases:
+                with self.subTest(label):
+                    result = run([CLUBDECO, "export", "--format", "pdf", "--output", str(target),
+                                  "--decimal-separator", ".", *extra], check=False)
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertIn(message, result.stderr)
+                    self.assertEqual(sorted(os.listdir(tmp)), ["old.pdf"])
+                    self.assertEqual(old.read_bytes(), b"earlier file")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,103 @@
+# The print system for the printing tests: a CUPS scheduler and a CUPS-PDF queue that writes
+# every job as a PDF into a known folder. Sourced by services.sh.
+# Exports: CLUBDECO_TEST_PRINTER (the queue's name), CLUBDECO_TEST_PRINTER_OUT (its folder).
+#
+# Test runs in other checkouts may use the scheduler at the same time. Each run registers in
+# $_cups_state/users; a scheduler is started only when none answers, and stopped (by the PID
+# recorded when a test run started it) only by the last run to leave. A scheduler that was
+# running before is never stopped.
+
+CLUBDECO_SERVICES+=(cups)
+
+# One queue per checkout, so that runs in two checkouts do not remove each other's queue.
+_cups_queue=$(basename "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)")
+_cups_queue=clubdeco-test-${_cups_queue//[^A-Za-z0-9_-]/_}
+_cups_out=/var/spool/cups-pdf/clubdeco-test
+_cups_conf=/etc/cups/cups-pdf.conf
+_cups_state=/run/clubdeco-test-cups
+_cups_me=
+
+# lpstat -r exits 0 either way; its text (in the C locale) tells.
+_cups_answers() {
+    [[ "$(LC_ALL=C lpstat -r 2>/dev/null)" == "scheduler is running" ]]
+}
+
+# Runs "$@" holding the state folder's lock, so that start and stop of two runs never mix.
+_cups_locked() {
+    mkdir -p "$_cups_state/users"
+    (
+        flock -w 60 9 || echo "services: waited a minute for $_cups_state/lock" >&2
+        "$@"
+    ) 9>"$_cups_state/lock"
+}
+
+_cups_join() {
+    touch "$_cups_state/users/$_cups_me"
+    _cups_answers && return 0
+    # Without the lock's descriptor: the scheduler outlives this run and must not hold it.
+    /usr/sbin/cupsd -f >/dev/null 2>&1 9>&- &
+    echo $! >"$_cups_state/pid"
+    local i
+    for ((i = 0; i < 100; i++)); do
+        _cups_answers && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+_cups_leave() {
+    rm -f "$_cups_state/users/$_cups_me"
+    local user
+    for user in "$_cups_state"/users/*; do
+        [[ -e "$user" ]] || continue
+        # A run that ended without leaving no longer counts.
+        kill -0 "${user##*/}" 2>/dev/null && return 0
+        rm -f "$user"
+    done
+    [[ -f "$_cups_state/pid" ]] || return 0
+    local pid
+    pid=$(<"$_cups_state/pid")
+    rm -f "$_cups_state/pid"
+    # Only the scheduler a test run started, should its PID have been reused meanwhile.
+    if [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == cupsd ]]; then
+        kill "$pid" 2>/dev/null || true
+    fi
+}
+
+cups_start() {
+    if [[ ! -x /usr/sbin/cupsd || ! -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ]]; then
+        echo "services: cups or printer-driver-cups-pdf is missing; printing tests will fail" >&2
+        return 0
+    fi
+    _cups_me=$$
+    if ! _cups_locked _cups_join; then
+        echo "services: the CUPS scheduler did not start" >&2
+        return 0
+    fi
+
+    # CUPS-PDF writes as an unprivileged user: the folder must be theirs to write into.
+    mkdir -p "$_cups_out"
+    chmod 1777 "$_cups_out"
+    if grep -q '^Out ' "$_cups_conf"; then
+        sed -i "s|^Out .*|Out $_cups_out|" "$_cups_conf"
+    else
+        echo "Out $_cups_out" >>"$_cups_conf"
+    fi
+
+    # Added anew every run: the scheduler writes its list of queues lazily, and a queue left
+    # by an earlier run may point at another driver.
+    lpadmin -x "$_cups_queue" >/dev/null 2>&1 || true
+    if ! lpadmin -p "$_cups_queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+        2>/dev/null; then
+        echo "services: could not add the CUPS-PDF queue $_cups_queue" >&2
+        return 0
+    fi
+    export CLUBDECO_TEST_PRINTER=$_cups_queue
+    export CLUBDECO_TEST_PRINTER_OUT=$_cups_out
+}
+
+cups_stop() {
+    [[ -n "$_cups_me" ]] || return 0
+    _cups_locked _cups_leave
+    _cups_me=
+}

@@ -1,0 +1,63 @@
+// The window's test classes, run one after the other by main.cpp.
+#pragma once
+
+#include "ui/main_window.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+/// The error box and the text it shows.
+class TestFailureReport : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void failureText_data();
+    void failureText();
+    void boxLooksLikeAnErrorBox();
+    void failureReachesTheBoxAndTheWindowStaysUsable();
+    void handlerFailureEndsAtTheBox();
+    void failureInAnEventHandlerStopsAtTheApplication();
+    void separatorFromLocale_data();
+    void separatorFromLocale();
+};
+
+/// FMain: its form, the two handlers, failures, the separator and the picture.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void initialState();
+    void controlBounds_data();
+    void controlBounds();
+    void labelsFitAndEndBeforeTheirEdits_data();
+    void labelsFitAndEndBeforeTheirEdits();
+    void leftColumnLabelsLineUp();
+    void buttonCaptionsFit();
+    void tabOrder();
+    void compute_data();
+    void compute();
+    void failedCompute_data();
+    void failedCompute();
+    void altCComputes();
+    void enterAndEscapePressNothing_data();
+    void enterAndEscapePressNothing();
+    void localeChangeSwitchesTheSeparator();
+    void outlineIsPaintedWhereTheMappingPutsIt();
+    void outlineSurvivesResize();
+    void newComputeReplacesTheOutline();
+    void printAsksTheDialog_data();
+    void printAsksTheDialog();
+    void printSendsAJobToTheQueue();
+
+  private:
+    void useLocale(const QLocale& locale);
+
+    std::unique_ptr<clubdeco::ui::TFMain> window_;
+    QStringList failures_;
+    QLocale locale_;
+};

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The window in a real X server: clubdeco starts at its restored bounds, Alt+C computes, and the
+outline appears on screen where the default entries' device coordinates put it, below the
+controls, and comes back after the window is resized.
+
+Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
+without it the test is skipped (exit 77). Screenshots are left in OUTDIR.
+"""
+import os
+import subprocess
+import sys
+import time
+
+SKIP = 77
+TITLE = "Juggling clubs decoration"
+
+# The default entries' outline at 15 px/cm, in client-area pixels: outer arc in (0, 0)-(452, 452),
+# inner arc in (60, 60)-(392, 392), edges (94, 410)-(129, 361) and (358, 410)-(323, 361).
+ON_OUTLINE = [
+    (226, 451), (113, 422), (339, 422),  # outer arc: lowest point and two points at ±30°
+    (226, 391), (143, 369), (309, 369),  # inner arc, the same
+    (111, 386), (340, 386),              # the edges' midpoints
+    (95, 409), (357, 409),               # the outer arc's ends
+]
+OFF_OUTLINE = [(226, 226), (226, 420), (226, 300), (40, 300), (420, 300)]
+CONTROLS_BOTTOM = 140  # the lowest control ends at 129
+ENLARGED = (700, 560)
+
+
+def run(*args, timeout=20):
+    return subprocess.run(args, check=True, capture_output=True, text=True,
+                          timeout=timeout).stdout
+
+
+class Screen:
+    """One screenshot of the root window, as rows of RGB triples."""
+
+    def __init__(self, save_as=None):
+        ppm = subprocess.run(["/usr/bin/import", "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True, timeout=20).stdout
+        # Header: P6, width, height, maxval, separated by whitespace; one byte before the data.
+        magic, width, height, maxval = ppm.split(maxsplit=4)[:4]
+        if magic != b"P6" or maxval != b"255":
+            raise RuntimeError("unexpected screenshot format %r" % ppm[:20])
+        self.width, self.height = int(width), int(height)
+        self.data = ppm[-self.width * self.height * 3:]
+        if save_as:
+            subprocess.run(["/usr/bin/convert", "ppm:-", save_as], input=ppm, check=True,
+                           timeout=20)
+
+    def dark(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return False
+        i = (y * self.width + x) * 3
+        r, g, b = self.data[i:i + 3]
+        return r + g + b < 3 * 64
+
+    def dark_near(self, x, y, radius):
+        return any(self.dark(x + dx, y + dy)
+                   for dy in range(-radius, radius + 1) for dx in range(-radius, radius + 1))
+
+
+def geometry(window):
+    values = dict(line.split("=", 1)
+                  for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def outline_problems(screen, left, top):
+    problems = ["no outline near (%d, %d)" % p for p in ON_OUTLINE
+                if not screen.dark_near(left + p[0], top + p[1], 1)]
+    problems += ["a stroke near (%d, %d)" % p for p in OFF_OUTLINE
+                 if screen.dark_near(left + p[0], top + p[1], 3)]
+    return problems
+
+
+def dark_pixels(screen, left, top, width, height):
+    return sum(screen.dark(x, y) for y in range(top, top + height)
+               for x in range(left, left + width))
+
+
+def check_locale(program, outdir, locale, tag):
+    env = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM="xcb")
+    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE, text=True)
+    failures = []
+    try:
+        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                     "^%s$" % TITLE).split()[0]
+        time.sleep(0.3)
+        # No window manager: showing it maximised leaves the restored bounds.
+        left, top, width, height = geometry(window)
+        if (left, top, width, height) != (203, 112, 460, 169):
+            failures.append("restored bounds are %s" % ((left, top, width, height),))
+        Screen(os.path.join(outdir, "window-%s-start.png" % tag))
+
+        # The user presses Alt+C; Qt takes keys only from the focused window and not as
+        # synthetic events sent to a window, so focus it and type on the keyboard.
+        run("xdotool", "windowfocus", "--sync", window)
+        run("xdotool", "key", "alt+c")
+        time.sleep(0.5)  # the button is animated for a moment before it clicks
+        # The user enlarges the window: the remembered outline is painted into the new area.
+        run("xdotool", "windowsize", "--sync", window, *map(str, ENLARGED))
+        deadline = time.monotonic() + 10
+        while True:
+            time.sleep(0.2)
+            screen = Screen()
+            problems = outline_problems(screen, left, top)
+            if not problems or time.monotonic() > deadline:
+                break
+        screen = Screen(os.path.join(outdir, "window-%s-computed.png" % tag))
+        failures += problems
+        # Nothing drawn beside or below the outer arc's square (Xvfb's root window around the
+        # window is black itself).
+        stray = dark_pixels(screen, left + 460, top + CONTROLS_BOTTOM, ENLARGED[0] - 460,
+                            ENLARGED[1] - CONTROLS_BOTTOM)
+        stray += dark_pixels(screen, left, top + 460, ENLARGED[0], ENLARGED[1] - 460)
+        if stray:
+            failures.append("%d dark pixels away from the outline" % stray)
+        if dark_pixels(screen, left, top + 355, 460, 100) < 400:
+            failures.append("too few outline pixels")
+        if app.poll() is not None:
+            failures.append("clubdeco ended early: %s" % app.stderr.read())
+    finally:
+        app.terminate()
+        try:
+            app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+    return ["%s: %s" % (tag, f) for f in failures]
+
+
+def main():
+    program, outdir = sys.argv[1], sys.argv[2]
+    if not os.environ.get("DISPLAY"):
+        print("skipped: no X server (DISPLAY is not set; ./test starts one)")
+        return SKIP
+    os.makedirs(outdir, exist_ok=True)
+    comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
+    failures = []
+    # The initial entries follow the user's separator: Compute succeeds in either locale.
+    for locale, tag in ((comma, "comma"), ("C.UTF-8", "point")):
+        failures += check_locale(program, outdir, locale, tag)
+    for failure in failures:
+        print("FAIL:", failure)
+    print("screenshots in", outdir)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
