@@ -59,8 +59,8 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
 
 std::vector<TOptionSpec> EntryOptions() {
     return {
-        {"diameter1", "TEXT", "diameter of the narrow end (default 4<sep>385)"},
-        {"diameter2", "TEXT", "diameter of the wide end (default 5<sep>97)"},
+        {"diameter1", "TEXT", "diameter of the narrow end (default 4,385 or 4.385, by separator)"},
+        {"diameter2", "TEXT", "diameter of the wide end (default 5,97 or 5.97, by separator)"},
         {"distance", "TEXT", "distance between the two along the surface (default 4)"},
         {"shift", "TEXT", "vertical shift for print (default 0)"},
         {"decimal-separator", "C", "decimal separator (default: from the locale)"},
