@@ -4,14 +4,13 @@ outline appears on screen where the default entries' device coordinates put it, 
 controls, and comes back after the window is resized.
 
 Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
-without it the test is skipped (exit 77). Screenshots are left in OUTDIR.
+without it the test fails and says so. Screenshots are left in OUTDIR.
 """
 import os
 import subprocess
 import sys
 import time
 
-SKIP = 77
 TITLE = "Juggling clubs decoration"
 
 # The default entries' outline at 15 px/cm, in client-area pixels: outer arc in (0, 0)-(452, 452),
@@ -134,8 +133,8 @@ def check_locale(program, outdir, locale, tag):
 def main():
     program, outdir = sys.argv[1], sys.argv[2]
     if not os.environ.get("DISPLAY"):
-        print("skipped: no X server (DISPLAY is not set; ./test starts one)")
-        return SKIP
+        print("FAIL: no X server: DISPLAY is not set (run through ./test, which starts Xvfb)")
+        return 1
     os.makedirs(outdir, exist_ok=True)
     comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
     failures = []
