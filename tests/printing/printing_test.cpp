@@ -8,6 +8,7 @@
 #include "drawing/recording_canvas.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,7 @@ struct TZeroSizeCase {
     const char* message;
     bool yMeasured; ///< PixPerMmY is written before the width fails
 };
+void PrintTo(const TZeroSizeCase& c, std::ostream* os) { *os << c.name; }
 
 class ZeroPrintableSize : public PrintingTest,
                           public ::testing::WithParamInterface<TZeroSizeCase> {};
@@ -173,6 +175,7 @@ struct TFailedJobCase {
     const char* shift; ///< a shift so large that the outline leaves the device's range
     const char* message;
 };
+void PrintTo(const TFailedJobCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedJob : public PrintingTest, public ::testing::WithParamInterface<TFailedJobCase> {};
 
