@@ -30,17 +30,17 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
                                                         ? std::string_view::npos
                                                         : equals - 2);
         static const TOptionSpec help{"help", "", "show the usage"};
-        const TOptionSpec* spec = name == "help" ? &help : nullptr;
+        const TOptionSpec* option = name == "help" ? &help : nullptr;
         for (const TOptionSpec& candidate : command.options) {
             if (candidate.name == name) {
-                spec = &candidate;
+                option = &candidate;
             }
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             throw TUsageError("unknown option '--" + std::string(name) + "' for '" +
                               std::string(command.name) + "'");
         }
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (equals != std::string_view::npos) {
                 throw TUsageError("option '--" + std::string(name) + "' takes no value");
             }
