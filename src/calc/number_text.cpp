@@ -267,15 +267,19 @@ std::string FormatNumber(Extended value) {
     if (negative) {
         out += '-';
     }
+    // Digits d(from+1) … dn.
+    auto appendDigits = [&](std::size_t from) {
+        for (std::size_t k = from; k < n; ++k) {
+            out += static_cast<char>('0' + digits[k]);
+        }
+    };
     const int e = decimalExponent;
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
             out += '0';
             out += separator;
             out.append(static_cast<std::size_t>(-e), '0');
-            for (std::size_t k = 0; k < n; ++k) {
-                out += static_cast<char>('0' + digits[k]);
-            }
+            appendDigits(0);
         } else {
             const auto whole = static_cast<std::size_t>(e);
             for (std::size_t k = 0; k < whole; ++k) {
@@ -283,18 +287,14 @@ std::string FormatNumber(Extended value) {
             }
             if (n > whole) {
                 out += separator;
-                for (std::size_t k = whole; k < n; ++k) {
-                    out += static_cast<char>('0' + digits[k]);
-                }
+                appendDigits(whole);
             }
         }
     } else {
         out += static_cast<char>('0' + digits[0]);
         if (n > 1) {
             out += separator;
-            for (std::size_t k = 1; k < n; ++k) {
-                out += static_cast<char>('0' + digits[k]);
-            }
+            appendDigits(1);
         }
         out += 'E';
         const int shown = e - 1;
