@@ -4,6 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${CLUBDECO_BUILD_DIR:-build}
 if [[ ! -f "$build_dir/build.ninja" ]]; then
-    cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+    launcher=()
+    # Rebuilds of the same sources (several work trees, both builds) come from ccache when a
+    # developer has it; CI builds without it.
+    if command -v ccache >/dev/null; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        export CCACHE_BASEDIR="$PWD"
+    fi
+    cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 fi
-cmake --build "$build_dir"
+CCACHE_BASEDIR="$PWD" cmake --build "$build_dir"
