@@ -1,13 +1,9 @@
 // The drawing surface the outline is issued to: integer device pixels, x right, y down.
 #pragma once
 
-#include <cstdint>
+#include "core/color.h"
 
 namespace clubdeco {
-
-/// An RGB colour, 0xRRGGBB.
-using Color = std::uint32_t;
-inline constexpr Color Black = 0x000000;
 
 /// The operations of a Windows-style canvas. Implementations: a recording canvas, a QPainter
 /// canvas (window and printer) and the SVG and DXF writers.
