@@ -30,8 +30,10 @@ struct TDecoration {
 extern TDecoration Decoration;
 
 /// Fills the record from the four entry texts in fifteen steps, each evaluated at extended
-/// precision and stored as a double. A refused text or a floating-point fault throws TFailure
-/// at its step: the fields of earlier steps keep their new values, the rest their old ones.
+/// precision and stored as a double. Either diameter may be the narrow end: right after R2 is
+/// stored, the radii are exchanged when R1 is the larger. A refused text, a negative length or
+/// a floating-point fault throws TFailure carrying its step: the fields of earlier steps keep
+/// their new values, the rest their old ones.
 void ComputeDecoration(std::string_view d1Text, std::string_view d2Text,
                        std::string_view distText, std::string_view shiftText);
 
