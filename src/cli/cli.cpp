@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "calc/failure.h"
+#include "calc/hints.h"
 #include "cli/commands.h"
 
 #include <iostream>
@@ -102,7 +103,11 @@ int RunCommandLine(int argc, char** argv) {
         std::cerr << "clubdeco: " << error.what() << " " << HelpHint << "\n";
         return 2;
     } catch (const TFailure& failure) {
+        // The message line stays exactly as it is; scripts may match it.
         std::cerr << failure.what() << "\n";
+        if (const std::string hint = FailureHint(failure, OptionEntryNames); !hint.empty()) {
+            std::cerr << "hint: " << hint << "\n";
+        }
         return 1;
     }
 }

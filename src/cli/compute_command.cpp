@@ -6,6 +6,7 @@
 
 #include "calc/decoration.h"
 #include "calc/failure.h"
+#include "calc/hints.h"
 #include "calc/number_text.h"
 #include "cli/command.h"
 #include "cli/commands.h"
@@ -95,11 +96,15 @@ std::string drawingJson(std::string_view key, std::string_view errorKey, const T
     return out;
 }
 
-std::string recordJson(const std::string* error) {
+std::string recordJson(const TFailure* failure) {
     std::string out = "{\"ok\":";
-    out += error ? "false" : "true";
-    if (error) {
-        out += ",\"error\":" + JsonString(*error);
+    out += failure ? "false" : "true";
+    if (failure) {
+        out += ",\"error\":" + JsonString(failure->what());
+        // Beside the exact message, never in it.
+        if (const std::string hint = FailureHint(*failure, OptionEntryNames); !hint.empty()) {
+            out += ",\"hint\":" + JsonString(hint);
+        }
     }
     out += ",\"fields\":{";
     bool first = true;
@@ -109,7 +114,7 @@ std::string recordJson(const std::string* error) {
         out += JsonString(f.name) + ":" + JsonNumber(Decoration.*f.field);
     }
     out += "}";
-    if (!error) {
+    if (!failure) {
         out += ",\"results\":{";
         constexpr TNamedField shown[] = {{"UpDist", &TDecoration::UpDist},
                                          {"BigR", &TDecoration::BigR},
@@ -139,8 +144,7 @@ int RunCompute(const TParsedArgs& args) {
         if (!json) {
             throw;
         }
-        const std::string message = failure.what();
-        std::cout << recordJson(&message) << "}\n";
+        std::cout << recordJson(&failure) << "}\n";
         return 1;
     }
     if (json) {
