@@ -1,8 +1,9 @@
 #include "cli/cli.h"
 
-#include "calc/failure.h"
-#include "calc/hints.h"
 #include "cli/commands.h"
+#include "core/failure.h"
+#include "core/hints.h"
+#include "core/number_text.h"
 
 #include <iostream>
 #include <string>
@@ -76,7 +77,7 @@ void printHelp(std::ostream& out) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
@@ -95,7 +96,7 @@ int RunCommandLine(int argc, char** argv) {
                     printHelp(std::cout);
                     return 0;
                 }
-                return command.run(parsed);
+                return command.run(parsed, TContext{argv, qt});
             }
         }
         throw TUsageError("unknown command '" + std::string(args[0]) + "'");
@@ -105,7 +106,8 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const TFailure& failure) {
         // The message line stays exactly as it is; scripts may match it.
         std::cerr << failure.what() << "\n";
-        if (const std::string hint = FailureHint(failure, OptionEntryNames); !hint.empty()) {
+        const std::string hint = FailureHint(failure, OptionEntryNames, DecimalSeparator());
+        if (!hint.empty()) {
             std::cerr << "hint: " << hint << "\n";
         }
         return 1;

@@ -1,9 +1,9 @@
 // The central failure handler, the error box and the locale's decimal separator.
 #include "ui/application.h"
 
-#include "calc/failure.h"
-#include "calc/hints.h"
-#include "calc/number_text.h"
+#include "core/failure.h"
+#include "core/hints.h"
+#include "core/number_text.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -49,7 +49,7 @@ QString FailureHintText(const std::exception& failure) {
     if (computed == nullptr) {
         return {};
     }
-    return QString::fromStdString(FailureHint(*computed, WindowEntryNames));
+    return QString::fromStdString(FailureHint(*computed, WindowEntryNames, DecimalSeparator()));
 }
 
 void ApplyDecimalSeparator(const QLocale& locale) {

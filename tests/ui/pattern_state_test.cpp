@@ -1,10 +1,10 @@
 // FMain after the entries change: Print and the results wait for the next Compute; failures
 // show their hint beside the exact message; the results explain themselves in tooltips; a
 // sector wider than a half turn is drawn whole.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/printing.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "ui/print_decoration.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui_tests.h"
