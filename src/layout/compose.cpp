@@ -18,11 +18,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double LabelHeightMm = 3.5;
-constexpr double SmallTextMm = 2.5;
+constexpr double SmallTextMm = 2.2;
 constexpr double RulerTextMm = 1.8;
 // A rough width of a character as a share of the font's height: enough for the label search
 // to keep text clear of the outline.
-constexpr double CharWidth = 0.6;
+constexpr double CharWidth = 0.55;
 constexpr double ClearanceMm = 1.5;
 
 TPenMm CutPen() {
@@ -93,22 +93,21 @@ class TPlacer {
         std::stable_sort(spots.begin(), spots.end(), [&](TPointMm a, TPointMm b) {
             return cornerDistance(a) < cornerDistance(b);
         });
-        for (bool strict : {true, false}) {
+        // First clear of the outline on the side asked for, then clear of it on either side
+        // (a page wholly inside a template has no outside), then anywhere free.
+        for (int level = 0; level < 3; ++level) {
             for (TPointMm p : spots) {
                 const TBoxMm box = Box(p.x, p.y, width, height);
                 if (std::any_of(taken_.begin(), taken_.end(),
                                 [&](const TBoxMm& t) { return Overlaps(t, box); })) {
                     continue;
                 }
-                if (strict) {
-                    if (Touches(obstacles_, Inflated(box, ClearanceMm))) {
-                        continue;
-                    }
-                    const TPointMm centre{p.x + width / 2, p.y + height / 2};
-                    if (where == TWhere::Outside && Contains(area_, centre)) {
-                        continue;
-                    }
-                    if (where == TWhere::Inside && !Contains(area_, centre)) {
+                if (level < 2 && Touches(obstacles_, Inflated(box, ClearanceMm))) {
+                    continue;
+                }
+                if (level == 0 && where != TWhere::Anywhere) {
+                    const bool inside = Contains(area_, {p.x + width / 2, p.y + height / 2});
+                    if (inside != (where == TWhere::Inside)) {
                         continue;
                     }
                 }
@@ -352,7 +351,10 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
             }
         }
 
-        surface.Stroke(Clipped(outline, window), CutPen());
+        // A page wholly inside the template has no cut line.
+        if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
+            surface.Stroke(cut, CutPen());
+        }
         if (!ticks.segments.empty()) {
             surface.Stroke(ticks, MarkPen(0.3));
         }
