@@ -7,7 +7,7 @@ namespace clubdeco {
 
 namespace {
 // ISO 216 sizes, and the US ones at exactly 25.4 mm per inch.
-const std::array<TPaper, 4> PaperTable{{
+const std::array<TPaperSize, 4> PaperTable{{
     {"a4", 210, 297},
     {"letter", 215.9, 279.4},
     {"a3", 297, 420},
@@ -15,13 +15,13 @@ const std::array<TPaper, 4> PaperTable{{
 }};
 } // namespace
 
-std::span<const TPaper> Papers() {
+std::span<const TPaperSize> Papers() {
     return PaperTable;
 }
 
-std::optional<TPaper> PaperByName(std::string_view name) {
+std::optional<TPaperSize> PaperByName(std::string_view name) {
     const auto it = std::find_if(PaperTable.begin(), PaperTable.end(),
-                                 [&](const TPaper& p) { return p.name == name; });
+                                 [&](const TPaperSize& p) { return p.name == name; });
     if (it == PaperTable.end()) {
         return std::nullopt;
     }
@@ -32,7 +32,7 @@ const char* OrientationName(TOrientation orientation) {
     return orientation == TOrientation::Portrait ? "portrait" : "landscape";
 }
 
-std::pair<double, double> PageSize(const TPaper& paper, TOrientation orientation) {
+std::pair<double, double> PageSize(const TPaperSize& paper, TOrientation orientation) {
     if (orientation == TOrientation::Portrait) {
         return {paper.widthMm, paper.heightMm};
     }

@@ -9,22 +9,22 @@
 namespace clubdeco {
 
 /// A paper size as it stands in portrait.
-struct TPaper {
+struct TPaperSize {
     std::string name; ///< as the command line names it: "a4"
     double widthMm = 0;
     double heightMm = 0;
 };
 
 /// a4, letter, a3, legal.
-std::span<const TPaper> Papers();
+std::span<const TPaperSize> Papers();
 /// The paper of that name (as Papers() spells it), if there is one.
-std::optional<TPaper> PaperByName(std::string_view name);
+std::optional<TPaperSize> PaperByName(std::string_view name);
 
 enum class TOrientation { Portrait, Landscape };
 /// "portrait" or "landscape".
 const char* OrientationName(TOrientation orientation);
 
 /// The paper's size as it lies in that orientation: {width, height}.
-std::pair<double, double> PageSize(const TPaper& paper, TOrientation orientation);
+std::pair<double, double> PageSize(const TPaperSize& paper, TOrientation orientation);
 
 } // namespace clubdeco

@@ -26,7 +26,7 @@ struct TPiecePage {
 };
 
 struct TPiecesPlan {
-    TPaper paper;
+    TPaperSize paper;
     TOrientation orientation = TOrientation::Portrait;
     double rotationDeg = 0; ///< the turn that takes the first piece onto its page
     double pageWidthMm = 0, pageHeightMm = 0;

@@ -13,7 +13,7 @@ namespace clubdeco {
 
 /// What every page of a layout keeps to: the paper, and the margin nothing is drawn in.
 struct TPageRules {
-    TPaper paper;
+    TPaperSize paper;
     double marginMm = 10;        ///< the margin asked for
     double hardwareMarginMm = 0; ///< the largest margin the printer cannot print in
     /// The margin kept on every edge: the one asked for, never less than the printer's.
@@ -38,7 +38,7 @@ struct TTilePage {
 };
 
 struct TTilesPlan {
-    TPaper paper;
+    TPaperSize paper;
     TOrientation orientation = TOrientation::Portrait;
     double rotationDeg = 0;                   ///< the template's turn, counter-clockwise as seen
     double pageWidthMm = 0, pageHeightMm = 0; ///< as the pages lie

@@ -24,7 +24,7 @@ const TSectorMm Body{250, 450, 18 * Deg}; // 5 → 9 over 20: 278 × 213
 const TSectorMm Big{300, 800, 40 * Deg};  // 1028 × 570 mm
 const TSectorMm Wide{200, 450, 60 * Deg};
 
-TPaper Paper(const char* name) {
+TPaperSize Paper(const char* name) {
     return *PaperByName(name);
 }
 
