@@ -180,7 +180,8 @@ bool Contains(const TPathMm& closedPath, TPointMm p) {
         }
     };
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        const auto [a, b] = ends(segments[i]);
+        const auto [from, to] = ends(segments[i]);
+        const TPointMm a = from, b = to; // named points, which lambdas may capture
         chordFlips(a, b);
         // Consecutive segments need not join: the gap closes the outline with a chord too.
         const TPointMm next = ends(segments[(i + 1) % segments.size()]).first;
