@@ -1,6 +1,6 @@
 #include "layout/sector.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Also the radial pieces of the sector, each with a glue tab.
 #pragma once
 
-#include "calc/decoration.h"
+#include "core/decoration.h"
 #include "core/geometry.h"
 
 namespace clubdeco {

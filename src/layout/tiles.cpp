@@ -1,6 +1,6 @@
 #include "layout/tiles.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
 

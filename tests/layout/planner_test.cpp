@@ -1,6 +1,6 @@
 // The tiles and pieces planners as tables of cases: template, paper, margin, overlap or tab →
 // pages; and what every plan keeps to (pages cover the outline, each page printed is met).
-#include "calc/failure.h"
+#include "core/failure.h"
 #include "layout/path_queries.h"
 #include "layout/pieces.h"
 #include "layout/sector.h"

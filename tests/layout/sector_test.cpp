@@ -1,7 +1,7 @@
 // The sector and its pieces as shapes: taken from a computed record, closed, and enclosing
 // exactly the area their definition gives (the tab a strip of constant width).
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "layout/path_queries.h"
 #include "layout/sector.h"
 #include "layout_test_support.h"
@@ -20,7 +20,10 @@ constexpr double Deg = Pi / 180;
 
 class SectorOfTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDecimalSeparator("."); }
+    TDecoration Decoration{};
+    void ComputeDecoration(const char* d1, const char* d2, const char* dist, const char* shift) {
+        ComputeInto(Decoration, {d1, d2, dist, shift}, ".");
+    }
 };
 
 TEST_F(SectorOfTest, DefaultEntriesInMillimetres) {
