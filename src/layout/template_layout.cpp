@@ -31,6 +31,18 @@ std::optional<TLayoutKind> LayoutKindByName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string PatternTitle(const TEntries& entries) {
+    auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
+            return std::string();
+        }
+        return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    };
+    return "clubdeco " + trimmed(entries.d1) + " / " + trimmed(entries.d2) + " / " +
+           trimmed(entries.dist);
+}
+
 TLayout PlanLayout(const TSectorMm& sector, const TLayoutRequest& request) {
     TLayout layout;
     layout.kind = request.kind;
@@ -48,7 +60,9 @@ TLayout PlanLayout(const TSectorMm& sector, const TLayoutRequest& request) {
         break;
     }
     case TLayoutKind::Tiles: {
-        TTilesRequest tiles{request.rules, request.overlapMm};
+        TTilesRequest tiles;
+        tiles.rules = request.rules;
+        tiles.overlapMm = request.overlapMm;
         layout.tiles = PlanTiles(SectorOutline(sector), tiles);
         for (const TTilePage& page : layout.tiles->pages) {
             layout.pages.push_back(

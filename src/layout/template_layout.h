@@ -2,6 +2,7 @@
 // pieces. Front ends plan once, report the pages, and draw them on any page surface.
 #pragma once
 
+#include "core/decoration.h"
 #include "core/page_surface.h"
 #include "layout/page_fit.h"
 #include "layout/pieces.h"
@@ -52,6 +53,18 @@ struct TLayout {
     std::optional<TTilesPlan> tiles;
     std::optional<TPiecesPlan> pieces;
 };
+
+/// What a front end asks of a template's pages, besides the record.
+struct TTemplateJob {
+    TLayoutKind kind = TLayoutKind::Page;
+    std::optional<TPaperSize> paper; ///< none: the printer's paper, or A4 for a PDF
+    double marginMm = 10, overlapMm = 10, tabMm = 10;
+    std::string title; ///< names the pattern: the job's and the PDF's title, and on labels
+};
+
+/// "clubdeco 4.385 / 5.97 / 4": the program and the three entries that make the pattern, as
+/// typed (without surrounding spaces).
+std::string PatternTitle(const TEntries& entries);
 
 /// Plans the pages. The page layout is always planned; whether it fits is in `overrun`.
 /// Tiles and pieces throw TFailure as their planners do.

@@ -88,7 +88,7 @@ class TilesPagesTest : public ::testing::TestWithParam<TComposeCase> {};
 TEST_P(TilesPagesTest, ReadBack) {
     const TComposeCase& c = GetParam();
     const TTemplateMm shape = SectorTemplate(c.sector, Entries);
-    const TTilesPlan plan = PlanTiles(shape.outline, {{*PaperByName(c.paper), 10, 0}, 10});
+    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName(c.paper), 10, 0, 10));
     TRecordingSurface surface;
     DrawTiles(surface, plan, shape);
     ASSERT_EQ(surface.pages.size(), plan.pages.size());
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TilesPagesTest, ScaleBoxMeasuresTrue) {
     const TTemplateMm shape = SectorTemplate({250, 450, 18 * Deg}, Entries);
-    const TTilesPlan plan = PlanTiles(shape.outline, {{*PaperByName("a4"), 10, 0}, 10});
+    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName("a4"), 10, 0, 10));
     TRecordingSurface surface;
     DrawTiles(surface, plan, shape);
     bool inner = false, outer = false;

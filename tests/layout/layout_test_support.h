@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/page_surface.h"
+#include "layout/tiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,15 @@ class TRecordingSurface : public TPageSurface {
     void Text(const TTextMm& text) override { pages.back().texts.push_back(text); }
     void EndPage() override { pages.back().ended = true; }
 };
+
+/// Tiles on a paper with a margin, the printer's margin and an overlap; free to turn.
+inline TTilesRequest TilesOn(const TPaperSize& paper, double margin = 10, double hardware = 0,
+                             double overlap = 10) {
+    TTilesRequest request;
+    request.rules = {paper, margin, hardware};
+    request.overlapMm = overlap;
+    return request;
+}
 
 inline double Distance(TPointMm a, TPointMm b) {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TilesPlanTest, BodyTwoPortraitPagesUprightSideBySide) {
-    const TTilesPlan plan =
-        PlanTiles(SectorOutline(Body), {{Paper("a4"), 10, 0}, 10, std::nullopt, true});
+    const TTilesPlan plan = PlanTiles(SectorOutline(Body), TilesOn(Paper("a4")));
     ASSERT_EQ(plan.pages.size(), 2u);
     EXPECT_EQ(plan.rotationDeg, 0);
     EXPECT_EQ(plan.pages[0].label, "A1");
@@ -160,7 +159,7 @@ int SampledPages(const TSectorMm& sector, const TTilesRequest& request, TOrienta
 
 TEST(TilesPlanTest, NoTurnNorOrientationNeedsFewerPages) {
     for (const TSectorMm& sector : {Body, Big}) {
-        const TTilesRequest request{{Paper("a4"), 10, 0}, 10};
+        const TTilesRequest request = TilesOn(Paper("a4"));
         const int planned =
             static_cast<int>(PlanTiles(SectorOutline(sector), request).pages.size());
         for (TOrientation orientation : {TOrientation::Portrait, TOrientation::Landscape}) {
@@ -174,12 +173,13 @@ TEST(TilesPlanTest, NoTurnNorOrientationNeedsFewerPages) {
 
 TEST(TilesPlanTest, RoomlessRequestsAreRefused) {
     const TPathMm outline = SectorOutline(Body);
-    EXPECT_THROW(PlanTiles(outline, {{Paper("a4"), 105, 0}, 10}), TFailure);
-    EXPECT_THROW(PlanTiles(outline, {{Paper("a4"), 10, 0}, 190}), TFailure);
-    EXPECT_THROW(PlanTiles(outline, {{Paper("a4"), 10, 0}, -1}), TFailure);
-    EXPECT_THROW(PlanTiles(outline, {{Paper("a4"), std::nan(""), 0}, 10}), TFailure);
+    EXPECT_THROW(PlanTiles(outline, TilesOn(Paper("a4"), 105, 0, 10)), TFailure);
+    EXPECT_THROW(PlanTiles(outline, TilesOn(Paper("a4"), 10, 0, 190)), TFailure);
+    EXPECT_THROW(PlanTiles(outline, TilesOn(Paper("a4"), 10, 0, -1)), TFailure);
+    EXPECT_THROW(PlanTiles(outline, TilesOn(Paper("a4"), std::nan(""), 0, 10)), TFailure);
     // A template of hundreds of pages is refused rather than planned.
-    EXPECT_THROW(PlanTiles(SectorOutline({1000, 9000, 3}), {{Paper("a4"), 10, 0}, 10}), TFailure);
+    EXPECT_THROW(PlanTiles(SectorOutline({1000, 9000, 3}), TilesOn(Paper("a4"), 10, 0, 10)),
+                 TFailure);
 }
 
 TEST(ColumnLettersTest, LettersThenPairs) {

@@ -20,6 +20,11 @@ TEST(TemplateLayoutTest, NamesReadBack) {
     EXPECT_FALSE(LayoutKindByName("poster"));
 }
 
+TEST(TemplateLayoutTest, TitleNamesThePatternAsTyped) {
+    EXPECT_EQ(PatternTitle({"4.385", "5.97", "4", "0"}), "clubdeco 4.385 / 5.97 / 4");
+    EXPECT_EQ(PatternTitle({" 4,385 ", "5,97", "\t4", "-8"}), "clubdeco 4,385 / 5,97 / 4");
+}
+
 TEST(TemplateLayoutTest, PagePlacesTheApexAsTheDesignDoes) {
     TLayoutRequest request;
     request.rules.paper = *PaperByName("a4");
