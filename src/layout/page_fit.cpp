@@ -34,8 +34,8 @@ TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printab
             Overrun(box.bottom - printableHeightMm)};
 }
 
-std::string OneDecimalUp(double mm) {
-    return Fixed1(std::ceil(mm * 10 - 1e-9) / 10);
+std::string OverrunDecimal(double mm) {
+    return Fixed1(std::max(mm, 0.1));
 }
 
 std::string OneDecimal(double mm) {
@@ -50,7 +50,7 @@ std::string PageOverrunMessage(const TPageOverrun& overrun) {
                                                     {overrun.bottom, "bottom"}};
     for (const auto& [mm, edge] : edges) {
         if (mm > 0) {
-            parts.push_back(OneDecimalUp(mm) + " mm past the " + edge + " edge");
+            parts.push_back(OverrunDecimal(mm) + " mm past the " + edge + " edge");
         }
     }
     std::string list;

@@ -29,9 +29,9 @@ TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printab
 /// 34.1 mm past the right edge and 12.0 mm past the bottom edge. Print it over …".
 std::string PageOverrunMessage(const TPageOverrun& overrun);
 
-/// A length with one decimal in C-locale digits, rounded up ("0.1" for 0.04: the user is
-/// never told an outline runs 0.0 mm past an edge).
-std::string OneDecimalUp(double mm);
+/// An overrun with one decimal in C-locale digits, rounded to nearest but never below 0.1
+/// (the user is never told an outline runs 0.0 mm past an edge).
+std::string OverrunDecimal(double mm);
 /// A length with one decimal in C-locale digits, rounded to nearest ("200.0").
 std::string OneDecimal(double mm);
 

@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OneDecimalTest, CLocaleDigits) {
     EXPECT_EQ(OneDecimal(200), "200.0");
     EXPECT_EQ(OneDecimal(39.96), "40.0");
-    EXPECT_EQ(OneDecimalUp(12.0), "12.0");
-    EXPECT_EQ(OneDecimalUp(12.01), "12.1");
+    EXPECT_EQ(OverrunDecimal(12.0), "12.0");
+    EXPECT_EQ(OverrunDecimal(160.02), "160.0");
+    EXPECT_EQ(OverrunDecimal(0.04), "0.1");
 }
 
 } // namespace

@@ -32,6 +32,7 @@ class Page:
     strokes: list = field(default_factory=list)
     fill_colours: list = field(default_factory=list)
     text_colours: list = field(default_factory=list)
+    texts: list = field(default_factory=list)  # each text drawn, whichever way it runs
 
 
 def _apply(m, x, y):
@@ -101,6 +102,9 @@ def read(pdf):
                 out.fill_colours.append(_colour(element))
             elif element.tag in ("fill_text", "stroke_text"):
                 out.text_colours.append(_colour(element))
+                # MuPDF names the space glyph by a tab.
+                out.texts.append("".join(g.get("unicode", "") for g in element.iter("g"))
+                                 .replace("\t", " "))
         pages.append(out)
     return pages
 
