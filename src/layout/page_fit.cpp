@@ -43,6 +43,12 @@ std::string OneDecimal(double mm) {
 }
 
 std::string PageOverrunMessage(const TPageOverrun& overrun) {
+    return PageOverrunSentence(overrun) +
+           " Print it over several pages with --layout tiles, in pieces with --layout pieces, "
+           "or on larger paper.";
+}
+
+std::string PageOverrunSentence(const TPageOverrun& overrun) {
     std::vector<std::string> parts;
     const std::pair<double, const char*> edges[] = {{overrun.left, "left"},
                                                     {overrun.right, "right"},
@@ -60,9 +66,7 @@ std::string PageOverrunMessage(const TPageOverrun& overrun) {
         }
         list += parts[i];
     }
-    return "The outline does not fit the page: it runs " + list +
-           ". Print it over several pages with --layout tiles, in pieces with --layout pieces, "
-           "or on larger paper.";
+    return "The outline does not fit the page: it runs " + list + ".";
 }
 
 } // namespace clubdeco

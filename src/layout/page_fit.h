@@ -28,6 +28,8 @@ TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printab
 /// (left, right, top, bottom) with one decimal: "The outline does not fit the page: it runs
 /// 34.1 mm past the right edge and 12.0 mm past the bottom edge. Print it over …".
 std::string PageOverrunMessage(const TPageOverrun& overrun);
+/// Its first sentence alone: "The outline does not fit the page: it runs … edge."
+std::string PageOverrunSentence(const TPageOverrun& overrun);
 
 /// An overrun with one decimal in C-locale digits, rounded to nearest but never below 0.1
 /// (the user is never told an outline runs 0.0 mm past an edge).

@@ -130,19 +130,19 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     return layout;
 }
 
-TLayout PlanPrint(const TDecoration& d, QPrinter& printer, const TTemplateJob& job) {
+TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTemplateJob& job) {
+    // A printer object that names no printer fails here, as its print would.
+    const double width = static_cast<double>(printerObject.PrintableWidthMm());
+    const double height = static_cast<double>(printerObject.PrintableHeightMm());
+    QPrinter& printer = printerObject.qprinter();
     if (job.paper) {
         printer.setPageSize(QtPageSize(*job.paper));
     }
-    const TPaperSize paper = PrinterPaper(printer);
-    TLayoutRequest request = RequestOf(d, job, paper, HardwareMarginMm(printer));
+    TLayoutRequest request = RequestOf(d, job, PrinterPaper(printer), HardwareMarginMm(printer));
     if (job.kind == TLayoutKind::Page) {
-        // The design's page: the printable area the driver reports, in portrait.
-        printer.setFullPage(false);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        // The design's page, as the printer stands (the dialog's orientation included): its
+        // printable area from the corner of the paper, exactly as the device reports it.
         const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-        const double width = printer.width() * 25.4 / printer.resolution();
-        const double height = printer.height() * 25.4 / printer.resolution();
         request.printableArea = {area.left(), area.top(), area.left() + width, area.top() + height,
                                  false};
     }
@@ -150,8 +150,8 @@ TLayout PlanPrint(const TDecoration& d, QPrinter& printer, const TTemplateJob& j
 }
 
 TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job) {
+    const TLayout layout = PlanPrint(d, printer, job);
     QPrinter& q = printer.qprinter();
-    const TLayout layout = PlanPrint(d, q, job);
     q.setDocName(QString::fromStdString(job.title));
     if (layout.kind == TLayoutKind::Page) {
         if (!layout.overrun.fits()) {
@@ -161,7 +161,17 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
         return layout;
     }
     // Every page from the paper's corner, in the plan's orientation, set before the job
-    // starts so that the queue keeps it.
+    // starts so that the queue keeps it. The printer object's own settings come back after
+    // the job: the window's next one-page print must find them as the dialog left them.
+    struct TRestore {
+        QPrinter& printer;
+        bool fullPage = printer.fullPage();
+        QPageLayout::Orientation orientation = printer.pageLayout().orientation();
+        ~TRestore() {
+            printer.setFullPage(fullPage);
+            printer.setPageOrientation(orientation);
+        }
+    } restore{q};
     q.setFullPage(true);
     q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
     QPainter painter;

@@ -28,8 +28,9 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
 /// before anything is sent when the outline runs off the printable area.
 TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job);
 
-/// The layout a print on `printer` would have, planned without printing; throws TFailure as
-/// the planners do.
-TLayout PlanPrint(const TDecoration& d, QPrinter& printer, const TTemplateJob& job);
+/// The layout a print on `printer` would have, planned without printing and without changing
+/// the printer's settings (but for `job.paper`); throws TFailure as the planners do, and as
+/// the print would for a printer object that names no printer.
+TLayout PlanPrint(const TDecoration& d, TQtPrinter& printer, const TTemplateJob& job);
 
 } // namespace clubdeco

@@ -61,3 +61,14 @@ class TestMainWindow : public QObject {
     QStringList failures_;
     QLocale locale_;
 };
+
+/// The window's Print when the outline does not fit the page.
+class TestFitQuestion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void boxOffersTheChoices_data();
+    void boxOffersTheChoices();
+    void printAsksOnlyWhenTheOutlineDoesNotFit_data();
+    void printAsksOnlyWhenTheOutlineDoesNotFit();
+};
