@@ -9,6 +9,7 @@
 #include "drawing/outline.h"
 #include "drawing/pdf_export.h"
 #include "drawing/svg_writer.h"
+#include "platform/file_output.h"
 
 #include <filesystem>
 #include <iostream>
@@ -19,15 +20,29 @@ namespace clubdeco::cli {
 
 namespace {
 
-// Draws the module's record into a vector writer and saves it; nothing is written when the
-// outline does not fit.
+// Draws the module's record into a vector writer and writes its document; nothing is written
+// when the outline does not fit.
 template <typename Writer> void writeVector(const std::string& path, const TParsedArgs&) {
     const TOutline outline = MapTrueSize(Decoration);
     Writer writer(TrueSizeUnitsPerMm);
     writer.SetPenColor(Black);
     writer.SetPenWidth(1);
     IssueOps(writer, outline);
-    writer.Save(path);
+    WriteOutput(path, writer.Document());
+}
+
+// The format an output's extension names, in lower case: "p.SVG" is an SVG file.
+std::string formatOfExtension(const std::string& output) {
+    std::string name = std::filesystem::path(output).extension().string();
+    if (!name.empty()) {
+        name.erase(0, 1);
+    }
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
 }
 
 // The paper of a PDF: A4 unless --paper names another.
@@ -72,13 +87,10 @@ int RunExport(const TParsedArgs& args) {
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
     }
-    // Without --format, the output's extension names it.
+    // Without --format, the output's extension names it ("-", standard output, has none).
     std::string name = args.value("format").value_or("");
     if (name.empty()) {
-        name = std::filesystem::path(*output).extension().string();
-        if (!name.empty()) {
-            name.erase(0, 1);
-        }
+        name = *output == "-" ? "" : formatOfExtension(*output);
         if (name.empty()) {
             throw TUsageError("export needs --format " + ExportFormatNames());
         }
@@ -90,7 +102,8 @@ int RunExport(const TParsedArgs& args) {
         }
     }
     if (!format) {
-        throw TFailure("Unknown export format '" + name + "' (known: " + ExportFormatNames() + ")");
+        throw TUsageError("Unknown export format '" + name + "' (known: " + ExportFormatNames() +
+                          ")");
     }
     if (args.has("paper")) {
         if (format->name != "pdf") {

@@ -1,9 +1,10 @@
 #include "drawing/pdf_export.h"
 
 #include "calc/failure.h"
+#include "core/pdf_check.h"
 #include "drawing/printing.h"
 #include "drawing/qt_printer.h"
-#include "drawing/vector_writer.h"
+#include "platform/file_output.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -12,9 +13,11 @@
 
 namespace clubdeco {
 
-void ExportPdf(const std::string& path, TPaper paper) {
-    // Qt's printer writes a file of its own; the page goes through a private folder and then
-    // reaches `path` the way every export does, beside it first and renamed over it.
+namespace {
+
+// Qt's printer writes a file of its own: the page goes through a private folder, gone again
+// before the bytes reach their target.
+std::string pdfDocument(const std::string& path, TPaper paper) {
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
         throw TFailure("Cannot write '" + path + "': " + scratch.errorString().toStdString());
@@ -38,8 +41,18 @@ void ExportPdf(const std::string& path, TPaper paper) {
         throw TFailure("Cannot write '" + path + "': " + file.errorString().toStdString());
     }
     const QByteArray bytes = file.readAll();
-    WriteFileReplacing(path,
-                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void ExportPdf(const std::string& path, TPaper paper) {
+    const std::string document = pdfDocument(path, paper);
+    // A full disk or a failing device can cut the document short while Qt reports nothing.
+    if (!IsCompletePdf(document)) {
+        throw TFailure("Cannot write '" + path + "': the PDF document was not completed");
+    }
+    WriteOutput(path, document);
 }
 
 } // namespace clubdeco

@@ -229,8 +229,8 @@ class FailureTest(unittest.TestCase):
              "Cannot write"),
             ("output is a directory", ["--format", "svg"], self.dir.name + "/", 1,
              "Cannot write"),
-            ("unknown format", ["--format", "png"], target, 1, "Unknown export format 'png'"),
-            ("unknown format from the extension", [], target + ".png", 1,
+            ("unknown format", ["--format", "png"], target, 2, "Unknown export format 'png'"),
+            ("unknown format from the extension", [], target + ".png", 2,
              "Unknown export format 'png'"),
             ("entry refused", ["--diameter1", "abc"], target, 1, "'abc' is not a valid"),
         ]
