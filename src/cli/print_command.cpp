@@ -6,6 +6,7 @@
 #include "drawing/qt_printer.h"
 
 #include <QString>
+#include <iostream>
 
 namespace clubdeco::cli {
 
@@ -15,6 +16,10 @@ int RunPrint(const TParsedArgs& args) {
     TQtPrinter printer;
     printer.SelectPrinter(QString::fromStdString(args.value("printer").value_or("")));
     PrintOutline(printer);
+    // Queued but not printed yet (a paused queue): done, and the user is told.
+    if (!printer.Notice().empty()) {
+        std::cerr << printer.Notice() << "\n";
+    }
     return 0;
 }
 

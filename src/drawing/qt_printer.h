@@ -5,6 +5,7 @@
 // sent to the device only when the document ends. Abort then simply discards the recording.
 #pragma once
 
+#include "drawing/cups_queue.h"
 #include "drawing/deferred_canvas.h"
 #include "drawing/printing.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace clubdeco {
 
@@ -31,26 +33,37 @@ class TQtPrinter : public TPrinter {
     QPrinter& qprinter() { return printer_; }
 
     /// Selects the named printer, or the system's default one when `name` is empty. Throws
-    /// "Printer selected is not valid" for a name the system does not know (Qt would keep the
-    /// previous printer), "There is no default printer currently selected" without a default.
+    /// "The print system (CUPS) is not running" without a scheduler, "Printer selected is not
+    /// valid" for a name the system does not know (Qt would keep the previous printer), "There
+    /// is no default printer currently selected" without a default.
     void SelectPrinter(const QString& name);
 
     int PageWidth() override;
     int PageHeight() override;
     Extended PrintableWidthMm() override;
     Extended PrintableHeightMm() override;
+    /// On a queue, throws "The printer NAME is not accepting jobs" when it refuses jobs.
     void BeginDoc() override;
     TCanvas& Canvas() override;
+    /// On a queue, checks that the queue took the job; throws the print system's reason when
+    /// it did not or stopped it.
     void EndDoc() override;
     void Abort() override;
 
+    /// What the user should know about the last job although it did not fail (a paused queue
+    /// keeps it waiting); empty when there is nothing to say.
+    const std::string& Notice() const { return notice_; }
+
   private:
+    std::string queueName() const;
     /// Throws unless the printer object names something to print to.
     void checkSelected() const;
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
     std::optional<TDeferredCanvas> page_; ///< the open job's page
+    TQueueState queueState_;              ///< the queue's state as the job began
+    std::string notice_;
 };
 
 } // namespace clubdeco
