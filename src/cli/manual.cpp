@@ -83,8 +83,11 @@ void WriteManPage(std::ostream& out, const char* version) {
            ".TP\n.B \\-\\-version\nShow the version, then exit.\n"
            ".SH EXIT STATUS\n"
            ".TP\n.B 0\nDone.\n"
-           ".TP\n.B 1\nFailed; the message on standard error says why.\n"
-           ".TP\n.B 2\nMisused: an unknown command or option, or a missing value.\n"
+           ".TP\n.B 1\nFailed: the work could not be done (an entry refused, a file, printer or "
+           "standard output that could not be written to); the message on standard error says "
+           "why.\n"
+           ".TP\n.B 2\nMisused: an unknown command or option, a missing value, or a bad "
+           "\\fB\\-\\-format\\fR or \\fB\\-\\-paper\\fR.\n"
            ".SH ENVIRONMENT\n"
            ".TP\n.BR LC_ALL ,\\ LC_NUMERIC ,\\ LANG\n"
            "Give the decimal separator of numbers read and written, in this order.\n";
