@@ -1,12 +1,9 @@
 #include "cli/command.h"
 
-#include <clocale>
-#include <langinfo.h>
-#include <locale.h>
-
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "platform/decimal_separator.h"
 
 namespace clubdeco::cli {
 
@@ -67,16 +64,6 @@ std::vector<TOptionSpec> EntryOptions() {
     };
 }
 
-std::string SeparatorFromEnvironment() {
-    locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (numeric == static_cast<locale_t>(nullptr)) {
-        return ".";
-    }
-    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
-    freelocale(numeric);
-    return IsSingleCharacter(separator) ? separator : ".";
-}
-
 void ComputeFromArgs(const TParsedArgs& args) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
@@ -86,7 +73,7 @@ void ComputeFromArgs(const TParsedArgs& args) {
         }
     } else {
         try {
-            SetDecimalSeparator(SeparatorFromEnvironment());
+            SetDecimalSeparator(SystemDecimalSeparator());
         } catch (const TFailure&) {
             SetDecimalSeparator(".");
         }

@@ -53,8 +53,4 @@ std::vector<TOptionSpec> EntryOptions();
 /// the calculation on the entries given (the window's initial entries where absent).
 void ComputeFromArgs(const TParsedArgs& args);
 
-/// The separator the C library would use for LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); "." when
-/// the locale cannot be loaded or its separator is not one UTF-8 character.
-std::string SeparatorFromEnvironment();
-
 } // namespace clubdeco::cli

@@ -3,6 +3,7 @@
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "platform/decimal_separator.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -14,10 +15,6 @@ namespace {
 void showFailureBox(const QString& text) {
     const auto box = MakeFailureBox(text, QApplication::activeWindow());
     box->exec();
-}
-
-QLocale systemLocale() {
-    return QLocale::system();
 }
 
 } // namespace
@@ -47,7 +44,7 @@ void ApplyDecimalSeparator(const QLocale& locale) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), failureSink_(showFailureBox), localeSource_(systemLocale) {
+    : QApplication(argc, argv), failureSink_(showFailureBox) {
     readDecimalSeparator();
 }
 
@@ -64,7 +61,7 @@ void TApplication::setFailureSink(FailureSink sink) {
 }
 
 void TApplication::setLocaleSource(LocaleSource source) {
-    localeSource_ = source ? std::move(source) : LocaleSource(systemLocale);
+    localeSource_ = std::move(source);
     readDecimalSeparator();
 }
 
@@ -86,7 +83,18 @@ bool TApplication::event(QEvent* event) {
 }
 
 void TApplication::readDecimalSeparator() {
-    ApplyDecimalSeparator(localeSource_());
+    if (localeSource_) {
+        ApplyDecimalSeparator(localeSource_());
+        return;
+    }
+    // The C library's separator, as the command line reads it: Qt's own locale data differ
+    // from glibc's for some locales (ar_EG, fa_IR), and the window and the command line must
+    // read the same entries alike.
+    try {
+        SetDecimalSeparator(SystemDecimalSeparator());
+    } catch (const TFailure&) {
+        SetDecimalSeparator(".");
+    }
 }
 
 void RunHandler(const std::function<void()>& handler) {

@@ -29,8 +29,9 @@ class TApplication : public QApplication {
     /// Where the text of a failure goes; by default the modal error box. Tests put a recorder
     /// here. An empty sink brings the box back.
     using FailureSink = std::function<void(const QString& text)>;
-    /// Where the user's regional settings come from; by default (and when empty)
-    /// QLocale::system().
+    /// Where the user's regional settings come from. By default (and when empty) the decimal
+    /// separator is the C library's for LC_NUMERIC (SystemDecimalSeparator), the command
+    /// line's too; tests put a locale of their own here.
     using LocaleSource = std::function<QLocale()>;
 
     TApplication(int& argc, char** argv);

@@ -150,14 +150,18 @@ class JsonOutput(unittest.TestCase):
 class Separator(unittest.TestCase):
     def test_taken_from_the_locale_environment(self):
         comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
-        if not locale_available(comma):
-            self.fail("locale %s is missing: ./test generates it" % comma)
+        for name in (comma, "ar_EG.UTF-8", "fa_IR.UTF-8"):
+            if not locale_available(name):
+                self.fail("locale %s is missing: ./test generates it" % name)
         cases = [
             ({"LANG": comma}, ","),
             ({"LANG": "C.UTF-8", "LC_NUMERIC": comma}, ","),
             ({"LANG": comma, "LC_ALL": "C.UTF-8"}, "."),
             ({"LANG": comma, "LC_NUMERIC": "C"}, "."),
             ({"LANG": "xx_NOWHERE.UTF-8"}, "."),
+            # The C library's separator, which the window takes too (Qt's data say "\u066b").
+            ({"LANG": "ar_EG.UTF-8"}, "."),
+            ({"LC_ALL": "fa_IR.UTF-8"}, "."),
         ]
         for env, separator in cases:
             with self.subTest(env=env):

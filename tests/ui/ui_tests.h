@@ -47,6 +47,8 @@ class TestMainWindow : public QObject {
     void enterAndEscapePressNothing_data();
     void enterAndEscapePressNothing();
     void localeChangeSwitchesTheSeparator();
+    void separatorIsTheCommandLines_data();
+    void separatorIsTheCommandLines();
     void outlineIsPaintedWhereTheMappingPutsIt();
     void outlineSurvivesResize();
     void newComputeReplacesTheOutline();

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -476,6 +477,37 @@ void TestMainWindow::localeChangeSwitchesTheSeparator() {
     QCoreApplication::sendEvent(qApp, &change);
     clickCompute(window_.get());
     QCOMPARE(failures_, QStringList{"'4.385' is not a valid floating point value."});
+}
+
+void TestMainWindow::separatorIsTheCommandLines_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    // Qt's own locale data give "٫" for these two; the C library, and so the command
+    // line, a point.
+    QTest::newRow("ar_EG") << "ar_EG.UTF-8" << ".";
+    QTest::newRow("fa_IR") << "fa_IR.UTF-8" << ".";
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << ",";
+}
+
+void TestMainWindow::separatorIsTheCommandLines() {
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    const QString listed = QString(locale).replace("UTF-8", "utf-\\?8");
+    if (QProcess::execute("sh", {"-c", "locale -a | grep -qi '^" + listed + "$'"}) != 0) {
+        QFAIL(qPrintable(locale + " is missing: ./test generates it"));
+    }
+    const QByteArray saved = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] {
+        qputenv("LC_ALL", saved);
+        TApplication::instance()->setLocaleSource(nullptr);
+    });
+    qputenv("LC_ALL", locale.toUtf8());
+    TApplication::instance()->setLocaleSource(nullptr); // the regional settings themselves
+    window_ = std::make_unique<TFMain>();
+    QCOMPARE(edit(window_.get(), "ER1")->text(), "4" + separator + "385");
+    clickCompute(window_.get());
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(edit(window_.get(), "EUpDist")->text(), "11" + separator + "0662460567823");
 }
 
 void TestMainWindow::outlineIsPaintedWhereTheMappingPutsIt() {
