@@ -161,8 +161,11 @@ void TFMain::BComputeClick() {
     showResult(ESideA, Decoration.SideA);
     showResult(ESideB, Decoration.SideB);
     showResult(EW, Decoration.W);
-    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    // The old outline goes even when the new one cannot be drawn: the picture must never
+    // disagree with the numbers beside it.
+    outline_.reset();
     update();
+    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     BPrint->setEnabled(true);
 }
 

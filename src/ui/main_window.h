@@ -65,7 +65,8 @@ class TFMain : public QWidget {
     std::unique_ptr<TQtPrinter> Printer;
     std::unique_ptr<TPrintDialog> PD;
 
-    /// The outline of the last successful Compute, in window pixels; painted on every repaint.
+    /// The outline of the last Compute that got through, in window pixels; painted on every
+    /// repaint. None after a Compute that computed the numbers but could not draw them.
     std::optional<TOutline> outline_;
 };
 

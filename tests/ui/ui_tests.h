@@ -52,6 +52,7 @@ class TestMainWindow : public QObject {
     void outlineIsPaintedWhereTheMappingPutsIt();
     void outlineSurvivesResize();
     void newComputeReplacesTheOutline();
+    void computeThatCannotDrawClearsTheOutline();
     void printAsksTheDialog_data();
     void printAsksTheDialog();
     void printSendsAJobToTheQueue();

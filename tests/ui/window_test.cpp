@@ -568,6 +568,22 @@ void TestMainWindow::newComputeReplacesTheOutline() {
     QVERIFY(!darkNear(image, 226, 391, 2)); // the old inner arc is gone
 }
 
+void TestMainWindow::computeThatCannotDrawClearsTheOutline() {
+    QWidget* w = window_.get();
+    w->resize(600, 500);
+    clickCompute(w);
+    QVERIFY(showsDefaultOutline(picture(w)));
+    // The numbers are computed, but the outline lies beyond the device's integer range.
+    edit(w, "ER1")->setText("0");
+    edit(w, "ER2")->setText("1E9");
+    edit(w, "EDist")->setText("1E9");
+    clickCompute(w);
+    QCOMPARE(failures_, QStringList{"The pattern is too large to draw: a coordinate does not "
+                                    "fit the device's range."});
+    QCOMPARE(edit(w, "EBigR")->text(), QString("1000000000"));
+    QCOMPARE(darkPixelsBelow(picture(w), 140), 0);
+}
+
 void TestMainWindow::printAsksTheDialog_data() {
     QTest::addColumn<bool>("fails");
     QTest::addColumn<QStringList>("shown");
