@@ -17,8 +17,8 @@ int RunPrint(const TParsedArgs& args) {
     printer.SelectPrinter(QString::fromStdString(args.value("printer").value_or("")));
     PrintOutline(printer);
     // Queued but not printed yet (a paused queue): done, and the user is told.
-    if (!printer.Notice().empty()) {
-        std::cerr << printer.Notice() << "\n";
+    if (const std::string notice = printer.TakeNotice(); !notice.empty()) {
+        std::cerr << notice << "\n";
     }
     return 0;
 }

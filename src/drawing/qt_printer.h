@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace clubdeco {
 
@@ -51,8 +52,8 @@ class TQtPrinter : public TPrinter {
     void Abort() override;
 
     /// What the user should know about the last job although it did not fail (a paused queue
-    /// keeps it waiting); empty when there is nothing to say.
-    const std::string& Notice() const { return notice_; }
+    /// keeps it waiting), said once: empty afterwards, and when there is nothing to say.
+    std::string TakeNotice() { return std::exchange(notice_, {}); }
 
   private:
     std::string queueName() const;

@@ -17,6 +17,11 @@ void showFailureBox(const QString& text) {
     box->exec();
 }
 
+void showNoticeBox(const QString& text) {
+    const auto box = MakeNoticeBox(text, QApplication::activeWindow());
+    box->exec();
+}
+
 } // namespace
 
 QString FailureText(const QString& message) {
@@ -35,6 +40,12 @@ std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent
     return box;
 }
 
+std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent) {
+    auto box = MakeFailureBox(text, parent);
+    box->setIcon(QMessageBox::Information);
+    return box;
+}
+
 void ApplyDecimalSeparator(const QLocale& locale) {
     try {
         SetDecimalSeparator(locale.decimalPoint().toStdString());
@@ -44,7 +55,7 @@ void ApplyDecimalSeparator(const QLocale& locale) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), failureSink_(showFailureBox) {
+    : QApplication(argc, argv), failureSink_(showFailureBox), noticeSink_(showNoticeBox) {
     readDecimalSeparator();
 }
 
@@ -58,6 +69,14 @@ void TApplication::handleFailure(const std::exception& failure) {
 
 void TApplication::setFailureSink(FailureSink sink) {
     failureSink_ = sink ? std::move(sink) : FailureSink(showFailureBox);
+}
+
+void TApplication::showNotice(const QString& message) {
+    noticeSink_(FailureText(message));
+}
+
+void TApplication::setNoticeSink(FailureSink sink) {
+    noticeSink_ = sink ? std::move(sink) : FailureSink(showNoticeBox);
 }
 
 void TApplication::setLocaleSource(LocaleSource source) {

@@ -21,6 +21,9 @@ QString FailureText(const QString& message);
 /// The error box showing `text`: error icon, one OK button, the application's title as caption.
 std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent);
 
+/// The box telling the user something that is no failure: information icon, one OK button.
+std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent);
+
 /// Sets the decimal separator from a locale; "." when the locale's is not one usable character.
 void ApplyDecimalSeparator(const QLocale& locale);
 
@@ -42,6 +45,10 @@ class TApplication : public QApplication {
     /// The central handler: every failure of a handler ends up here and is shown to the user.
     void handleFailure(const std::exception& failure);
     void setFailureSink(FailureSink sink);
+    /// Where a notice goes (a job waiting in a paused queue); by default an information box,
+    /// worded as the error box is. An empty sink brings the box back.
+    void showNotice(const QString& message);
+    void setNoticeSink(FailureSink sink);
     /// Replaces the source of the regional settings and reads the separator from it at once.
     void setLocaleSource(LocaleSource source);
 
@@ -55,6 +62,7 @@ class TApplication : public QApplication {
     void readDecimalSeparator();
 
     FailureSink failureSink_;
+    FailureSink noticeSink_;
     LocaleSource localeSource_;
 };
 

@@ -171,6 +171,13 @@ void TFMain::BComputeClick() {
 
 void TFMain::BPrintClick() {
     PrintDecoration(printDialog(), printer());
+    // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
+    const std::string notice = printer().TakeNotice();
+    if (!notice.empty()) {
+        if (TApplication* app = TApplication::instance()) {
+            app->showNotice(QString::fromStdString(notice));
+        }
+    }
 }
 
 TQtPrinter& TFMain::printer() {

@@ -25,7 +25,7 @@ class TFMain : public QWidget {
 
     /// Computes the record from the entries, shows the five results and the outline.
     void BComputeClick();
-    /// Prints the outline of the last Compute at true size.
+    /// Prints the outline of the last Compute at true size; tells the user when the job waits.
     void BPrintClick();
 
     /// The printer object Print uses, made on first use (the system's default printer).

@@ -56,11 +56,14 @@ class TestMainWindow : public QObject {
     void printAsksTheDialog_data();
     void printAsksTheDialog();
     void printSendsAJobToTheQueue();
+    void printTellsWhatTheQueueDid_data();
+    void printTellsWhatTheQueueDid();
 
   private:
     void useLocale(const QLocale& locale);
 
     std::unique_ptr<clubdeco::ui::TFMain> window_;
     QStringList failures_;
+    QStringList notices_;
     QLocale locale_;
 };

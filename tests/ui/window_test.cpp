@@ -164,7 +164,9 @@ void TestMainWindow::useLocale(const QLocale& locale) {
 void TestMainWindow::init() {
     Decoration = {};
     failures_.clear();
+    notices_.clear();
     TApplication::instance()->setFailureSink([this](const QString& text) { failures_ << text; });
+    TApplication::instance()->setNoticeSink([this](const QString& text) { notices_ << text; });
     useLocale(Comma);
     window_ = std::make_unique<TFMain>();
 }
@@ -172,6 +174,7 @@ void TestMainWindow::init() {
 void TestMainWindow::cleanup() {
     window_.reset();
     TApplication::instance()->setFailureSink(nullptr);
+    TApplication::instance()->setNoticeSink(nullptr);
     TApplication::instance()->setLocaleSource(nullptr);
 }
 
@@ -650,4 +653,34 @@ void TestMainWindow::printSendsAJobToTheQueue() {
     QVERIFY(
         run("pdfinfo", {pdf})
             .contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)));
+}
+
+void TestMainWindow::printTellsWhatTheQueueDid_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("rejecting") << "CLUBDECO_TEST_PRINTER_REJECTING"
+                               << "The printer %1 is not accepting jobs." << "";
+    QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED"
+                            << "" << "The printer %1 is paused: the job waits in its queue.";
+}
+
+// The window reports what the print command reports, in its boxes.
+void TestMainWindow::printTellsWhatTheQueueDid() {
+    QFETCH(QString, variable);
+    QFETCH(QString, failure);
+    QFETCH(QString, notice);
+    const QString queue = qEnvironmentVariable(variable.toLatin1().constData());
+    if (queue.isEmpty()) {
+        QSKIP("no such test queue (./test's CUPS service adds it)");
+    }
+    const auto purge = qScopeGuard([&] { run("cancel", {"-x", "-a", queue}); });
+    window_->printer().SelectPrinter(queue);
+    int asked = 0;
+    window_->setPrintDialog(std::make_unique<TScriptedDialog>([] { return true; }, asked));
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(queue)});
+    QCOMPARE(notices_, notice.isEmpty() ? QStringList() : QStringList{notice.arg(queue)});
 }
