@@ -3,8 +3,8 @@
 #include "calc/failure.h"
 #include "drawing/printing.h"
 
-#include <cups/cups.h>
 #include <algorithm>
+#include <cups/cups.h>
 #include <string_view>
 
 namespace clubdeco {
@@ -74,8 +74,8 @@ std::string CheckSubmittedJob(const std::string& queue, int lastJobId, const TQu
         }
     }
     if (job == nullptr) {
-        throw TFailure(failed && !reason.empty() ? reason
-                                                 : "The printer " + queue + " did not take the job");
+        throw TFailure(
+            failed && !reason.empty() ? reason : "The printer " + queue + " did not take the job");
     }
     if (job->state == IPP_JSTATE_CANCELED || job->state == IPP_JSTATE_ABORTED) {
         throw TFailure("The printer " + queue + " stopped the job");

@@ -487,9 +487,12 @@ void TestMainWindow::separatorIsTheCommandLines_data() {
     QTest::addColumn<QString>("separator");
     // Qt's own locale data give "٫" for these two; the C library, and so the command
     // line, a point.
-    QTest::newRow("ar_EG") << "ar_EG.UTF-8" << ".";
-    QTest::newRow("fa_IR") << "fa_IR.UTF-8" << ".";
-    QTest::newRow("de_DE") << "de_DE.UTF-8" << ",";
+    QTest::newRow("ar_EG") << "ar_EG.UTF-8"
+                           << ".";
+    QTest::newRow("fa_IR") << "fa_IR.UTF-8"
+                           << ".";
+    QTest::newRow("de_DE") << "de_DE.UTF-8"
+                           << ",";
 }
 
 void TestMainWindow::separatorIsTheCommandLines() {
@@ -660,9 +663,11 @@ void TestMainWindow::printTellsWhatTheQueueDid_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("notice");
     QTest::newRow("rejecting") << "CLUBDECO_TEST_PRINTER_REJECTING"
-                               << "The printer %1 is not accepting jobs." << "";
+                               << "The printer %1 is not accepting jobs."
+                               << "";
     QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED"
-                            << "" << "The printer %1 is paused: the job waits in its queue.";
+                            << ""
+                            << "The printer %1 is paused: the job waits in its queue.";
 }
 
 // The window reports what the print command reports, in its boxes.
