@@ -58,6 +58,7 @@ class TestMainWindow : public QObject {
     void printSendsAJobToTheQueue();
     void printTellsWhatTheQueueDid_data();
     void printTellsWhatTheQueueDid();
+    void printWithoutThePrintSystem();
 
   private:
     void useLocale(const QLocale& locale);

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <cups/cups.h>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -688,4 +689,14 @@ void TestMainWindow::printTellsWhatTheQueueDid() {
     QCOMPARE(asked, 1);
     QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(queue)});
     QCOMPARE(notices_, notice.isEmpty() ? QStringList() : QStringList{notice.arg(queue)});
+}
+
+// The window's own dialog asks the scheduler first, as the print command does.
+void TestMainWindow::printWithoutThePrintSystem() {
+    cupsSetServer("/nonexistent/cups.sock");
+    const auto restore = qScopeGuard([] { cupsSetServer(nullptr); });
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"The print system (CUPS) is not running."});
+    QCOMPARE(Decoration.PixPerMmX, 0.0);
 }
