@@ -100,6 +100,10 @@ const char* kindOf(mode_t mode) {
     return "not a regular file";
 }
 
+[[noreturn]] void refuseKind(const std::string& path, mode_t mode) {
+    throw TFailure("Cannot write '" + path + "': it is " + kindOf(mode) + ", not a regular file");
+}
+
 // The temporary file being written, for the signal handler: it removes the file and then lets
 // the signal do what it would have done. Only async-signal-safe calls (unlink, sigaction,
 // raise) run in the handler; the name is published only while signals are blocked.
@@ -214,10 +218,15 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.ends_with('/')) {
         failWriting(path, EISDIR);
     }
+    // The system's own view first: it also follows the links under /proc (/dev/stdout to a
+    // pipe), whose text names no file.
+    struct stat followed {};
+    if (::stat(path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode)) {
+        refuseKind(path, followed.st_mode);
+    }
     const TTarget target = resolveLinks(path);
     if (target.status && !S_ISREG(target.status->st_mode)) {
-        throw TFailure("Cannot write '" + path + "': it is " + kindOf(target.status->st_mode) +
-                       ", not a regular file");
+        refuseKind(path, target.status->st_mode);
     }
 
     const std::lock_guard lock(writing);
