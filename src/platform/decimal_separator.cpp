@@ -2,8 +2,6 @@
 // (or changes) the process-wide C locale.
 #include "platform/decimal_separator.h"
 
-#include "calc/number_text.h"
-
 #include <langinfo.h>
 #include <locale.h>
 
@@ -16,7 +14,7 @@ std::string SystemDecimalSeparator() {
     }
     std::string separator = ::nl_langinfo_l(RADIXCHAR, numeric);
     ::freelocale(numeric);
-    return IsSingleCharacter(separator) ? separator : ".";
+    return separator.empty() ? "." : separator;
 }
 
 } // namespace clubdeco
