@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 
-#include "calc/failure.h"
 #include "cli/commands.h"
+#include "core/failure.h"
 
 #include <cerrno>
 #include <cstring>
@@ -78,7 +78,7 @@ void printHelp(std::ostream& out) {
 }
 
 // Runs the command line proper; its output still sits in the stream's buffer.
-int runCommand(const std::vector<std::string_view>& args) {
+int runCommand(const std::vector<std::string_view>& args, char** argv, const TQtCommands& qt) {
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             printHelp(std::cout);
@@ -96,7 +96,7 @@ int runCommand(const std::vector<std::string_view>& args) {
                     printHelp(std::cout);
                     return 0;
                 }
-                return command.run(parsed);
+                return command.run(parsed, TContext{argv, qt});
             }
         }
         throw TUsageError("unknown command '" + std::string(args[0]) + "'");
@@ -111,8 +111,8 @@ int runCommand(const std::vector<std::string_view>& args) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv) {
-    int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
+    int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc), argv, qt);
     // A full disk shows only when the buffered output is written out: a script must not take a
     // lost result for a success.
     errno = 0;

@@ -88,6 +88,12 @@ void WriteManPage(std::ostream& out, const char* version) {
            "why.\n"
            ".TP\n.B 2\nMisused: an unknown command or option, a missing value, or a bad "
            "\\fB\\-\\-format\\fR or \\fB\\-\\-paper\\fR.\n"
+           ".SH FILES\n"
+           ".TP\n.I /usr/libexec/clubdeco/clubdeco\\-qt\n"
+           "The window, printing and PDF export.\n"
+           ".B clubdeco\n"
+           "itself loads no Qt library: it hands these over to this program, with the same "
+           "arguments.\n"
            ".SH ENVIRONMENT\n"
            ".TP\n.BR LC_ALL ,\\ LC_NUMERIC ,\\ LANG\n"
            "Give the decimal separator of numbers read and written, in this order.\n";

@@ -1,23 +1,22 @@
 // `clubdeco print`: the outline at true size on a printer, without a dialog, as `lp` would.
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/gui_application.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "cli/hand_over.h"
 
-#include <QString>
 #include <iostream>
+#include <string>
 
 namespace clubdeco::cli {
 
-int RunPrint(const TParsedArgs& args) {
-    ComputeFromArgs(args);
-    const TGuiApplication gui;
-    TQtPrinter printer;
-    printer.SelectPrinter(QString::fromStdString(args.value("printer").value_or("")));
-    PrintOutline(printer);
+int RunPrint(const TParsedArgs& args, const TContext& context) {
+    TDecoration d{};
+    ComputeFromArgs(args, d);
+    if (!context.qt.print) {
+        HandOverToQtProgram(context.argv);
+    }
     // Queued but not printed yet (a paused queue): done, and the user is told.
-    if (const std::string notice = printer.TakeNotice(); !notice.empty()) {
+    if (const std::string notice = context.qt.print(d, args.value("printer").value_or(""));
+        !notice.empty()) {
         std::cerr << notice << "\n";
     }
     return 0;

@@ -2,7 +2,7 @@
 // signal handler that removes that file when the program is interrupted, and the rename.
 #include "platform/file_output.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "ui/print_dialog.h"
 
-#include "calc/failure.h"
-#include "drawing/cups_queue.h"
+#include "core/failure.h"
+#include "qt/cups_queue.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>
