@@ -145,6 +145,10 @@ inline std::vector<TSegment> DxfSegments(std::string_view dxf) {
 inline void RequireClosed(const std::vector<TSegment>& segments, double tolerance,
                           std::string_view file) {
     for (std::size_t i = 0; i < segments.size(); ++i) {
+        // A segment no longer than the tolerance is a point, closed in itself.
+        if (!segments[i].isArc && Distance(segments[i].from, segments[i].to) <= tolerance) {
+            continue;
+        }
         for (const TPoint end : {segments[i].from, segments[i].to}) {
             bool met = false;
             for (std::size_t k = 0; k < segments.size() && !met; ++k) {
