@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include "core/failure.h"
+#include "core/hints.h"
 #include "core/number_text.h"
 #include "platform/decimal_separator.h"
 
@@ -12,8 +13,8 @@ namespace clubdeco::ui {
 
 namespace {
 
-void showFailureBox(const QString& text) {
-    const auto box = MakeFailureBox(text, QApplication::activeWindow());
+void showFailureBox(const QString& text, const QString& hint) {
+    const auto box = MakeFailureBox(text, QApplication::activeWindow(), hint);
     box->exec();
 }
 
@@ -31,12 +32,17 @@ QString FailureText(const QString& message) {
     return message;
 }
 
-std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent) {
+std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent,
+                                            const QString& hint) {
     // The program gives itself no title: the box shows the platform's default one.
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
                                              QGuiApplication::applicationDisplayName(), text,
                                              QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // The message stays exactly as it is; the hint goes below it, in words a decorator uses.
+    if (!hint.isEmpty()) {
+        box->setInformativeText(hint);
+    }
     return box;
 }
 
@@ -44,6 +50,14 @@ std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent)
     auto box = MakeFailureBox(text, parent);
     box->setIcon(QMessageBox::Information);
     return box;
+}
+
+QString FailureHintText(const std::exception& failure) {
+    const auto* computed = dynamic_cast<const TFailure*>(&failure);
+    if (computed == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(FailureHint(*computed, WindowEntryNames, DecimalSeparator()));
 }
 
 void ApplyDecimalSeparator(const QLocale& locale) {
@@ -64,7 +78,7 @@ TApplication* TApplication::instance() {
 }
 
 void TApplication::handleFailure(const std::exception& failure) {
-    failureSink_(FailureText(QString::fromUtf8(failure.what())));
+    failureSink_(FailureText(QString::fromUtf8(failure.what())), FailureHintText(failure));
 }
 
 void TApplication::setFailureSink(FailureSink sink) {
@@ -75,8 +89,8 @@ void TApplication::showNotice(const QString& message) {
     noticeSink_(FailureText(message));
 }
 
-void TApplication::setNoticeSink(FailureSink sink) {
-    noticeSink_ = sink ? std::move(sink) : FailureSink(showNoticeBox);
+void TApplication::setNoticeSink(NoticeSink sink) {
+    noticeSink_ = sink ? std::move(sink) : NoticeSink(showNoticeBox);
 }
 
 void TApplication::setLocaleSource(LocaleSource source) {
@@ -123,7 +137,8 @@ void RunHandler(const std::function<void()>& handler) {
         if (TApplication* app = TApplication::instance()) {
             app->handleFailure(failure);
         } else {
-            showFailureBox(FailureText(QString::fromUtf8(failure.what())));
+            showFailureBox(FailureText(QString::fromUtf8(failure.what())),
+                           FailureHintText(failure));
         }
     }
 }

@@ -18,8 +18,14 @@ namespace clubdeco::ui {
 /// character's code is above that of ".".
 QString FailureText(const QString& message);
 
-/// The error box showing `text`: error icon, one OK button, the application's title as caption.
-std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent);
+/// The error box showing `text`: error icon, one OK button, the application's title as caption;
+/// a hint, when there is one, as its informative text below the message.
+std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent,
+                                            const QString& hint = {});
+
+/// The plain-language hint beside a failure, naming the window's entry at fault; empty when
+/// there is none.
+QString FailureHintText(const std::exception& failure);
 
 /// The box telling the user something that is no failure: information icon, one OK button.
 std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent);
@@ -29,9 +35,9 @@ void ApplyDecimalSeparator(const QLocale& locale);
 
 class TApplication : public QApplication {
   public:
-    /// Where the text of a failure goes; by default the modal error box. Tests put a recorder
-    /// here. An empty sink brings the box back.
-    using FailureSink = std::function<void(const QString& text)>;
+    /// Where the text of a failure and its hint (maybe empty) go; by default the modal error
+    /// box. Tests put a recorder here. An empty sink brings the box back.
+    using FailureSink = std::function<void(const QString& text, const QString& hint)>;
     /// Where the user's regional settings come from. By default (and when empty) the decimal
     /// separator is the C library's for LC_NUMERIC (SystemDecimalSeparator), the command
     /// line's too; tests put a locale of their own here.
@@ -48,7 +54,8 @@ class TApplication : public QApplication {
     /// Where a notice goes (a job waiting in a paused queue); by default an information box,
     /// worded as the error box is. An empty sink brings the box back.
     void showNotice(const QString& message);
-    void setNoticeSink(FailureSink sink);
+    using NoticeSink = std::function<void(const QString& text)>;
+    void setNoticeSink(NoticeSink sink);
     /// Replaces the source of the regional settings and reads the separator from it at once.
     void setLocaleSource(LocaleSource source);
 
@@ -62,7 +69,7 @@ class TApplication : public QApplication {
     void readDecimalSeparator();
 
     FailureSink failureSink_;
-    FailureSink noticeSink_;
+    NoticeSink noticeSink_;
     LocaleSource localeSource_;
 };
 

@@ -166,7 +166,11 @@ void TestMainWindow::init() {
     Decoration = {};
     failures_.clear();
     notices_.clear();
-    TApplication::instance()->setFailureSink([this](const QString& text) { failures_ << text; });
+    hints_.clear();
+    TApplication::instance()->setFailureSink([this](const QString& text, const QString& hint) {
+        failures_ << text;
+        hints_ << hint;
+    });
     TApplication::instance()->setNoticeSink([this](const QString& text) { notices_ << text; });
     useLocale(Comma);
     window_ = std::make_unique<TFMain>();
