@@ -78,6 +78,11 @@ void TQtPrinter::BeginDoc() {
         throw TFailure(messages::PrintingInProgress);
     }
     checkSelected();
+    checkQueueAccepts();
+    page_.emplace();
+}
+
+void TQtPrinter::checkQueueAccepts() {
     notice_.clear();
     if (printer_.outputFormat() == QPrinter::NativeFormat) {
         // Qt would hand a job to a queue that refuses it and report nothing.
@@ -86,7 +91,21 @@ void TQtPrinter::BeginDoc() {
             throw TFailure("The printer " + queueName() + " is not accepting jobs");
         }
     }
-    page_.emplace();
+}
+
+int TQtPrinter::BeginPaintedJob() {
+    if (page_) {
+        throw TFailure(messages::PrintingInProgress);
+    }
+    checkSelected();
+    checkQueueAccepts();
+    return printer_.outputFormat() == QPrinter::NativeFormat ? LastJobId(queueName()) : 0;
+}
+
+void TQtPrinter::EndPaintedJob(int lastJobId) {
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        notice_ = CheckSubmittedJob(queueName(), lastJobId, queueState_);
+    }
 }
 
 std::string TQtPrinter::queueName() const {

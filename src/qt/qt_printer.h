@@ -55,7 +55,15 @@ class TQtPrinter : public TPrinter {
     /// keeps it waiting), said once: empty afterwards, and when there is nothing to say.
     std::string TakeNotice() { return std::exchange(notice_, {}); }
 
+    /// For a job drawn straight onto qprinter() (several pages): checks the queue as BeginDoc
+    /// does, before the painter begins, and returns what EndPaintedJob needs.
+    int BeginPaintedJob();
+    /// After the painter has ended: checks that the queue took the job, as EndDoc does.
+    void EndPaintedJob(int lastJobId);
+
   private:
+    /// Reads the queue's state and refuses a queue that does not accept jobs.
+    void checkQueueAccepts();
     std::string queueName() const;
     /// Throws unless the printer object names something to print to.
     void checkSelected() const;

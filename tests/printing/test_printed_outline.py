@@ -187,24 +187,37 @@ def state_queue(variable):
 class QueueStates(unittest.TestCase):
     """`clubdeco print` on queues that do not print at once tells what became of the job."""
 
-    def print_on(self, name):
-        result = run([CLUBDECO, "print", "--printer", name], check=False)
+    # The design's one page, and a club body over several pages or in pieces.
+    LAYOUTS = [
+        ("page", []),
+        ("tiles", ["--layout", "tiles", "--diameter1", "5", "--diameter2", "9", "--distance",
+                   "20", "--decimal-separator", "."]),
+        ("pieces", ["--layout", "pieces", "--diameter1", "5", "--diameter2", "9", "--distance",
+                    "20", "--decimal-separator", "."]),
+    ]
+
+    def print_on(self, name, extra=()):
+        result = run([CLUBDECO, "print", "--printer", name, *extra], check=False)
         # The message is the last line; Qt may warn before it.
         return result.returncode, (result.stderr.strip().splitlines() or [""])[-1]
 
     def test_rejecting_queue_fails_and_takes_no_job(self):
         name = state_queue("CLUBDECO_TEST_PRINTER_REJECTING")
-        self.assertEqual(self.print_on(name),
-                         (1, f"The printer {name} is not accepting jobs"))
-        self.assertEqual(job_ids(name), set())
+        for layout, extra in self.LAYOUTS:
+            with self.subTest(layout):
+                self.assertEqual(self.print_on(name, extra),
+                                 (1, f"The printer {name} is not accepting jobs"))
+                self.assertEqual(job_ids(name), set())
 
     def test_paused_queue_keeps_the_job_and_says_so(self):
         name = state_queue("CLUBDECO_TEST_PRINTER_PAUSED")
         self.addCleanup(run, ["cancel", "-x", "-a", name], check=False)
-        before = job_ids(name)
-        self.assertEqual(self.print_on(name),
-                         (0, f"The printer {name} is paused: the job waits in its queue"))
-        self.assertEqual(len(job_ids(name) - before), 1)
+        for layout, extra in self.LAYOUTS:
+            with self.subTest(layout):
+                before = job_ids(name)
+                self.assertEqual(self.print_on(name, extra),
+                                 (0, f"The printer {name} is paused: the job waits in its queue"))
+                self.assertEqual(len(job_ids(name) - before), 1)
 
     def test_job_the_scheduler_refuses_fails_with_its_reason(self):
         # The quota lets one job in; the scheduler refuses the next with its own words.
