@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace clubdeco::club {
@@ -122,10 +123,14 @@ struct TOrientation {
     TTransformMm transform; // template → that position
 };
 
+// Where a template goes among the places it fits: rows that fill a sheet from the top, or
+// columns that fill it from the left. Neither wins on every set of templates; both are tried.
+enum class TFill { Rows, Columns };
+
 struct TCandidate {
     int orientation = -1;
     double x = 0, y = 0;
-    double bottom = 0;
+    double first = 0, second = 0; // smaller is better, compared in this order
 };
 
 class TSheet {
@@ -136,8 +141,8 @@ class TSheet {
 
 class TPacker {
   public:
-    explicit TPacker(const TPackOptions& options)
-        : options_(options), gap_(options.gapMm + GapReserve) {}
+    TPacker(const TPackOptions& options, TFill fill)
+        : options_(options), fill_(fill), gap_(options.gapMm + GapReserve) {}
 
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
@@ -217,11 +222,12 @@ class TPacker {
                         y = slide(o, x, y, false, sheet, scratch);
                         x = slide(o, x, y, true, sheet, scratch);
                     }
-                    const double bottom = y + o.height;
+                    const double first = fill_ == TFill::Rows ? y + o.height : x + o.width;
+                    const double second = fill_ == TFill::Rows ? x : y;
                     constexpr double same = 1e-6;
-                    if (best.orientation < 0 || bottom < best.bottom - same ||
-                        (bottom < best.bottom + same && x < best.x - same)) {
-                        best = {k, x, y, bottom};
+                    if (best.orientation < 0 || first < best.first - same ||
+                        (first < best.first + same && second < best.second - same)) {
+                        best = {k, x, y, first, second};
                     }
                 }
             }
@@ -239,6 +245,7 @@ class TPacker {
 
   private:
     TPackOptions options_;
+    TFill fill_;
     double gap_;
 };
 
@@ -294,8 +301,10 @@ double PolygonDistance(const std::vector<TPointMm>& a, const std::vector<TPointM
     return least;
 }
 
-TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options) {
-    const TPacker packer(options);
+namespace {
+
+TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& options, TFill fill) {
+    const TPacker packer(options, fill);
     std::vector<std::vector<TOrientation>> orientations;
     std::vector<double> areas;
     for (const TPathMm& outline : outlines) {
@@ -338,6 +347,39 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
         packing.sheets.push_back(std::move(sheet.placements));
     }
     return packing;
+}
+
+} // namespace
+
+TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options) {
+    // A few packings, each in milliseconds; the fewest sheets win, then the least length.
+    // Square to the sheet often packs better than the angle that is lowest for one template.
+    TPackOptions rightAngles = options;
+    rightAngles.angleSteps = 4;
+    const bool roll = !std::isfinite(options.heightMm);
+    std::optional<TPacking> best;
+    std::optional<TFailure> failure;
+    for (const TPackOptions* angles : {&options, static_cast<const TPackOptions*>(&rightAngles)}) {
+        for (TFill fill : {TFill::Rows, TFill::Columns}) {
+            if (roll && fill == TFill::Columns) {
+                continue; // on a roll the length used is what counts
+            }
+            try {
+                TPacking packing = packWith(outlines, *angles, fill);
+                if (!best || packing.sheets.size() < best->sheets.size() ||
+                    (packing.sheets.size() == best->sheets.size() &&
+                     packing.usedLengthMm < best->usedLengthMm)) {
+                    best = std::move(packing);
+                }
+            } catch (const TFailure& f) {
+                failure = f; // square to the sheet may not fit where a slant does
+            }
+        }
+    }
+    if (!best) {
+        throw *failure;
+    }
+    return *best;
 }
 
 } // namespace clubdeco::club
