@@ -21,6 +21,12 @@ const std::vector<TCommand>& Commands() {
         computeOptions.push_back({"json", "", "print one JSON object: record, results, outline"});
         computeOptions.push_back(
             {"pix-per-mm", "X,Y", "printer pixels per mm (C-locale numbers), as a print sets"});
+        computeOptions.push_back(
+            {"cylinder-ok", "", "equal diameters unroll to a rectangle (width, height)"});
+        computeOptions.push_back(
+            {"club", "FILE", "every section of a club file, with areas and arcs"});
+        computeOptions.push_back(
+            {"batch", "", "entries as JSON objects, one a line on stdin; JSON lines out"});
         all.push_back({"compute", "compute the pattern and print its five dimensions",
                        "clubdeco compute --diameter1 4.385 --diameter2 5.97 --distance 4",
                        computeOptions, &RunCompute});

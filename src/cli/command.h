@@ -17,7 +17,7 @@ class TUsageError : public std::runtime_error {
 };
 
 struct TOptionSpec {
-    std::string_view name; ///< without the leading "--"
+    std::string_view name;      ///< without the leading "--"
     std::string_view valueName; ///< empty for a flag
     std::string_view help;
 };
@@ -28,7 +28,9 @@ class TParsedArgs {
   public:
     bool has(std::string_view name) const { return values_.contains(std::string(name)); }
     std::optional<std::string> value(std::string_view name) const;
-    void set(std::string_view name, std::string value) { values_[std::string(name)] = std::move(value); }
+    void set(std::string_view name, std::string value) {
+        values_[std::string(name)] = std::move(value);
+    }
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
@@ -48,6 +50,16 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
 
 /// The options every command that computes a pattern takes.
 std::vector<TOptionSpec> EntryOptions();
+
+/// Sets the decimal separator from --decimal-separator or the locale environment.
+void SeparatorFromArgs(const TParsedArgs& args);
+
+struct TEntryTexts {
+    std::string diameter1, diameter2, distance, shift;
+};
+
+/// The four entries given, the window's initial entries (in the current separator) where absent.
+TEntryTexts EntriesFromArgs(const TParsedArgs& args);
 
 /// Sets the decimal separator from --decimal-separator or the locale environment, then runs
 /// the calculation on the entries given (the window's initial entries where absent).

@@ -1,9 +1,4 @@
 // `clubdeco compute`: the calculation for scripts, as text or as one JSON object.
-#include <charconv>
-#include <cmath>
-#include <iostream>
-#include <string>
-
 #include "calc/decoration.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
@@ -11,6 +6,11 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "drawing/outline.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <string>
 
 namespace clubdeco::cli {
 
@@ -23,14 +23,22 @@ struct TNamedField {
 
 // In the record's declared order.
 constexpr TNamedField AllFields[] = {
-    {"Dist", &TDecoration::Dist},           {"UpDist", &TDecoration::UpDist},
-    {"R1", &TDecoration::R1},               {"R2", &TDecoration::R2},
-    {"BigR", &TDecoration::BigR},           {"RDiff", &TDecoration::RDiff},
-    {"SideA", &TDecoration::SideA},         {"SideB", &TDecoration::SideB},
-    {"SideDiff", &TDecoration::SideDiff},   {"Height", &TDecoration::Height},
-    {"Alpha", &TDecoration::Alpha},         {"EdgeRise", &TDecoration::EdgeRise},
-    {"InnerRise", &TDecoration::InnerRise}, {"W", &TDecoration::W},
-    {"Shift", &TDecoration::Shift},         {"PixPerMmX", &TDecoration::PixPerMmX},
+    {"Dist", &TDecoration::Dist},
+    {"UpDist", &TDecoration::UpDist},
+    {"R1", &TDecoration::R1},
+    {"R2", &TDecoration::R2},
+    {"BigR", &TDecoration::BigR},
+    {"RDiff", &TDecoration::RDiff},
+    {"SideA", &TDecoration::SideA},
+    {"SideB", &TDecoration::SideB},
+    {"SideDiff", &TDecoration::SideDiff},
+    {"Height", &TDecoration::Height},
+    {"Alpha", &TDecoration::Alpha},
+    {"EdgeRise", &TDecoration::EdgeRise},
+    {"InnerRise", &TDecoration::InnerRise},
+    {"W", &TDecoration::W},
+    {"Shift", &TDecoration::Shift},
+    {"PixPerMmX", &TDecoration::PixPerMmX},
     {"PixPerMmY", &TDecoration::PixPerMmY},
 };
 
@@ -101,28 +109,9 @@ std::string recordJson(const std::string* error) {
     if (error) {
         out += ",\"error\":" + JsonString(*error);
     }
-    out += ",\"fields\":{";
-    bool first = true;
-    for (const TNamedField& f : AllFields) {
-        out += first ? "" : ",";
-        first = false;
-        out += JsonString(f.name) + ":" + JsonNumber(Decoration.*f.field);
-    }
-    out += "}";
+    out += ",\"fields\":" + FieldsJson(Decoration);
     if (!error) {
-        out += ",\"results\":{";
-        constexpr TNamedField shown[] = {{"UpDist", &TDecoration::UpDist},
-                                         {"BigR", &TDecoration::BigR},
-                                         {"SideA", &TDecoration::SideA},
-                                         {"SideB", &TDecoration::SideB},
-                                         {"W", &TDecoration::W}};
-        first = true;
-        for (const TNamedField& f : shown) {
-            out += first ? "" : ",";
-            first = false;
-            out += JsonString(f.name) + ":" + JsonString(FormatNumber(Decoration.*f.field));
-        }
-        out += "},";
+        out += ",\"results\":" + ResultsJson(Decoration) + ",";
         out += drawingJson("screen", "drawError", ScreenMapping(), ScreenMapping());
     }
     return out;
@@ -130,7 +119,49 @@ std::string recordJson(const std::string* error) {
 
 } // namespace
 
+std::string FieldsJson(const TDecoration& record) {
+    std::string out = "{";
+    for (const TNamedField& f : AllFields) {
+        out += out.size() == 1 ? "" : ",";
+        out += JsonString(f.name) + ":" + JsonNumber(record.*f.field);
+    }
+    return out + "}";
+}
+
+std::string ResultsJson(const TDecoration& record) {
+    constexpr TNamedField shown[] = {{"UpDist", &TDecoration::UpDist},
+                                     {"BigR", &TDecoration::BigR},
+                                     {"SideA", &TDecoration::SideA},
+                                     {"SideB", &TDecoration::SideB},
+                                     {"W", &TDecoration::W}};
+    std::string out = "{";
+    for (const TNamedField& f : shown) {
+        out += out.size() == 1 ? "" : ",";
+        out += JsonString(f.name) + ":" + JsonString(FormatNumber(record.*f.field));
+    }
+    return out + "}";
+}
+
+std::string ResultLines(const TDecoration& record) {
+    std::string out;
+    for (const TNamedField& f : Results) {
+        out += std::string(f.name) + ' ' + FormatNumber(record.*f.field) + '\n';
+    }
+    return out;
+}
+
 int RunCompute(const TParsedArgs& args) {
+    if (args.has("club")) {
+        return RunClubCompute(args);
+    }
+    if (args.has("batch")) {
+        return RunBatch(args);
+    }
+    if (args.has("cylinder-ok")) {
+        if (const std::optional<int> status = RunCylinderCompute(args)) {
+            return *status;
+        }
+    }
     const bool json = args.has("json");
     applyPixPerMm(args);
     try {
@@ -152,10 +183,18 @@ int RunCompute(const TParsedArgs& args) {
         std::cout << out << "}\n";
         return 0;
     }
-    for (const TNamedField& f : Results) {
-        std::cout << f.name << ' ' << FormatNumber(Decoration.*f.field) << '\n';
-    }
+    std::cout << ResultLines(Decoration);
     return 0;
+}
+
+std::string ComputeJsonLine(const TParsedArgs& args) {
+    try {
+        ComputeFromArgs(args);
+    } catch (const TFailure& failure) {
+        const std::string message = failure.what();
+        return recordJson(&message) + "}";
+    }
+    return recordJson(nullptr) + "}";
 }
 
 } // namespace clubdeco::cli

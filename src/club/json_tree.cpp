@@ -158,8 +158,10 @@ TJsonValue ParseJson(std::string_view text, std::string_view fileName) {
     const bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
     if (!ok) {
         const TTextPosition at = PositionAt(text, tokenStart(text, builder.errorOffset));
-        throw TFailure(std::string(fileName) + ":" + std::to_string(at.line) + ":" +
-                       std::to_string(at.column) + ": " + describe(builder.errorText));
+        const std::string what = describe(builder.errorText);
+        throw TJsonSyntaxError(std::string(fileName) + ":" + std::to_string(at.line) + ":" +
+                                   std::to_string(at.column) + ": " + what,
+                               at, what);
     }
     return std::move(builder.root);
 }

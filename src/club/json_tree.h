@@ -2,6 +2,8 @@
 // file, so that a length is read by the program's own number reader, not by a double parser.
 #pragma once
 
+#include "calc/failure.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,7 +32,16 @@ struct TTextPosition {
 /// The line and column of the character at `offset` bytes into `text` (UTF-8).
 TTextPosition PositionAt(std::string_view text, std::size_t offset);
 
-/// Parses `text`. Throws TFailure "FILE:LINE:COLUMN: <what is wrong>" on a syntax error.
+/// A syntax error: its message is "FILE:LINE:COLUMN: <what>".
+class TJsonSyntaxError : public TFailure {
+  public:
+    TJsonSyntaxError(const std::string& message, TTextPosition at, std::string what)
+        : TFailure(message), position(at), description(std::move(what)) {}
+    TTextPosition position;
+    std::string description; ///< what is wrong, without the place
+};
+
+/// Parses `text`. Throws TJsonSyntaxError on a syntax error.
 TJsonValue ParseJson(std::string_view text, std::string_view fileName);
 
 /// "a number", "a text", … for messages about a value of the wrong kind.

@@ -127,5 +127,15 @@ TEST(ComputeEntries, CylinderNeedsASurface) {
     EXPECT_THROW(ComputeEntries({"-4", "-4", "5", "0"}, true), TFailure);
 }
 
+TEST(ExampleClub, EverySectionComputes) {
+    const TClub club = ReadClubFile(CLUBDECO_EXAMPLES "/club.json");
+    ASSERT_EQ(club.sections.size(), 4u);
+    const TShape shapes[] = {TShape::Rectangle, TShape::Sector, TShape::Sector, TShape::Sector};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(club.sections[i].copies, 3);
+        EXPECT_EQ(ComputeClubSection(club.sections[i], club.fileName).result.shape, shapes[i]);
+    }
+}
+
 } // namespace
 } // namespace clubdeco::club
