@@ -1,0 +1,178 @@
+// Templates of a club, packed and drawn page by page.
+#include "club/club_sheets.h"
+
+#include "calc/failure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace clubdeco::club {
+
+namespace {
+
+using namespace club_style;
+
+// A rough width of a character as a share of the font's height, for fitting the label.
+constexpr double CharWidth = 0.6;
+constexpr double LineSpacing = 1.3;
+constexpr double LargestLabelMm = 3.5;
+
+std::string endText(const TSectionEnd& end) {
+    return end.kind == TEndKind::Circumference ? "C " + end.text : end.text;
+}
+
+// The label's font height and the middle of its block, in template millimetres: on the
+// sector's axis half way between the arcs, or at the rectangle's centre, as large as fits.
+void placeLabel(TClubTemplate& t, const TTemplateShape& s) {
+    std::size_t longest = 1;
+    for (const std::string& line : t.label) {
+        const auto chars = static_cast<std::size_t>(
+            std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        longest = std::max(longest, chars);
+    }
+    const double lines = static_cast<double>(t.label.size());
+    double depth = 0, width = 0;
+    if (s.shape == TShape::Rectangle) {
+        depth = s.heightMm;
+        width = s.widthMm;
+        t.labelCentre = {s.widthMm / 2, s.heightMm / 2};
+    } else {
+        depth = s.outerMm - s.innerMm;
+        const double middle = (s.innerMm + s.outerMm) / 2;
+        // The block's top edge, nearest the apex, is where the sector is narrowest.
+        const double top = middle - depth * 0.35;
+        width = s.alpha >= std::numbers::pi / 2 ? 2 * top : 2 * top * std::sin(s.alpha);
+        t.labelCentre = {0, middle};
+    }
+    const double byDepth = 0.7 * depth / (lines * LineSpacing);
+    const double byWidth = 0.85 * width / (CharWidth * static_cast<double>(longest));
+    t.labelHeightMm = std::max(0.5, std::min({LargestLabelMm, byDepth, byWidth}));
+}
+
+TPenMm guidePen() {
+    return {GuideColor, GuideWidthMm, {2, 1.5}, TRole::Guide};
+}
+
+} // namespace
+
+std::vector<std::string> LabelLines(const TClub& club, std::size_t index, int copy) {
+    const TClubSection& section = club.sections.at(index);
+    return {club.name, section.name,
+            "copy " + std::to_string(copy) + " of " + std::to_string(section.copies),
+            endText(section.end1) + " / " + endText(section.end2) + " / " + section.distanceText +
+                " cm"};
+}
+
+std::vector<TClubTemplate> ClubTemplates(const TClub& club,
+                                         const std::vector<TSectionResult>& results) {
+    std::vector<TClubTemplate> out;
+    for (std::size_t i = 0; i < club.sections.size(); ++i) {
+        const TClubSection& section = club.sections[i];
+        const TTemplateShape shape = ShapeOf(results.at(i));
+        const double tabMm = section.tabCm * 10;
+        TClubTemplate base;
+        base.section = i;
+        base.copies = section.copies;
+        base.shape = shape.shape;
+        try {
+            base.outline = OutlinePath(shape, tabMm);
+        } catch (const TFailure& failure) {
+            throw TFailure(club.fileName + ": section '" + section.name + "': " + failure.what());
+        }
+        base.fold = FoldPath(shape, tabMm);
+        base.guides = GuidePaths(shape, section.stripes, section.bands, section.notches);
+        for (int copy = 1; copy <= section.copies; ++copy) {
+            TClubTemplate t = base;
+            t.copy = copy;
+            t.label = LabelLines(club, i, copy);
+            placeLabel(t, shape);
+            out.push_back(std::move(t));
+        }
+    }
+    return out;
+}
+
+TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
+    return TTransformMm::Translation(marginMm, marginMm).after(placement.transform);
+}
+
+namespace {
+
+std::vector<TPathMm> outlinesOf(const std::vector<TClubTemplate>& templates) {
+    std::vector<TPathMm> outlines;
+    outlines.reserve(templates.size());
+    for (const TClubTemplate& t : templates) {
+        outlines.push_back(t.outline);
+    }
+    return outlines;
+}
+
+} // namespace
+
+TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
+                       double pageHeightMm, double marginMm) {
+    TClubSheets sheets;
+    sheets.pageWidthMm = pageWidthMm;
+    sheets.pageHeightMm = pageHeightMm;
+    sheets.marginMm = marginMm;
+    sheets.packing = PackTemplates(outlinesOf(templates),
+                                   {pageWidthMm - 2 * marginMm, pageHeightMm - 2 * marginMm});
+    return sheets;
+}
+
+TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
+                     double marginMm) {
+    TClubSheets sheets;
+    sheets.roll = true;
+    sheets.pageWidthMm = rollWidthMm;
+    sheets.marginMm = marginMm;
+    sheets.packing =
+        PackTemplates(outlinesOf(templates),
+                      {rollWidthMm - 2 * marginMm, std::numeric_limits<double>::infinity()});
+    sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm;
+    return sheets;
+}
+
+void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& templates,
+                    const TClubSheets& sheets) {
+    const TPenMm cut{Black, CutWidthMm, {}, TRole::Cut};
+    const TPenMm fold{FoldColor, GuideWidthMm, {3, 1.5}, TRole::Fold};
+    for (const std::vector<TPlacement>& page : sheets.packing.sheets) {
+        surface.BeginPage(sheets.pageWidthMm, sheets.pageHeightMm);
+        for (const TPlacement& placement : page) {
+            const TClubTemplate& t = templates.at(placement.item);
+            const TTransformMm m = sheets.PageTransform(placement);
+            surface.Stroke(Transformed(t.outline, m), cut);
+            if (!t.fold.segments.empty()) {
+                surface.Stroke(Transformed(t.fold, m), fold);
+            }
+            for (const TPathMm* guides : {&t.guides.stripes, &t.guides.bands, &t.guides.notches}) {
+                if (!guides->segments.empty()) {
+                    surface.Stroke(Transformed(*guides, m), guidePen());
+                }
+            }
+            // The text turns with the template: the image of the template's x axis.
+            const double angle = std::atan2(-m.b, m.a);
+            const double h = t.labelHeightMm;
+            const double blockTop =
+                t.labelCentre.y - h * LineSpacing * static_cast<double>(t.label.size()) / 2;
+            for (std::size_t i = 0; i < t.label.size(); ++i) {
+                TTextMm text;
+                const double baseline = blockTop + h * LineSpacing * static_cast<double>(i) + h;
+                text.at = m({t.labelCentre.x, baseline});
+                text.heightMm = h;
+                text.text = t.label[i];
+                text.angle = angle;
+                text.anchor = TTextMm::Anchor::Middle;
+                text.color = LabelColor;
+                text.role = TRole::Label;
+                surface.Text(text);
+            }
+        }
+        surface.EndPage();
+    }
+}
+
+} // namespace clubdeco::club
