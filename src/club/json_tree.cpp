@@ -16,7 +16,9 @@ using Json = nlohmann::json;
 // innermost one, under the key read last when that is an object.
 class TTreeBuilder {
   public:
+    static constexpr std::size_t MaxDepth = 64;
     TJsonValue root;
+    bool tooDeep = false;
     std::size_t errorOffset = 0;
     std::string errorText;
 
@@ -87,6 +89,12 @@ class TTreeBuilder {
         return &parent.items.back();
     }
     bool open(TJsonValue::TKind kind) {
+        // The tree is freed recursively: a file of a million nested lists must not exhaust
+        // the stack. Nothing the program reads nests more than a few levels.
+        if (open_.size() >= MaxDepth) {
+            tooDeep = true;
+            return false;
+        }
         TJsonValue v;
         v.kind = kind;
         // Pointers into the parent's vector stay valid: nothing is added to a parent while
@@ -156,6 +164,10 @@ TTextPosition PositionAt(std::string_view text, std::size_t offset) {
 TJsonValue ParseJson(std::string_view text, std::string_view fileName) {
     TTreeBuilder builder;
     const bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    if (!ok && builder.tooDeep) {
+        throw TFailure(std::string(fileName) + ": lists and objects nest deeper than " +
+                       std::to_string(TTreeBuilder::MaxDepth) + " levels");
+    }
     if (!ok) {
         const TTextPosition at = PositionAt(text, tokenStart(text, builder.errorOffset));
         const std::string what = describe(builder.errorText);

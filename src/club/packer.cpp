@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace clubdeco::club {
@@ -137,7 +138,13 @@ class TSheet {
   public:
     std::vector<TPolygon> placed;
     std::vector<TPlacement> placements;
+    double freeArea = 0; ///< the area no template covers yet
 };
+
+// Corners are taken from the templates placed last: those placed earlier lie buried under
+// them. This keeps a long roll from trying every corner of every template on it.
+constexpr std::size_t CornerSources = 40;
+constexpr std::size_t OpenSheets = 12;
 
 class TPacker {
   public:
@@ -205,7 +212,9 @@ class TPacker {
         TPolygon scratch;
         TCandidate best;
         std::vector<double> xs{0}, ys{0};
-        for (const TPolygon& p : sheet.placed) {
+        const std::size_t from =
+            sheet.placed.size() > CornerSources ? sheet.placed.size() - CornerSources : 0;
+        for (const TPolygon& p : std::span(sheet.placed).subspan(from)) {
             xs.push_back(p.box.right + gap_);
             ys.push_back(p.box.bottom + gap_);
             ys.push_back(p.box.top);
@@ -319,17 +328,28 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& opti
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t p, std::size_t q) { return areas[p] > areas[q] + 1e-9; });
 
+    const double sheetArea = options.widthMm * options.heightMm;
     std::vector<TSheet> sheets;
     for (std::size_t item : order) {
         bool placed = false;
-        for (TSheet& sheet : sheets) {
+        // Only the sheets started last stay open: with the templates in decreasing size, an
+        // older sheet's gaps are rarely filled, and trying them all costs the square of a
+        // large order.
+        const std::size_t firstOpen = sheets.size() > OpenSheets ? sheets.size() - OpenSheets : 0;
+        for (TSheet& sheet : std::span(sheets).subspan(firstOpen)) {
+            // A sheet with less room left than the template's area cannot take it.
+            if (sheet.freeArea < areas[item]) {
+                continue;
+            }
             if (packer.place(orientations[item], item, sheet)) {
+                sheet.freeArea -= areas[item];
                 placed = true;
                 break;
             }
         }
         if (!placed) {
             sheets.emplace_back();
+            sheets.back().freeArea = sheetArea - areas[item];
             if (!packer.place(orientations[item], item, sheets.back())) {
                 const TBoxMm box = Bounds(outlines[item]);
                 throw TFailure("Template " + std::to_string(item + 1) + " (" +

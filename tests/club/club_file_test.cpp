@@ -176,6 +176,17 @@ TEST(JsonTree, PositionCountsLinesAndCharacters) {
     EXPECT_EQ(PositionAt(text, 7).line, 3u);
 }
 
+TEST(JsonTree, DeepNestingIsRefusedNotACrash) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    try {
+        ParseJson(deep, "deep.json");
+        FAIL();
+    } catch (const TFailure& failure) {
+        EXPECT_STREQ(failure.what(), "deep.json: lists and objects nest deeper than 64 levels");
+    }
+    EXPECT_NO_THROW(ParseJson(std::string(60, '[') + std::string(60, ']'), "ok.json"));
+}
+
 TEST(ClubFile, MissingFileIsNamed) {
     try {
         ReadClubFile("/nonexistent/club.json");
