@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "club/club_file.h"
+#include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/section.h"
 
@@ -62,8 +63,15 @@ int RunClubCompute(const TParsedArgs& args) {
         std::string sections;
         std::string text = club.name + "\n";
         double total = 0;
+        std::vector<club::TSectionResult> results;
         for (const club::TClubSection& section : club.sections) {
-            const club::TSectionResult r = club::ComputeClubSection(section, club.fileName).result;
+            results.push_back(club::ComputeClubSection(section, club.fileName).result);
+        }
+        // The templates themselves: a tab too wide for its section is found here too.
+        club::ClubTemplates(club, results);
+        for (std::size_t i = 0; i < club.sections.size(); ++i) {
+            const club::TClubSection& section = club.sections[i];
+            const club::TSectionResult& r = results[i];
             total += r.areaCm2 * section.copies;
             sections += (sections.empty() ? "" : ",") + sectionJson(section, r);
             text += "\n" + section.name + ": " + shapeName(r.shape) + ", " +

@@ -61,6 +61,9 @@ class ClubCompute(unittest.TestCase):
             ('{"name": "c",\n "sections": [}', ":2:15: syntax error"),
             ('{"name": "c", "sections": [{"name": "body", "diamter1": 2}]}',
              ": section 'body': unknown field 'diamter1'"),
+            ('{"name": "c", "sections": [{"name": "tip", "diameter1": 0, "diameter2": 1,'
+             ' "distance": 2, "tab": 5}]}',
+             ": section 'tip': The tab is wider than the template's outer radius"),
         ]
         for text, message in cases:
             with self.subTest(message=message):
