@@ -4,6 +4,7 @@
 #include "calc/failure.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -79,7 +80,10 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         try {
             base.outline = OutlinePath(shape, tabMm);
         } catch (const TFailure& failure) {
-            throw TFailure(club.fileName + ": section '" + section.name + "': " + failure.what());
+            // The message goes on after the section's name: it starts in lower case there.
+            std::string what = failure.what();
+            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+            throw TFailure(club.fileName + ": section '" + section.name + "': " + what);
         }
         base.fold = FoldPath(shape, tabMm);
         base.guides = GuidePaths(shape, section.stripes, section.bands, section.notches);

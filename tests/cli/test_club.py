@@ -63,7 +63,7 @@ class ClubCompute(unittest.TestCase):
              ": section 'body': unknown field 'diamter1'"),
             ('{"name": "c", "sections": [{"name": "tip", "diameter1": 0, "diameter2": 1,'
              ' "distance": 2, "tab": 5}]}',
-             ": section 'tip': The tab is wider than the template's outer radius"),
+             ": section 'tip': the tab is wider than the template's outer radius"),
         ]
         for text, message in cases:
             with self.subTest(message=message):
