@@ -145,7 +145,9 @@ int RunBatch(const TParsedArgs& args) {
                 throw TFailure(where + ": an object of entries is needed, not " +
                                club::KindName(value.kind));
             }
-            for (const auto& [key, member] : value.members) {
+            for (const club::TJsonMember& m : value.members) {
+                const std::string& key = m.key;
+                const club::TJsonValue& member = m.value;
                 const auto* known = std::find_if(std::begin(keys), std::end(keys),
                                                  [&](const auto& k) { return k.first == key; });
                 if (known == std::end(keys)) {

@@ -82,8 +82,8 @@ class TTreeBuilder {
         }
         TJsonValue& parent = *open_.back();
         if (parent.kind == TJsonValue::TKind::Object) {
-            parent.members.emplace_back(std::move(key_), std::move(value));
-            return &parent.members.back().second;
+            parent.members.push_back({std::move(key_), std::move(value)});
+            return &parent.members.back().value;
         }
         parent.items.push_back(std::move(value));
         return &parent.items.back();

@@ -7,10 +7,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace clubdeco::club {
+
+struct TJsonMember;
 
 struct TJsonValue {
     enum class TKind { Null, Boolean, Number, String, Array, Object };
@@ -20,7 +21,12 @@ struct TJsonValue {
     std::string text;     ///< a number's text (C locale) or a string's value
     std::vector<TJsonValue> items;
     /// Members in the file's order; a key given twice appears twice.
-    std::vector<std::pair<std::string, TJsonValue>> members;
+    std::vector<TJsonMember> members;
+};
+
+struct TJsonMember {
+    std::string key;
+    TJsonValue value;
 };
 
 /// Where a syntax error stands: line and column count from 1, the column in characters.

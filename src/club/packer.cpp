@@ -145,11 +145,15 @@ class TSheet {
 // them. This keeps a long roll from trying every corner of every template on it.
 constexpr std::size_t CornerSources = 40;
 constexpr std::size_t OpenSheets = 12;
+constexpr int GridSteps = 8;
+constexpr std::size_t GridUpTo = 12;
 
 class TPacker {
   public:
-    TPacker(const TPackOptions& options, TFill fill)
-        : options_(options), fill_(fill), gap_(options.gapMm + GapReserve) {}
+    /// `reversed` tries the rotations in the opposite order: where two place a template
+    /// equally well, the other one wins, which turns its hollow the other way.
+    TPacker(const TPackOptions& options, TFill fill, bool reversed)
+        : options_(options), fill_(fill), reversed_(reversed), gap_(options.gapMm + GapReserve) {}
 
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
@@ -172,7 +176,9 @@ class TPacker {
 
     bool fits(const TOrientation& o, double x, double y, const TSheet& sheet,
               TPolygon& scratch) const {
-        if (x < 0 || y < 0 || x + o.width > options_.widthMm || y + o.height > options_.heightMm) {
+        // A place must be a number: a slide from infinity would never end.
+        if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 ||
+            x + o.width > options_.widthMm || y + o.height > options_.heightMm) {
             return false;
         }
         scratch.points.resize(o.polygon.points.size());
@@ -219,8 +225,25 @@ class TPacker {
             ys.push_back(p.box.bottom + gap_);
             ys.push_back(p.box.top);
         }
-        for (int k = 0; k < static_cast<int>(options.size()); ++k) {
+        // A few places between the corners as well: a template that fits in another's
+        // hollow often touches nothing at any corner, and the slides start only from a place
+        // that fits.
+        if (!sheet.placed.empty() && sheet.placed.size() <= GridUpTo) {
+            for (int i = 1; i < GridSteps; ++i) {
+                xs.push_back(options_.widthMm * i / GridSteps);
+                if (std::isfinite(options_.heightMm)) {
+                    ys.push_back(options_.heightMm * i / GridSteps);
+                }
+            }
+        }
+        const int count = static_cast<int>(options.size());
+        for (int step = 0; step < count; ++step) {
+            const int k = reversed_ ? count - 1 - step : step;
             const TOrientation& o = options[static_cast<std::size_t>(k)];
+            // Flush against the far edges too: a template there can slide into a hollow.
+            xs.push_back(options_.widthMm - o.width);
+            // A roll has no far edge: its end is where the templates stop.
+            ys.push_back(std::isfinite(options_.heightMm) ? options_.heightMm - o.height : 0);
             for (double y0 : ys) {
                 for (double x0 : xs) {
                     if (!fits(o, x0, y0, sheet, scratch)) {
@@ -240,6 +263,8 @@ class TPacker {
                     }
                 }
             }
+            xs.pop_back();
+            ys.pop_back();
         }
         if (best.orientation < 0) {
             return false;
@@ -255,6 +280,7 @@ class TPacker {
   private:
     TPackOptions options_;
     TFill fill_;
+    bool reversed_;
     double gap_;
 };
 
@@ -312,8 +338,9 @@ double PolygonDistance(const std::vector<TPointMm>& a, const std::vector<TPointM
 
 namespace {
 
-TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& options, TFill fill) {
-    const TPacker packer(options, fill);
+TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& options, TFill fill,
+                  bool reversed) {
+    const TPacker packer(options, fill, reversed);
     std::vector<std::vector<TOrientation>> orientations;
     std::vector<double> areas;
     for (const TPathMm& outline : outlines) {
@@ -379,20 +406,27 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     const bool roll = !std::isfinite(options.heightMm);
     std::optional<TPacking> best;
     std::optional<TFailure> failure;
+    // Many templates take seconds a packing: then the first alone.
+    const bool many = outlines.size() > 200;
     for (const TPackOptions* angles : {&options, static_cast<const TPackOptions*>(&rightAngles)}) {
         for (TFill fill : {TFill::Rows, TFill::Columns}) {
-            if (roll && fill == TFill::Columns) {
-                continue; // on a roll the length used is what counts
-            }
-            try {
-                TPacking packing = packWith(outlines, *angles, fill);
-                if (!best || packing.sheets.size() < best->sheets.size() ||
-                    (packing.sheets.size() == best->sheets.size() &&
-                     packing.usedLengthMm < best->usedLengthMm)) {
-                    best = std::move(packing);
+            for (bool reversed : {false, true}) {
+                if (roll && fill == TFill::Columns) {
+                    continue; // on a roll the length used is what counts
                 }
-            } catch (const TFailure& f) {
-                failure = f; // square to the sheet may not fit where a slant does
+                if (many && (angles != &options || fill != TFill::Rows || reversed)) {
+                    continue;
+                }
+                try {
+                    TPacking packing = packWith(outlines, *angles, fill, reversed);
+                    if (!best || packing.sheets.size() < best->sheets.size() ||
+                        (packing.sheets.size() == best->sheets.size() &&
+                         packing.usedLengthMm < best->usedLengthMm)) {
+                        best = std::move(packing);
+                    }
+                } catch (const TFailure& f) {
+                    failure = f; // square to the sheet may not fit where a slant does
+                }
             }
         }
     }

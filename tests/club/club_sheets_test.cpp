@@ -66,10 +66,9 @@ TEST(ClubSheets, ExampleClubOnA4) {
     TRecording surface;
     DrawClubSheets(surface, e.templates, sheets);
     ASSERT_EQ(surface.pages.size(), sheets.packing.sheets.size());
-    // An upper body (183 × 262 mm) fills a page by itself, a lower body (109 × 264 mm)
-    // leaves a strip too narrow for a handle with its tab (92 mm): six pages for those, two
-    // for three handles and three necks.
-    EXPECT_LE(surface.pages.size(), 8u);
+    // An upper body (183 × 262 mm) fills a page by itself; a lower body (109 × 264 mm) leaves
+    // room for a neck only in its hollow; the three handles share the last page.
+    EXPECT_LE(surface.pages.size(), 7u);
     std::map<std::pair<std::size_t, int>, int> seen;
     for (std::size_t p = 0; p < surface.pages.size(); ++p) {
         const TPage& page = surface.pages[p];
