@@ -1,7 +1,5 @@
 // `compute --club`, `compute --batch` and `compute --cylinder-ok`: whole clubs, many sections in
 // one process, and cylinders.
-#include "calc/failure.h"
-#include "calc/number_text.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/json.h"
@@ -9,6 +7,8 @@
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/section.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <iostream>
@@ -24,32 +24,68 @@ const char* shapeName(TShape shape) {
     return shape == TShape::Rectangle ? "rectangle" : "sector";
 }
 
-std::string rectangleResultsJson(const club::TSectionResult& r) {
-    return "{\"Width\":" + JsonString(FormatNumber(r.widthCm)) +
-           ",\"Height\":" + JsonString(FormatNumber(r.record.Dist)) + "}";
+// A rectangle has no sector to measure: its results are its width and height.
+TJsonObject rectangleResults(const club::TSectionResult& r) {
+    return TJsonObject()
+        .add("Width", JsonString(FormatNumber(r.widthCm)))
+        .add("Height", JsonString(FormatNumber(r.record.Dist)));
 }
 
 std::string rectangleLines(const club::TSectionResult& r) {
     return "Width: " + FormatNumber(r.widthCm) + "\nHeight: " + FormatNumber(r.record.Dist) + "\n";
 }
 
-std::string resultsJson(const club::TSectionResult& r) {
-    return r.shape == TShape::Rectangle ? rectangleResultsJson(r) : ResultsJson(r.record);
+TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
+    const bool rectangle = r.shape == TShape::Rectangle;
+    return TJsonObject()
+        .add("name", JsonString(section.name))
+        .add("copies", std::to_string(section.copies))
+        .add("shape", JsonString(shapeName(r.shape)))
+        .add("fields", FieldsJson(r.record))
+        .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
+        .add("area_cm2", JsonNumber(r.areaCm2))
+        .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
 }
 
-std::string resultLines(const club::TSectionResult& r) {
-    return r.shape == TShape::Rectangle ? rectangleLines(r) : ResultLines(r.record);
+std::string sectionLines(const club::TClubSection& section, const club::TSectionResult& r) {
+    const bool rectangle = r.shape == TShape::Rectangle;
+    return section.name + ": " + shapeName(r.shape) + ", " + std::to_string(section.copies) +
+           (section.copies == 1 ? " copy\n" : " copies\n") +
+           (rectangle ? rectangleLines(r) : ResultLines(r.record)) +
+           "Area: " + FormatNumber(r.areaCm2) + " cm²\nArcs: " + FormatNumber(r.innerArcCm) +
+           " cm and " + FormatNumber(r.outerArcCm) + " cm\n";
 }
 
-std::string sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
-    std::string out = "{\"name\":" + JsonString(section.name);
-    out += ",\"copies\":" + std::to_string(section.copies);
-    out += ",\"shape\":" + JsonString(shapeName(r.shape));
-    out += ",\"fields\":" + FieldsJson(r.record);
-    out += ",\"results\":" + resultsJson(r);
-    out += ",\"area_cm2\":" + JsonNumber(r.areaCm2);
-    out += ",\"arcs_cm\":[" + JsonNumber(r.innerArcCm) + "," + JsonNumber(r.outerArcCm) + "]}";
-    return out;
+// The names of a batch line's fields and the options they stand for.
+constexpr std::pair<std::string_view, std::string_view> BatchFields[] = {
+    {"diameter1", "diameter1"},
+    {"diameter2", "diameter2"},
+    {"distance", "distance"},
+    {"shift", "shift"},
+    {"decimal_separator", "decimal-separator"},
+};
+
+// A batch line's entries as compute's options; throws TFailure naming the line.
+TParsedArgs batchLine(const std::string& line, const std::string& where, TParsedArgs args) {
+    const club::TJsonValue value = club::ParseJson(line, where);
+    if (value.kind != club::TJsonValue::TKind::Object) {
+        throw TFailure(where + ": an object of entries is needed, not " +
+                       club::KindName(value.kind));
+    }
+    for (const club::TJsonMember& member : value.members) {
+        const auto* known =
+            std::find_if(std::begin(BatchFields), std::end(BatchFields),
+                         [&](const auto& field) { return field.first == member.key; });
+        if (known == std::end(BatchFields)) {
+            throw TFailure(where + ": unknown field '" + member.key + "'");
+        }
+        if (member.value.kind != club::TJsonValue::TKind::String) {
+            throw TFailure(where + ": " + member.key + " must be a text, not " +
+                           club::KindName(member.value.kind));
+        }
+        args.set(known->second, member.value.text);
+    }
+    return args;
 }
 
 } // namespace
@@ -60,36 +96,36 @@ int RunClubCompute(const TParsedArgs& args) {
     std::string out;
     try {
         const club::TClub club = club::ReadClubFile(*args.value("club"));
-        std::string sections;
-        std::string text = club.name + "\n";
-        double total = 0;
         std::vector<club::TSectionResult> results;
         for (const club::TClubSection& section : club.sections) {
             results.push_back(club::ComputeClubSection(section, club.fileName).result);
         }
         // The templates themselves: a tab too wide for its section is found here too.
         club::ClubTemplates(club, results);
+        TJsonArray sections;
+        std::string text = club.name + "\n";
+        double total = 0;
         for (std::size_t i = 0; i < club.sections.size(); ++i) {
-            const club::TClubSection& section = club.sections[i];
-            const club::TSectionResult& r = results[i];
-            total += r.areaCm2 * section.copies;
-            sections += (sections.empty() ? "" : ",") + sectionJson(section, r);
-            text += "\n" + section.name + ": " + shapeName(r.shape) + ", " +
-                    std::to_string(section.copies) +
-                    (section.copies == 1 ? " copy\n" : " copies\n") + resultLines(r) +
-                    "Area: " + FormatNumber(r.areaCm2) +
-                    " cm²\nArcs: " + FormatNumber(r.innerArcCm) + " cm and " +
-                    FormatNumber(r.outerArcCm) + " cm\n";
+            total += results[i].areaCm2 * club.sections[i].copies;
+            sections.add(sectionJson(club.sections[i], results[i]).text());
+            text += "\n" + sectionLines(club.sections[i], results[i]);
         }
         text += "\nTotal area, all copies: " + FormatNumber(total) + " cm²\n";
-        out = json ? "{\"ok\":true,\"club\":" + JsonString(club.name) + ",\"sections\":[" +
-                         sections + "],\"total_area_cm2\":" + JsonNumber(total) + "}\n"
+        out = json ? TJsonObject()
+                             .add("ok", "true")
+                             .add("club", JsonString(club.name))
+                             .add("sections", sections)
+                             .add("total_area_cm2", JsonNumber(total))
+                             .text() +
+                         "\n"
                    : text;
     } catch (const TFailure& failure) {
         if (!json) {
             throw;
         }
-        std::cout << "{\"ok\":false,\"error\":" << JsonString(failure.what()) << "}\n";
+        std::cout
+            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
+            << "\n";
         return 1;
     }
     std::cout << out;
@@ -98,10 +134,9 @@ int RunClubCompute(const TParsedArgs& args) {
 
 std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     SeparatorFromArgs(args);
-    const TEntryTexts e = EntriesFromArgs(args);
     club::TSectionResult r;
     try {
-        r = club::ComputeEntries({e.diameter1, e.diameter2, e.distance, e.shift}, true);
+        r = club::ComputeEntries(EntriesFromArgs(args), DecimalSeparator(), true);
     } catch (const TFailure&) {
         return std::nullopt; // compute itself reports it, in its own form
     }
@@ -109,9 +144,14 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
         return std::nullopt;
     }
     if (args.has("json")) {
-        std::cout << "{\"ok\":true,\"shape\":\"rectangle\",\"fields\":" << FieldsJson(r.record)
-                  << ",\"results\":" << rectangleResultsJson(r)
-                  << ",\"area_cm2\":" << JsonNumber(r.areaCm2) << "}\n";
+        std::cout << TJsonObject()
+                         .add("ok", "true")
+                         .add("shape", JsonString("rectangle"))
+                         .add("fields", FieldsJson(r.record))
+                         .add("results", rectangleResults(r))
+                         .add("area_cm2", JsonNumber(r.areaCm2))
+                         .text()
+                  << "\n";
     } else {
         std::cout << rectangleLines(r);
     }
@@ -119,13 +159,11 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
 }
 
 int RunBatch(const TParsedArgs& args) {
-    static constexpr std::pair<std::string_view, std::string_view> keys[] = {
-        {"diameter1", "diameter1"},
-        {"diameter2", "diameter2"},
-        {"distance", "distance"},
-        {"shift", "shift"},
-        {"decimal_separator", "decimal-separator"},
-    };
+    // The command line's separator applies where a line names none.
+    TParsedArgs defaults;
+    if (const auto separator = args.value("decimal-separator")) {
+        defaults.set("decimal-separator", *separator);
+    }
     std::string line;
     std::size_t number = 0;
     bool allOk = true;
@@ -133,54 +171,23 @@ int RunBatch(const TParsedArgs& args) {
     while (std::getline(std::cin, line)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
-        TParsedArgs lineArgs;
-        // The command line's separator applies where a line names none.
-        if (const auto separator = args.value("decimal-separator")) {
-            lineArgs.set("decimal-separator", *separator);
-        }
-        std::string error;
+        std::string result;
         try {
-            const club::TJsonValue value = club::ParseJson(line, where);
-            if (value.kind != club::TJsonValue::TKind::Object) {
-                throw TFailure(where + ": an object of entries is needed, not " +
-                               club::KindName(value.kind));
-            }
-            for (const club::TJsonMember& m : value.members) {
-                const std::string& key = m.key;
-                const club::TJsonValue& member = m.value;
-                const auto* known = std::find_if(std::begin(keys), std::end(keys),
-                                                 [&](const auto& k) { return k.first == key; });
-                if (known == std::end(keys)) {
-                    throw TFailure(where + ": unknown field '" + key + "'");
-                }
-                if (member.kind != club::TJsonValue::TKind::String) {
-                    throw TFailure(where + ": " + key + " must be a text, not " +
-                                   club::KindName(member.kind));
-                }
-                lineArgs.set(known->second, member.text);
-            }
+            // Each line is computed as its own `compute --json` would be, from a zero-filled
+            // record.
+            result = ComputeJsonLine(batchLine(line, where, defaults));
         } catch (const club::TJsonSyntaxError& e) {
-            error = where + ", column " + std::to_string(e.position.column) + ": " + e.description;
+            result = where + ", column " + std::to_string(e.position.column) + ": " + e.description;
         } catch (const TFailure& e) {
-            error = e.what();
+            result = e.what();
+        } catch (const TUsageError& e) {
+            result = where + ": " + e.what();
         }
-        if (error.empty()) {
-            // Each line is computed as its own `compute` run would be: from a zero-filled
-            // record, so a failing line shows nothing of the line before.
-            Decoration = TDecoration{};
-            try {
-                const std::string result = ComputeJsonLine(lineArgs);
-                allOk = allOk && result.starts_with("{\"ok\":true");
-                out += result;
-            } catch (const TUsageError& e) {
-                error = where + ": " + e.what();
-            }
+        if (!result.starts_with("{")) {
+            result = TJsonObject().add("ok", "false").add("error", JsonString(result)).text();
         }
-        if (!error.empty()) {
-            allOk = false;
-            out += "{\"ok\":false,\"error\":" + JsonString(error) + "}";
-        }
-        out += '\n';
+        allOk = allOk && result.starts_with("{\"ok\":true");
+        out += result + '\n';
         // Written in chunks: one write per line would cost more than the line's calculation.
         if (out.size() > 1 << 16) {
             std::cout << out;

@@ -1,8 +1,8 @@
 #include "cli/command.h"
 
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <clocale>
 #include <langinfo.h>
@@ -92,17 +92,18 @@ void SeparatorFromArgs(const TParsedArgs& args) {
     }
 }
 
-TEntryTexts EntriesFromArgs(const TParsedArgs& args) {
-    const std::string& sep = DecimalSeparator();
-    return {args.value("diameter1").value_or("4" + sep + "385"),
-            args.value("diameter2").value_or("5" + sep + "97"),
-            args.value("distance").value_or("4"), args.value("shift").value_or("0")};
+TEntries EntriesFromArgs(const TParsedArgs& args) {
+    TEntries entries = DefaultEntries(DecimalSeparator());
+    entries.d1 = args.value("diameter1").value_or(entries.d1);
+    entries.d2 = args.value("diameter2").value_or(entries.d2);
+    entries.dist = args.value("distance").value_or(entries.dist);
+    entries.shift = args.value("shift").value_or(entries.shift);
+    return entries;
 }
 
-void ComputeFromArgs(const TParsedArgs& args) {
+void ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     SeparatorFromArgs(args);
-    const TEntryTexts entries = EntriesFromArgs(args);
-    ComputeDecoration(entries.diameter1, entries.diameter2, entries.distance, entries.shift);
+    ComputeInto(d, EntriesFromArgs(args), DecimalSeparator());
 }
 
 } // namespace clubdeco::cli

@@ -1,6 +1,8 @@
 // The command line's building blocks: option tables, parsed arguments and usage errors.
 #pragma once
 
+#include "core/decoration.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -36,13 +38,15 @@ class TParsedArgs {
     std::map<std::string, std::string, std::less<>> values_;
 };
 
+struct TContext;
+
 struct TCommand {
     std::string_view name;
     std::string_view summary;
     std::string_view example;
     std::vector<TOptionSpec> options;
     /// Runs the command; returns the exit status. TFailure escapes as exit status 1.
-    int (*run)(const TParsedArgs& args);
+    int (*run)(const TParsedArgs& args, const TContext& context);
 };
 
 /// Parses args against the command's options; throws TUsageError.
@@ -54,16 +58,14 @@ std::vector<TOptionSpec> EntryOptions();
 /// Sets the decimal separator from --decimal-separator or the locale environment.
 void SeparatorFromArgs(const TParsedArgs& args);
 
-struct TEntryTexts {
-    std::string diameter1, diameter2, distance, shift;
-};
+/// The four entries given, the window's initial entries (in the current separator) where
+/// absent.
+TEntries EntriesFromArgs(const TParsedArgs& args);
 
-/// The four entries given, the window's initial entries (in the current separator) where absent.
-TEntryTexts EntriesFromArgs(const TParsedArgs& args);
-
-/// Sets the decimal separator from --decimal-separator or the locale environment, then runs
-/// the calculation on the entries given (the window's initial entries where absent).
-void ComputeFromArgs(const TParsedArgs& args);
+/// Sets the decimal separator from --decimal-separator or the locale environment, then
+/// computes `d` from the entries given (the window's initial entries where absent). Throws
+/// TFailure with `d` partly updated, as the calculation leaves it.
+void ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
 /// The separator the C library would use for LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); "." when
 /// the locale cannot be loaded or its separator is not one UTF-8 character.

@@ -1,8 +1,10 @@
 // The commands of `clubdeco`, each in its own file.
 #pragma once
 
-#include "calc/decoration.h"
 #include "cli/command.h"
+#include "cli/json.h"
+#include "core/decoration.h"
+#include "core/outline_export.h"
 
 #include <optional>
 #include <string>
@@ -11,32 +13,48 @@
 
 namespace clubdeco::cli {
 
-int RunCompute(const TParsedArgs& args);
+/// What only the Qt program can do. The Qt-free program leaves them empty: when a command
+/// needs one, it hands the whole command line over to the Qt program installed beside it.
+struct TQtCommands {
+    /// Prints on the named printer (the default when empty); writes the printer's scale.
+    void (*print)(TDecoration& d, const std::string& printerName) = nullptr;
+    /// Writes the one-page PDF.
+    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper) = nullptr;
+};
+
+/// What a command runs with besides its options.
+struct TContext {
+    char** argv; ///< the command line as given, for a hand-over
+    TQtCommands qt;
+};
+
+int RunCompute(const TParsedArgs& args, const TContext& context);
 /// `compute --club FILE`: every section of a club, its area and arcs, and the club's total.
 int RunClubCompute(const TParsedArgs& args);
 /// `compute --batch`: one JSON object of entries per line in, one `compute --json` line out.
 int RunBatch(const TParsedArgs& args);
-/// `compute --cylinder-ok`: equal diameters give a rectangle instead of failing.
-/// Prints a rectangle when the diameters are equal; nothing (nullopt) otherwise.
+/// `compute --cylinder-ok`: prints a rectangle when the diameters are equal; nothing
+/// (nullopt) otherwise, for compute to go on as usual.
 std::optional<int> RunCylinderCompute(const TParsedArgs& args);
 
 /// The whole record as a JSON object, numbers that read back exactly.
-std::string FieldsJson(const TDecoration& record);
+TJsonObject FieldsJson(const TDecoration& d);
 /// The five results as a JSON object of texts in the current separator.
-std::string ResultsJson(const TDecoration& record);
+TJsonObject ResultsJson(const TDecoration& d);
 /// The five results, one "Caption: text" line each, as `compute` prints them.
-std::string ResultLines(const TDecoration& record);
+std::string ResultLines(const TDecoration& d);
 /// What `compute --json` prints for these options, as one line without its newline.
 std::string ComputeJsonLine(const TParsedArgs& args);
-int RunExport(const TParsedArgs& args);
-int RunPrint(const TParsedArgs& args);
+int RunExport(const TParsedArgs& args, const TContext& context);
+int RunPrint(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
-/// module's record into a file, leaving no file behind on failure. `args` carries the format's
-/// own options (--paper for pdf).
+/// record into a file, leaving no file behind on failure. `args` carries the format's own
+/// options (--paper for pdf).
 struct TExportFormat {
     std::string_view name;
-    void (*write)(const std::string& path, const TParsedArgs& args);
+    void (*write)(const TDecoration& d, const std::string& path, const TParsedArgs& args,
+                  const TContext& context);
 };
 
 /// The export formats, in the order the help lists them.

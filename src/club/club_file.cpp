@@ -1,8 +1,8 @@
 // Reading a club file: the schema's fields, each checked for its kind, and nothing unknown.
 #include "club/club_file.h"
 
-#include "calc/failure.h"
 #include "club/json_tree.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cerrno>

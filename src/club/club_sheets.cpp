@@ -1,7 +1,7 @@
 // Templates of a club, packed and drawn page by page.
 #include "club/club_sheets.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cctype>

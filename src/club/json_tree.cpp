@@ -1,7 +1,7 @@
 // Reading JSON through nlohmann's SAX interface, which hands over each number's own text.
 #include "club/json_tree.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // file, so that a length is read by the program's own number reader, not by a double parser.
 #pragma once
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <cstddef>
 #include <string>

@@ -3,7 +3,7 @@
 // its real outline allows, which lets sectors nest into each other's hollows.
 #include "club/packer.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <charconv>

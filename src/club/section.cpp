@@ -2,9 +2,9 @@
 // entries as texts, so that its results are compute's to the last bit.
 #include "club/section.h"
 
-#include "calc/checked_arith.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/checked_arith.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,32 +14,6 @@ namespace clubdeco::club {
 namespace {
 
 using checked::Store;
-
-// Reads and writes numbers with "." for the span of a club calculation: a file's numbers are
-// C-locale text, whatever the user's separator.
-class TPointSeparator {
-  public:
-    TPointSeparator() : saved_(DecimalSeparator()) { SetDecimalSeparator("."); }
-    ~TPointSeparator() { SetDecimalSeparator(saved_); }
-    TPointSeparator(const TPointSeparator&) = delete;
-    TPointSeparator& operator=(const TPointSeparator&) = delete;
-
-  private:
-    std::string saved_;
-};
-
-// The calculation writes the program's one record; a section's calculation must not disturb
-// what the window or a print last computed.
-class TRecordKeeper {
-  public:
-    TRecordKeeper() : saved_(Decoration) {}
-    ~TRecordKeeper() { Decoration = saved_; }
-    TRecordKeeper(const TRecordKeeper&) = delete;
-    TRecordKeeper& operator=(const TRecordKeeper&) = delete;
-
-  private:
-    TDecoration saved_;
-};
 
 Extended x(double field) {
     return static_cast<Extended>(field);
@@ -53,6 +27,13 @@ void measure(TSectionResult& r) {
     const double arc2 = Store(2 * Pi * std::fabs(x(d.R2)));
     r.innerArcCm = std::min(arc1, arc2);
     r.outerArcCm = std::max(arc1, arc2);
+}
+
+// The shortest C-locale text of the number, as the file's own numbers are written.
+std::string cText(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
 }
 
 std::string field(const TSectionEnd& end, int index) {
@@ -76,20 +57,20 @@ std::string inWords(const std::string& message) {
 
 } // namespace
 
-TSectionResult ComputeEntries(const TEntries& entries, bool cylinderOk) {
-    TRecordKeeper keeper;
+TSectionResult ComputeEntries(const TEntries& entries, std::string_view separator,
+                              bool cylinderOk) {
     TSectionResult r;
     if (cylinderOk) {
-        const Extended d1 = ReadNumber(entries.diameter1);
-        const Extended d2 = ReadNumber(entries.diameter2);
+        const Extended d1 = ReadNumber(entries.d1, separator);
+        const Extended d2 = ReadNumber(entries.d2, separator);
         // Equal as the record stores the radii: exactly where step 6 would divide by zero.
         const double r1 = Store(d1 / 2), r2 = Store(d2 / 2);
         if (r1 == r2) {
             TDecoration& d = r.record;
             d.R1 = r1;
             d.R2 = r2;
-            d.Dist = Store(ReadNumber(entries.distance));
-            d.Shift = Store(ReadNumber(entries.shift));
+            d.Dist = Store(ReadNumber(entries.dist, separator));
+            d.Shift = Store(ReadNumber(entries.shift, separator));
             d.RDiff = 0;
             if (!(d1 > 0)) {
                 throw TFailure("A cylinder needs a diameter greater than 0");
@@ -104,8 +85,7 @@ TSectionResult ComputeEntries(const TEntries& entries, bool cylinderOk) {
             return r;
         }
     }
-    ComputeDecoration(entries.diameter1, entries.diameter2, entries.distance, entries.shift);
-    r.record = Decoration;
+    ComputeInto(r.record, entries, separator);
     measure(r);
     return r;
 }
@@ -119,7 +99,7 @@ std::string ExactEntryText(long double value) {
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
                                                 std::chars_format::general, precision);
         text.assign(buffer, end);
-        if (error == std::errc{} && ReadNumber(text) == value) {
+        if (error == std::errc{} && ReadNumber(text, ".") == value) {
             break;
         }
     }
@@ -129,10 +109,11 @@ std::string ExactEntryText(long double value) {
 TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_view fileName) {
     const std::string place = std::string(fileName) + ": section '" + section.name + "': ";
     auto fail = [&](const std::string& what) { throw TFailure(place + what); };
-    TPointSeparator point;
 
+    // A file's numbers are C-locale text, whatever the user's separator.
     TClubSectionResult out;
-    out.entries.distance = section.distanceText;
+    out.entries.dist = section.distanceText;
+    out.entries.shift = "0";
     Extended diameters[2] = {0, 0};
     const TSectionEnd* ends[2] = {&section.end1, &section.end2};
     for (int i = 0; i < 2; ++i) {
@@ -140,14 +121,14 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
         const std::string name = field(end, i + 1);
         Extended value = 0;
         try {
-            value = ReadNumber(end.text);
+            value = ReadNumber(end.text, ".");
         } catch (const TFailure&) {
             fail(name + " " + end.text + " is out of range");
         }
         if (value < 0 || std::signbit(value)) {
             fail(name + " " + end.text + " must not be negative");
         }
-        std::string& text = i == 0 ? out.entries.diameter1 : out.entries.diameter2;
+        std::string& text = i == 0 ? out.entries.d1 : out.entries.d2;
         if (end.kind == TEndKind::Circumference) {
             value /= Pi; // at extended precision, as the calculation reads an entry
             text = ExactEntryText(value);
@@ -158,7 +139,7 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
     }
     Extended distance = 0;
     try {
-        distance = ReadNumber(section.distanceText);
+        distance = ReadNumber(section.distanceText, ".");
     } catch (const TFailure&) {
         fail("distance " + section.distanceText + " is out of range");
     }
@@ -173,10 +154,10 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
         // Step 8 refuses such a frustum with an invalid operation; say why in words.
         if (distance < radiusDifference) {
             fail("distance " + section.distanceText +
-                 " is shorter than the difference of the radii " + FormatNumber(radiusDifference) +
-                 "; the section cannot exist");
+                 " is shorter than the difference of the radii " +
+                 cText(static_cast<double>(radiusDifference)) + "; the section cannot exist");
         }
-        out.result = ComputeEntries(out.entries, true);
+        out.result = ComputeEntries(out.entries, ".", true);
     } catch (const TFailure& failure) {
         const std::string message = failure.what();
         if (message.starts_with(place)) {

@@ -2,8 +2,8 @@
 // with the section's area and arc lengths.
 #pragma once
 
-#include "calc/decoration.h"
 #include "club/club_file.h"
+#include "core/decoration.h"
 
 #include <string>
 #include <string_view>
@@ -11,14 +11,6 @@
 namespace clubdeco::club {
 
 enum class TShape { Sector, Rectangle };
-
-/// The entries as `clubdeco compute` takes them, as texts.
-struct TEntries {
-    std::string diameter1;
-    std::string diameter2;
-    std::string distance;
-    std::string shift = "0";
-};
 
 struct TSectionResult {
     TShape shape = TShape::Sector;
@@ -31,10 +23,9 @@ struct TSectionResult {
     double outerArcCm = 0; ///< the longer arc; a rectangle's width
 };
 
-/// Computes the entries, read in the current decimal separator, as `compute` does. Equal
-/// diameters give a rectangle when `cylinderOk`, and otherwise fail as `compute` fails. Leaves
-/// the program's record as it was. Throws TFailure.
-TSectionResult ComputeEntries(const TEntries& entries, bool cylinderOk);
+/// Computes the entries, read with `separator`, as `compute` does. Equal diameters give a
+/// rectangle when `cylinderOk`, and otherwise fail as `compute` fails. Throws TFailure.
+TSectionResult ComputeEntries(const TEntries& entries, std::string_view separator, bool cylinderOk);
 
 struct TClubSectionResult {
     TEntries entries; ///< "." as decimal separator; a circumference's end as its diameter

@@ -1,7 +1,7 @@
 // The template's cut line, tab, fold line and guides in millimetres.
 #include "club/template_shape.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Club files: the schema read, and every kind of mistake refused with the file, the section
 // and the field named.
-#include "calc/failure.h"
 #include "club/club_file.h"
 #include "club/json_tree.h"
 #include "club/section.h"
+#include "core/failure.h"
 
 #include <gtest/gtest.h>
 #include <string>

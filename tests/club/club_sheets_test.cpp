@@ -1,8 +1,8 @@
 // A whole club drawn on pages: every template once, at true size inside the margins, cut lines
 // alone black, guides dashed in their colour, each label inside its template.
-#include "calc/failure.h"
-#include "calc/number_text.h"
 #include "club/club_sheets.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The packer as a table of cases: templates and paper → sheets, every template inside its
 // sheet and at least the gap from every other, checked on the true outlines.
-#include "calc/failure.h"
-#include "calc/number_text.h"
 #include "club/packer.h"
 #include "club/template_shape.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ struct TTemplate {
 };
 
 TTemplate templateOf(const char* d1, const char* d2, const char* dist, double tabMm = 0) {
-    SetDecimalSeparator(".");
-    const TTemplateShape shape = ShapeOf(ComputeEntries({d1, d2, dist, "0"}, true));
+    const TTemplateShape shape = ShapeOf(ComputeEntries({d1, d2, dist, "0"}, ".", true));
     return {shape, OutlinePath(shape, tabMm)};
 }
 

@@ -1,9 +1,9 @@
 // A club section computes exactly what `compute` computes for the same entries; a cylinder
 // becomes a rectangle; areas and arcs measure the surface covered.
-#include "calc/failure.h"
-#include "calc/number_text.h"
 #include "club/club_file.h"
 #include "club/section.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,14 +35,12 @@ TEST_P(SameAsCompute, FieldForField) {
     const TSame& row = GetParam();
     const TClubSectionResult club = ComputeClubSection(sectionOf(row.members), "c.json");
 
-    SetDecimalSeparator(".");
-    Decoration = TDecoration{};
-    ComputeDecoration(row.d1, row.d2, row.dist, "0");
+    TDecoration computed{};
+    ComputeInto(computed, {row.d1, row.d2, row.dist, "0"}, ".");
     EXPECT_EQ(club.result.shape, TShape::Sector);
-    EXPECT_TRUE(sameBits(club.result.record, Decoration));
-    EXPECT_EQ(FormatNumber(club.result.record.UpDist), FormatNumber(Decoration.UpDist));
-    EXPECT_EQ(club.entries.diameter1, row.d1);
-    EXPECT_EQ(club.entries.distance, row.dist);
+    EXPECT_TRUE(sameBits(club.result.record, computed));
+    EXPECT_EQ(club.entries.d1, row.d1);
+    EXPECT_EQ(club.entries.dist, row.dist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,24 +59,22 @@ TEST(ClubSection, CircumferenceIsDividedByPiAtExtendedPrecision) {
         ComputeClubSection(sectionOf(R"("circumference1": 13.8, "circumference2": 18.75,
                                         "distance": 4)"),
                            "c.json");
-    SetDecimalSeparator(".");
     // The diameter entry reads back as exactly circumference / π at extended precision.
-    EXPECT_EQ(ReadNumber(club.entries.diameter1), 13.8L / Pi);
-    EXPECT_EQ(ReadNumber(club.entries.diameter2), 18.75L / Pi);
+    EXPECT_EQ(ReadNumber(club.entries.d1, "."), 13.8L / Pi);
+    EXPECT_EQ(ReadNumber(club.entries.d2, "."), 18.75L / Pi);
     // And compute, given those texts, computes the same record.
-    ComputeDecoration(club.entries.diameter1, club.entries.diameter2, "4", "0");
-    EXPECT_TRUE(sameBits(club.result.record, Decoration));
+    TDecoration computed{};
+    ComputeInto(computed, {club.entries.d1, club.entries.d2, "4", "0"}, ".");
+    EXPECT_TRUE(sameBits(club.result.record, computed));
     EXPECT_NEAR(club.result.innerArcCm, 13.8, 1e-12);
     EXPECT_NEAR(club.result.outerArcCm, 18.75, 1e-12);
 }
 
-TEST(ClubSection, KeepsTheRecordAndTheSeparator) {
+TEST(ClubSection, ReadsThePointWhateverTheSeparator) {
     SetDecimalSeparator(",");
-    Decoration = TDecoration{};
-    Decoration.UpDist = 42;
-    ComputeClubSection(sectionOf(R"("diameter1": 4.385, "diameter2": 5.97, "distance": 4)"),
-                       "c.json");
-    EXPECT_EQ(Decoration.UpDist, 42);
+    const TClubSectionResult club = ComputeClubSection(
+        sectionOf(R"("diameter1": 4.385, "diameter2": 5.97, "distance": 4)"), "c.json");
+    EXPECT_EQ(club.result.record.R1, 2.1925);
     EXPECT_EQ(DecimalSeparator(), ",");
     SetDecimalSeparator(".");
 }
@@ -107,24 +103,22 @@ TEST(ClubSection, AreaIsTheFrustumsSide) {
 }
 
 TEST(ComputeEntries, EqualDiametersFailAsComputeDoesWithoutCylinderOk) {
-    SetDecimalSeparator(".");
     try {
-        ComputeEntries({"4", "4", "5", "0"}, false);
+        ComputeEntries({"4", "4", "5", "0"}, ".", false);
         FAIL();
     } catch (const TFailure& failure) {
         EXPECT_STREQ(failure.what(), "Floating point division by zero");
     }
-    const TSectionResult cylinder = ComputeEntries({"4", "4", "5", "0"}, true);
+    const TSectionResult cylinder = ComputeEntries({"4", "4", "5", "0"}, ".", true);
     EXPECT_EQ(cylinder.shape, TShape::Rectangle);
     // Unequal diameters with the option are an ordinary sector.
-    EXPECT_EQ(ComputeEntries({"4", "5", "5", "0"}, true).shape, TShape::Sector);
+    EXPECT_EQ(ComputeEntries({"4", "5", "5", "0"}, ".", true).shape, TShape::Sector);
 }
 
 TEST(ComputeEntries, CylinderNeedsASurface) {
-    SetDecimalSeparator(".");
-    EXPECT_THROW(ComputeEntries({"0", "0", "5", "0"}, true), TFailure);
-    EXPECT_THROW(ComputeEntries({"4", "4", "0", "0"}, true), TFailure);
-    EXPECT_THROW(ComputeEntries({"-4", "-4", "5", "0"}, true), TFailure);
+    EXPECT_THROW(ComputeEntries({"0", "0", "5", "0"}, ".", true), TFailure);
+    EXPECT_THROW(ComputeEntries({"4", "4", "0", "0"}, ".", true), TFailure);
+    EXPECT_THROW(ComputeEntries({"-4", "-4", "5", "0"}, ".", true), TFailure);
 }
 
 TEST(ExampleClub, EverySectionComputes) {

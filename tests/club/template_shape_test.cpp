@@ -1,8 +1,8 @@
 // Template outlines and guides, each checked against what defines it: equal angles, equal
 // bands along the surface, notches at quarters of the way round.
-#include "calc/failure.h"
-#include "calc/number_text.h"
 #include "club/template_shape.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,8 +14,7 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 
 TTemplateShape sector(const char* d1, const char* d2, const char* dist) {
-    SetDecimalSeparator(".");
-    return ShapeOf(ComputeEntries({d1, d2, dist, "0"}, true));
+    return ShapeOf(ComputeEntries({d1, d2, dist, "0"}, ".", true));
 }
 
 // The angle of a point about the apex, measured from the sector's left edge towards its right.
@@ -125,8 +124,7 @@ TEST(Guides, NotchesAtQuartersOnBothArcsPointingIn) {
 }
 
 TEST(Guides, OnARectangleTheSameIdeas) {
-    SetDecimalSeparator(".");
-    const TTemplateShape s = ShapeOf(ComputeEntries({"2.6", "2.6", "14", "0"}, true));
+    const TTemplateShape s = ShapeOf(ComputeEntries({"2.6", "2.6", "14", "0"}, ".", true));
     ASSERT_EQ(s.shape, TShape::Rectangle);
     EXPECT_NEAR(s.widthMm, 26 * Pi, 1e-9);
     EXPECT_EQ(s.heightMm, 140);

@@ -4,11 +4,14 @@
 // Input: lines "separator\nd1\nd2\ndist\nshift" (missing lines are empty entries). Failures may
 // only be TFailure with one of the known messages; every stored field must be finite and its
 // text must read back to within the 15 digits written.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/mapping.h"
-#include "drawing/outline.h"
+#include "core/decoration.h"
+#include "core/dxf_writer.h"
+#include "core/failure.h"
+#include "core/mapping.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+#include "core/outline_export.h"
+#include "core/svg_writer.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -20,14 +23,6 @@
 using namespace clubdeco;
 
 namespace {
-
-constexpr double TDecoration::*AllFields[] = {
-    &TDecoration::Dist,      &TDecoration::UpDist, &TDecoration::R1,    &TDecoration::R2,
-    &TDecoration::BigR,      &TDecoration::RDiff,  &TDecoration::SideA, &TDecoration::SideB,
-    &TDecoration::SideDiff,  &TDecoration::Height, &TDecoration::Alpha, &TDecoration::EdgeRise,
-    &TDecoration::InnerRise, &TDecoration::W,      &TDecoration::Shift, &TDecoration::PixPerMmX,
-    &TDecoration::PixPerMmY,
-};
 
 std::vector<std::string_view> splitLines(std::string_view input, std::size_t count) {
     std::vector<std::string_view> parts;
@@ -50,8 +45,8 @@ bool isKnownFault(std::string_view message) {
 }
 
 void checkFieldsReadBack() {
-    for (const auto field : AllFields) {
-        const double value = Decoration.*field;
+    for (const TDecorationField& field : DecorationFields) {
+        const double value = Decoration.*field.field;
         fuzz::Require(std::isfinite(value), "a stored field is not finite");
         const std::string text = FormatNumber(value);
         Extended back = 0;
@@ -72,6 +67,29 @@ void checkOutline(const TMapping& mapX, const TMapping& mapY) {
         fuzz::Require(std::string_view(failure.what()) == OutOfRangeMessage ||
                           isKnownFault(failure.what()),
                       "unknown drawing failure", failure.what());
+    }
+}
+
+// The outline in millimetres and its SVG and DXF documents: finite geometry, or the file's
+// range refusal, and never another failure.
+void checkFiles() {
+    const TPathMm path = OutlinePathMm(Decoration);
+    fuzz::Require(!path.segments.empty(), "the outline in millimetres is empty");
+    TSvgWriter svg(TVectorFile::Frame::Drawing);
+    TDxfWriter dxf(TVectorFile::Frame::Drawing);
+    for (TVectorFile* file : {static_cast<TVectorFile*>(&svg), static_cast<TVectorFile*>(&dxf)}) {
+        file->BeginPage(0, 0);
+        StrokeOutline(*file, Decoration, ExportPen());
+        file->EndPage();
+        try {
+            const std::string text = file->document();
+            fuzz::Require(text.find("nan") == std::string::npos &&
+                              text.find("inf") == std::string::npos,
+                          "a file holds a number that is not finite");
+        } catch (const TFailure& failure) {
+            fuzz::Require(std::string_view(failure.what()) == OutOfRangeMessage,
+                          "unknown file failure", failure.what());
+        }
     }
 }
 
@@ -108,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkFieldsReadBack();
     if (computed) {
         checkOutline(ScreenMapping(), ScreenMapping());
+        checkFiles();
         Decoration.PixPerMmX = 1200 / 25.4;
         Decoration.PixPerMmY = 1200 / 25.4;
         checkOutline(PrintMappingX(Decoration), PrintMappingY(Decoration));
