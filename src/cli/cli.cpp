@@ -37,6 +37,19 @@ const std::vector<TCommand>& Commands() {
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
         exportOptions.push_back(
             {"paper", "a4|letter", "pdf: the paper, all of it printable (default a4)"});
+        exportOptions.push_back(
+            {"club", "FILE", "svg/dxf: every template of a club file, packed on the paper"});
+        exportOptions.push_back(
+            {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
+        exportOptions.push_back({"json", "", "with --club: print the pages and templates"});
+        exportOptions.push_back(
+            {"stripes", "N", "svg/dxf: guide lines dividing the template into N stripes"});
+        exportOptions.push_back(
+            {"bands", "K", "svg/dxf: guide arcs dividing the distance into K bands"});
+        exportOptions.push_back(
+            {"notches", "", "svg/dxf: marks at a quarter, half and three quarters round"});
+        exportOptions.push_back(
+            {"cylinder-ok", "", "svg/dxf: equal diameters unroll to a rectangle"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});

@@ -7,11 +7,19 @@
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/section.h"
+#include "core/dxf_writer.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "core/outline.h"
+#include "core/outline_export.h"
+#include "core/svg_writer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace clubdeco::cli {
@@ -88,7 +96,270 @@ TParsedArgs batchLine(const std::string& line, const std::string& where, TParsed
     return args;
 }
 
+// The format `export` writes: --format, or the output's extension.
+std::string formatName(const TParsedArgs& args, const std::string& output) {
+    std::string name = args.value("format").value_or("");
+    if (name.empty()) {
+        name = std::filesystem::path(output).extension().string();
+        if (!name.empty()) {
+            name.erase(0, 1);
+        }
+    }
+    if (name != "svg" && name != "dxf" && name != "pdf") {
+        throw TUsageError(name.empty() ? "export needs --format " + ExportFormatNames()
+                                       : "Unknown export format '" + name + "': --format takes " +
+                                             ExportFormatNames());
+    }
+    return name;
+}
+
+std::unique_ptr<TVectorFile> vectorFile(const std::string& format, TVectorFile::Frame frame) {
+    if (format == "svg") {
+        return std::make_unique<TSvgWriter>(frame);
+    }
+    return std::make_unique<TDxfWriter>(frame);
+}
+
+// A C-locale number of millimetres for an option, within [least, most].
+double millimetresOption(const TParsedArgs& args, std::string_view name, double least,
+                         double most) {
+    const std::string text = *args.value(name);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= least) ||
+        !(value <= most)) {
+        throw TUsageError("--" + std::string(name) + " takes millimetres from " +
+                          std::to_string(static_cast<int>(least)) + " to " +
+                          std::to_string(static_cast<int>(most)) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+// A whole-number option within [least, most]; `fallback` when absent.
+int countOption(const TParsedArgs& args, std::string_view name, int least, int most) {
+    const auto text = args.value(name);
+    if (!text) {
+        return 0;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size() || value < least ||
+        value > most) {
+        throw TUsageError("--" + std::string(name) + " takes a whole number from " +
+                          std::to_string(least) + " to " + std::to_string(most) + ", not '" +
+                          *text + "'");
+    }
+    return value;
+}
+
+struct TPaperSize {
+    std::string name;
+    double widthMm, heightMm;
+};
+
+TPaperSize paperSize(const TParsedArgs& args) {
+    const std::string name = args.value("paper").value_or("a4");
+    if (name == "a4") {
+        return {name, 210, 297};
+    }
+    if (name == "letter") {
+        return {name, 215.9, 279.4};
+    }
+    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
+}
+
+// Pages of the club drawn into one vector file, side by side from left to right, each page's
+// edge drawn as a mark when there are several.
+class TSideBySide : public TPageSurface {
+  public:
+    static constexpr double GapMm = 10;
+
+    TSideBySide(TPageSurface& file, std::size_t pages, double widthMm, double heightMm)
+        : file_(file), pages_(pages), width_(widthMm), height_(heightMm) {
+        const double total = static_cast<double>(pages) * (widthMm + GapMm) - GapMm;
+        file_.BeginPage(total, heightMm);
+    }
+    ~TSideBySide() override = default;
+
+    /// Where page `index` (from 0) lies in the file.
+    static double Offset(std::size_t index, double widthMm) {
+        return static_cast<double>(index) * (widthMm + GapMm);
+    }
+
+    void BeginPage(double, double) override {
+        shift_ = TTransformMm::Translation(Offset(page_, width_), 0);
+        if (pages_ > 1) {
+            TPathMm edge;
+            const TPointMm corners[] = {{0, 0}, {width_, 0}, {width_, height_}, {0, height_}};
+            for (int i = 0; i < 4; ++i) {
+                edge.segments.push_back(TLineMm{corners[i], corners[(i + 1) % 4]});
+            }
+            file_.Stroke(Transformed(edge, shift_), {0x0072B2, 0.15, {}, TRole::Mark});
+        }
+    }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        file_.Stroke(Transformed(path, shift_), pen);
+    }
+    void Fill(const TPathMm& path, Color color, TRole role) override {
+        file_.Fill(Transformed(path, shift_), color, role);
+    }
+    void Text(const TTextMm& text) override {
+        TTextMm moved = text;
+        moved.at = shift_(text.at);
+        file_.Text(moved);
+    }
+    void EndPage() override { ++page_; }
+
+  private:
+    TPageSurface& file_;
+    std::size_t pages_;
+    double width_, height_;
+    std::size_t page_ = 0;
+    TTransformMm shift_;
+};
+
+TJsonArray transformJson(const TTransformMm& m) {
+    TJsonArray out;
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
+        out.add(JsonNumber(v));
+    }
+    return out;
+}
+
+TPenMm guidePen() {
+    return {club::club_style::GuideColor, club::club_style::GuideWidthMm, {2, 1.5}, TRole::Guide};
+}
+
 } // namespace
+
+int RunClubExport(const TParsedArgs& args, const TContext&) {
+    const bool json = args.has("json");
+    const auto output = args.value("output");
+    if (!output || output->empty()) {
+        throw TUsageError("export needs --output FILE");
+    }
+    const std::string format = formatName(args, *output);
+    const bool roll = args.has("sheet-width");
+    if (roll && format == "pdf") {
+        throw TUsageError("--sheet-width applies to --format svg or dxf");
+    }
+    if (roll && args.has("paper")) {
+        throw TUsageError("give --paper or --sheet-width, not both");
+    }
+    if (format == "pdf") {
+        throw TFailure("export --club writes svg or dxf; a club's PDF is not made yet");
+    }
+    const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
+    const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
+    constexpr double MarginMm = 10;
+    try {
+        SeparatorFromArgs(args);
+        const club::TClub club = club::ReadClubFile(*args.value("club"));
+        std::vector<club::TSectionResult> results;
+        for (const club::TClubSection& section : club.sections) {
+            results.push_back(club::ComputeClubSection(section, club.fileName).result);
+        }
+        const std::vector<club::TClubTemplate> templates = club::ClubTemplates(club, results);
+        // Planning knows templates, not files: the file's name goes in front of its message.
+        const club::TClubSheets sheets = [&] {
+            try {
+                return roll ? club::PlanRoll(templates, rollWidth, MarginMm)
+                            : club::PlanSheets(templates, paper.widthMm, paper.heightMm, MarginMm);
+            } catch (const TFailure& failure) {
+                throw TFailure(club.fileName + ": " + failure.what());
+            }
+        }();
+        const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
+        {
+            TSideBySide side(*file, sheets.packing.sheets.size(), sheets.pageWidthMm,
+                             sheets.pageHeightMm);
+            club::DrawClubSheets(side, templates, sheets);
+        }
+        file->EndPage();
+        file->save(*output);
+        if (json) {
+            TJsonArray pages;
+            for (std::size_t p = 0; p < sheets.packing.sheets.size(); ++p) {
+                TJsonArray placed;
+                for (const club::TPlacement& placement : sheets.packing.sheets[p]) {
+                    const club::TClubTemplate& t = templates[placement.item];
+                    placed.add(
+                        TJsonObject()
+                            .add("section", JsonString(club.sections[t.section].name))
+                            .add("copy", std::to_string(t.copy))
+                            .add("shape",
+                                 JsonString(t.shape == TShape::Rectangle ? "rectangle" : "sector"))
+                            .add("transform", transformJson(sheets.PageTransform(placement)))
+                            .text());
+                }
+                pages.add(
+                    TJsonObject()
+                        .add("label", JsonString(std::to_string(p + 1)))
+                        .add("offset_mm", JsonNumber(TSideBySide::Offset(p, sheets.pageWidthMm)))
+                        .add("templates", placed)
+                        .text());
+            }
+            TJsonObject out;
+            out.add("ok", "true")
+                .add("paper", TJsonObject()
+                                  .add("name", JsonString(paper.name))
+                                  .add("width_mm", JsonNumber(sheets.pageWidthMm))
+                                  .add("height_mm", JsonNumber(sheets.pageHeightMm)))
+                .add("pages", pages);
+            if (roll) {
+                out.add("roll_length_mm", JsonNumber(sheets.pageHeightMm));
+            }
+            std::cout << out.text() << "\n";
+        }
+    } catch (const TFailure& failure) {
+        if (!json) {
+            throw;
+        }
+        std::cout
+            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunSectionExport(const TParsedArgs& args, const TContext&) {
+    const auto output = args.value("output");
+    if (!output || output->empty()) {
+        throw TUsageError("export needs --output FILE");
+    }
+    const std::string format = formatName(args, *output);
+    if (format == "pdf") {
+        throw TUsageError("--stripes, --bands, --notches and --cylinder-ok apply to --format svg "
+                          "or dxf");
+    }
+    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
+    const int bands = countOption(args, "bands", 1, club::MaxBands);
+    SeparatorFromArgs(args);
+    const club::TSectionResult r =
+        club::ComputeEntries(EntriesFromArgs(args), DecimalSeparator(), args.has("cylinder-ok"));
+    const club::TTemplateShape shape = club::ShapeOf(r);
+    // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
+    const TTransformMm place = r.shape == TShape::Rectangle
+                                   ? TTransformMm::Translation(0, r.record.Shift * 10)
+                                   : PrintPlacement(r.record);
+    const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
+    file->BeginPage(0, 0);
+    if (r.shape == TShape::Rectangle) {
+        file->Stroke(Transformed(club::OutlinePath(shape), place), ExportPen());
+    } else {
+        StrokeOutline(*file, r.record, ExportPen());
+    }
+    const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
+    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+        if (!path->segments.empty()) {
+            file->Stroke(Transformed(*path, place), guidePen());
+        }
+    }
+    file->EndPage();
+    file->save(*output);
+    return 0;
+}
 
 int RunClubCompute(const TParsedArgs& args) {
     const bool json = args.has("json");

@@ -36,6 +36,11 @@ int RunBatch(const TParsedArgs& args);
 /// `compute --cylinder-ok`: prints a rectangle when the diameters are equal; nothing
 /// (nullopt) otherwise, for compute to go on as usual.
 std::optional<int> RunCylinderCompute(const TParsedArgs& args);
+/// `export --club FILE`: every template of the club packed on sheets of paper or along a
+/// roll (--sheet-width), in one SVG or DXF drawing; --json lists the pages and templates.
+int RunClubExport(const TParsedArgs& args, const TContext& context);
+/// `export` with --stripes, --bands, --notches or --cylinder-ok: one section with its guides.
+int RunSectionExport(const TParsedArgs& args, const TContext& context);
 
 /// The whole record as a JSON object, numbers that read back exactly.
 TJsonObject FieldsJson(const TDecoration& d);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -76,6 +77,7 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         TClubTemplate base;
         base.section = i;
         base.copies = section.copies;
+        base.sectionName = section.name;
         base.shape = shape.shape;
         try {
             base.outline = OutlinePath(shape, tabMm);
@@ -104,13 +106,29 @@ TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
 
 namespace {
 
-std::vector<TPathMm> outlinesOf(const std::vector<TClubTemplate>& templates) {
+// One decimal, C locale.
+std::string millimetres(double value) {
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+// The packing, with a template that fits nowhere named by its section.
+TPacking pack(const std::vector<TClubTemplate>& templates, const TPackOptions& options,
+              const std::string& where) {
     std::vector<TPathMm> outlines;
     outlines.reserve(templates.size());
     for (const TClubTemplate& t : templates) {
         outlines.push_back(t.outline);
     }
-    return outlines;
+    try {
+        return PackTemplates(outlines, options);
+    } catch (const TDoesNotFit& failure) {
+        const TClubTemplate& t = templates.at(failure.item);
+        throw TFailure("section '" + t.sectionName + "': its template, " + failure.sizeText +
+                       ", does not fit " + where + " in any rotation");
+    }
 }
 
 } // namespace
@@ -121,8 +139,10 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
     sheets.pageWidthMm = pageWidthMm;
     sheets.pageHeightMm = pageHeightMm;
     sheets.marginMm = marginMm;
-    sheets.packing = PackTemplates(outlinesOf(templates),
-                                   {pageWidthMm - 2 * marginMm, pageHeightMm - 2 * marginMm});
+    const double width = pageWidthMm - 2 * marginMm, height = pageHeightMm - 2 * marginMm;
+    sheets.packing = pack(templates, {width, height},
+                          "the page's printable area (" + millimetres(width) + " × " +
+                              millimetres(height) + " mm)");
     return sheets;
 }
 
@@ -132,9 +152,9 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
     sheets.roll = true;
     sheets.pageWidthMm = rollWidthMm;
     sheets.marginMm = marginMm;
-    sheets.packing =
-        PackTemplates(outlinesOf(templates),
-                      {rollWidthMm - 2 * marginMm, std::numeric_limits<double>::infinity()});
+    const double width = rollWidthMm - 2 * marginMm;
+    sheets.packing = pack(templates, {width, std::numeric_limits<double>::infinity()},
+                          "the roll's width inside its margins (" + millimetres(width) + " mm)");
     sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm;
     return sheets;
 }

@@ -25,7 +25,8 @@ inline constexpr double GuideWidthMm = 0.15;
 /// One template to cut, in its own millimetres (see template_shape.h).
 struct TClubTemplate {
     std::size_t section = 0; ///< index into the club's sections
-    int copy = 1;            ///< 1 … copies
+    std::string sectionName;
+    int copy = 1; ///< 1 … copies
     int copies = 1;
     TShape shape = TShape::Sector;
     TPathMm outline; ///< the cut line, tab included

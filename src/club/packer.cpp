@@ -379,9 +379,11 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& opti
             sheets.back().freeArea = sheetArea - areas[item];
             if (!packer.place(orientations[item], item, sheets.back())) {
                 const TBoxMm box = Bounds(outlines[item]);
-                throw TFailure("Template " + std::to_string(item + 1) + " (" +
-                               millimetres(box.width()) + " × " + millimetres(box.height()) +
-                               " mm) does not fit the printable area in any rotation");
+                throw TDoesNotFit(
+                    "Template " + std::to_string(item + 1) + " (" + millimetres(box.width()) +
+                        " × " + millimetres(box.height()) +
+                        " mm) does not fit the printable area in any rotation",
+                    item, millimetres(box.width()) + " × " + millimetres(box.height()) + " mm");
             }
         }
     }
@@ -405,7 +407,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     rightAngles.angleSteps = 4;
     const bool roll = !std::isfinite(options.heightMm);
     std::optional<TPacking> best;
-    std::optional<TFailure> failure;
+    std::optional<TDoesNotFit> failure;
     // Many templates take seconds a packing: then the first alone.
     const bool many = outlines.size() > 200;
     for (const TPackOptions* angles : {&options, static_cast<const TPackOptions*>(&rightAngles)}) {
@@ -424,7 +426,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
                          packing.usedLengthMm < best->usedLengthMm)) {
                         best = std::move(packing);
                     }
-                } catch (const TFailure& f) {
+                } catch (const TDoesNotFit& f) {
                     failure = f; // square to the sheet may not fit where a slant does
                 }
             }

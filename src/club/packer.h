@@ -3,10 +3,12 @@
 // outlines rather than their boxes.
 #pragma once
 
+#include "core/failure.h"
 #include "core/geometry.h"
 
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace clubdeco::club {
@@ -28,9 +30,18 @@ struct TPacking {
     double usedLengthMm = 0; ///< the lowest point any template reaches, on any sheet
 };
 
+/// An outline that fits no sheet in any rotation.
+class TDoesNotFit : public TFailure {
+  public:
+    TDoesNotFit(const std::string& message, std::size_t outline, std::string size)
+        : TFailure(message), item(outline), sizeText(std::move(size)) {}
+    std::size_t item;     ///< index into the outlines packed
+    std::string sizeText; ///< "262.1 × 183.2 mm"
+};
+
 /// Packs closed outlines (as OutlinePath gives them) onto sheets, first fit in decreasing
 /// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
-/// first outline that does not fit an empty sheet in any rotation.
+/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit).
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);
 
 /// The outline as a closed polygon whose edges stay within `toleranceMm` of the true curve.
