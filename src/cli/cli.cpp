@@ -38,7 +38,7 @@ const std::vector<TCommand>& Commands() {
         exportOptions.push_back(
             {"paper", "a4|letter", "pdf: the paper, all of it printable (default a4)"});
         exportOptions.push_back(
-            {"club", "FILE", "svg/dxf: every template of a club file, packed on the paper"});
+            {"club", "FILE", "every template of a club file, packed on the paper"});
         exportOptions.push_back(
             {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
         exportOptions.push_back({"json", "", "with --club: print the pages and templates"});
@@ -57,6 +57,9 @@ const std::vector<TCommand>& Commands() {
         printOptions.push_back(
             {"printer", "NAME",
              "the printer (CUPS queue) to print on (default: the system's default)"});
+        printOptions.push_back(
+            {"club", "FILE", "every template of a club file, packed on the printer's paper"});
+        printOptions.push_back({"json", "", "with --club: print the pages and templates"});
         all.push_back({"print", "print the pattern at true size on one page, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});

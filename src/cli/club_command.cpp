@@ -2,6 +2,7 @@
 // one process, and cylinders.
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/hand_over.h"
 #include "cli/json.h"
 #include "club/club_file.h"
 #include "club/club_sheets.h"
@@ -18,8 +19,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace clubdeco::cli {
@@ -232,7 +235,98 @@ TPenMm guidePen() {
 
 } // namespace
 
-int RunClubExport(const TParsedArgs& args, const TContext&) {
+namespace {
+
+constexpr double ClubMarginMm = 10;
+
+// A club read and computed, with every template it needs.
+struct TClubJob {
+    club::TClub club;
+    std::vector<club::TSectionResult> results;
+    std::vector<club::TClubTemplate> templates;
+};
+
+TClubJob loadClub(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    TClubJob job;
+    job.club = club::ReadClubFile(*args.value("club"));
+    for (const club::TClubSection& section : job.club.sections) {
+        job.results.push_back(club::ComputeClubSection(section, job.club.fileName).result);
+    }
+    job.templates = club::ClubTemplates(job.club, job.results);
+    return job;
+}
+
+// Planning knows templates, not files: the file's name goes in front of its message.
+club::TClubSheets plan(const TClubJob& job, double widthMm, double heightMm, double marginMm,
+                       bool roll) {
+    try {
+        return roll ? club::PlanRoll(job.templates, widthMm, marginMm)
+                    : club::PlanSheets(job.templates, widthMm, heightMm, marginMm);
+    } catch (const TFailure& failure) {
+        throw TFailure(job.club.fileName + ": " + failure.what());
+    }
+}
+
+// `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
+TJsonObject layoutJson(const TClubJob& job, const club::TClubSheets& sheets,
+                       const std::string& paperName, bool sideBySide) {
+    TJsonArray pages;
+    for (std::size_t p = 0; p < sheets.packing.sheets.size(); ++p) {
+        TJsonArray placed;
+        for (const club::TPlacement& placement : sheets.packing.sheets[p]) {
+            const club::TClubTemplate& t = job.templates[placement.item];
+            placed.add(TJsonObject()
+                           .add("section", JsonString(t.sectionName))
+                           .add("copy", std::to_string(t.copy))
+                           .add("shape", JsonString(shapeName(t.shape)))
+                           .add("transform", transformJson(sheets.PageTransform(placement)))
+                           .text());
+        }
+        TJsonObject page;
+        page.add("label", JsonString(std::to_string(p + 1)));
+        if (sideBySide) {
+            page.add("offset_mm", JsonNumber(TSideBySide::Offset(p, sheets.pageWidthMm)));
+        }
+        pages.add(page.add("templates", placed).text());
+    }
+    TJsonObject out;
+    out.add("ok", "true")
+        .add("paper", TJsonObject()
+                          .add("name", JsonString(paperName))
+                          .add("width_mm", JsonNumber(sheets.pageWidthMm))
+                          .add("height_mm", JsonNumber(sheets.pageHeightMm)))
+        .add("pages", pages);
+    if (sheets.roll) {
+        out.add("roll_length_mm", JsonNumber(sheets.pageHeightMm));
+    }
+    return out;
+}
+
+std::string jobTitle(const TClubJob& job) {
+    return "clubdeco " + job.club.name;
+}
+
+// Runs `work`, which prints the layout's JSON when asked; with --json a failure is printed
+// as JSON too.
+int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const TFailure& failure) {
+        if (!args.has("json")) {
+            throw;
+        }
+        std::cout
+            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunClubExport(const TParsedArgs& args, const TContext& context) {
     const bool json = args.has("json");
     const auto output = args.value("output");
     if (!output || output->empty()) {
@@ -246,81 +340,63 @@ int RunClubExport(const TParsedArgs& args, const TContext&) {
     if (roll && args.has("paper")) {
         throw TUsageError("give --paper or --sheet-width, not both");
     }
-    if (format == "pdf") {
-        throw TFailure("export --club writes svg or dxf; a club's PDF is not made yet");
-    }
     const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
     const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
-    constexpr double MarginMm = 10;
-    try {
-        SeparatorFromArgs(args);
-        const club::TClub club = club::ReadClubFile(*args.value("club"));
-        std::vector<club::TSectionResult> results;
-        for (const club::TClubSection& section : club.sections) {
-            results.push_back(club::ComputeClubSection(section, club.fileName).result);
-        }
-        const std::vector<club::TClubTemplate> templates = club::ClubTemplates(club, results);
-        // Planning knows templates, not files: the file's name goes in front of its message.
-        const club::TClubSheets sheets = [&] {
-            try {
-                return roll ? club::PlanRoll(templates, rollWidth, MarginMm)
-                            : club::PlanSheets(templates, paper.widthMm, paper.heightMm, MarginMm);
-            } catch (const TFailure& failure) {
-                throw TFailure(club.fileName + ": " + failure.what());
+    if (format == "pdf" && !context.qt.writePagesPdf) {
+        HandOverToQtProgram(context.argv);
+    }
+    return withJsonFailure(args, [&] {
+        const TClubJob job = loadClub(args);
+        if (format == "pdf") {
+            std::optional<club::TClubSheets> planned;
+            context.qt.writePagesPdf(
+                [&](TPageSurface& surface, double width, double height, double margin) {
+                    planned = plan(job, width, height, margin, false);
+                    club::DrawClubSheets(surface, job.templates, *planned);
+                },
+                *output, paper.widthMm, paper.heightMm, jobTitle(job));
+            if (json) {
+                std::cout << layoutJson(job, *planned, paper.name, false).text() << "\n";
             }
-        }();
+            return;
+        }
+        const club::TClubSheets sheets =
+            roll ? plan(job, rollWidth, 0, ClubMarginMm, true)
+                 : plan(job, paper.widthMm, paper.heightMm, ClubMarginMm, false);
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
         {
             TSideBySide side(*file, sheets.packing.sheets.size(), sheets.pageWidthMm,
                              sheets.pageHeightMm);
-            club::DrawClubSheets(side, templates, sheets);
+            club::DrawClubSheets(side, job.templates, sheets);
         }
         file->EndPage();
         file->save(*output);
         if (json) {
-            TJsonArray pages;
-            for (std::size_t p = 0; p < sheets.packing.sheets.size(); ++p) {
-                TJsonArray placed;
-                for (const club::TPlacement& placement : sheets.packing.sheets[p]) {
-                    const club::TClubTemplate& t = templates[placement.item];
-                    placed.add(
-                        TJsonObject()
-                            .add("section", JsonString(club.sections[t.section].name))
-                            .add("copy", std::to_string(t.copy))
-                            .add("shape",
-                                 JsonString(t.shape == TShape::Rectangle ? "rectangle" : "sector"))
-                            .add("transform", transformJson(sheets.PageTransform(placement)))
-                            .text());
-                }
-                pages.add(
-                    TJsonObject()
-                        .add("label", JsonString(std::to_string(p + 1)))
-                        .add("offset_mm", JsonNumber(TSideBySide::Offset(p, sheets.pageWidthMm)))
-                        .add("templates", placed)
-                        .text());
-            }
-            TJsonObject out;
-            out.add("ok", "true")
-                .add("paper", TJsonObject()
-                                  .add("name", JsonString(paper.name))
-                                  .add("width_mm", JsonNumber(sheets.pageWidthMm))
-                                  .add("height_mm", JsonNumber(sheets.pageHeightMm)))
-                .add("pages", pages);
-            if (roll) {
-                out.add("roll_length_mm", JsonNumber(sheets.pageHeightMm));
-            }
-            std::cout << out.text() << "\n";
+            std::cout << layoutJson(job, sheets, paper.name, true).text() << "\n";
         }
-    } catch (const TFailure& failure) {
-        if (!json) {
-            throw;
-        }
-        std::cout
-            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
-            << "\n";
-        return 1;
+    });
+}
+
+int RunClubPrint(const TParsedArgs& args, const TContext& context) {
+    if (!context.qt.printPages) {
+        HandOverToQtProgram(context.argv);
     }
-    return 0;
+    return withJsonFailure(args, [&] {
+        const TClubJob job = loadClub(args);
+        std::optional<club::TClubSheets> planned;
+        double paperWidth = 0, paperHeight = 0;
+        context.qt.printPages(
+            [&](TPageSurface& surface, double width, double height, double margin) {
+                paperWidth = width;
+                paperHeight = height;
+                planned = plan(job, width, height, margin, false);
+                club::DrawClubSheets(surface, job.templates, *planned);
+            },
+            args.value("printer").value_or(""), jobTitle(job));
+        if (args.has("json")) {
+            std::cout << layoutJson(job, *planned, "printer", false).text() << "\n";
+        }
+    });
 }
 
 int RunSectionExport(const TParsedArgs& args, const TContext&) {

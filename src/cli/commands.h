@@ -5,6 +5,7 @@
 #include "cli/json.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
+#include "core/page_drawing.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ struct TQtCommands {
     void (*print)(TDecoration& d, const std::string& printerName) = nullptr;
     /// Writes the one-page PDF.
     void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper) = nullptr;
+    /// Writes the pages drawn into a PDF of that paper size, with a title.
+    void (*writePagesPdf)(const TPageDrawing& draw, const std::string& path, double widthMm,
+                          double heightMm, const std::string& title) = nullptr;
+    /// Prints the pages drawn on the named printer's paper, as one job with a title.
+    void (*printPages)(const TPageDrawing& draw, const std::string& printerName,
+                       const std::string& title) = nullptr;
 };
 
 /// What a command runs with besides its options.
@@ -41,6 +48,8 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args);
 int RunClubExport(const TParsedArgs& args, const TContext& context);
 /// `export` with --stripes, --bands, --notches or --cylinder-ok: one section with its guides.
 int RunSectionExport(const TParsedArgs& args, const TContext& context);
+/// `print --club FILE`: every template of the club packed on the printer's paper.
+int RunClubPrint(const TParsedArgs& args, const TContext& context);
 
 /// The whole record as a JSON object, numbers that read back exactly.
 TJsonObject FieldsJson(const TDecoration& d);

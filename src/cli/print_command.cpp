@@ -6,6 +6,9 @@
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
+    if (args.has("club")) {
+        return RunClubPrint(args, context);
+    }
     TDecoration d{};
     ComputeFromArgs(args, d);
     if (!context.qt.print) {

@@ -177,14 +177,19 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
                     surface.Stroke(Transformed(*guides, m), guidePen());
                 }
             }
-            // The text turns with the template: the image of the template's x axis.
-            const double angle = std::atan2(-m.b, m.a);
+            // The text turns with the template: the image of the template's x axis. Turned
+            // past a quarter either way it would read upside down, so it turns half round
+            // more and its lines run from the block's other end.
+            double angle = std::atan2(-m.b, m.a);
+            const bool flipped = std::cos(angle) < -1e-9;
+            angle += flipped ? std::numbers::pi : 0;
             const double h = t.labelHeightMm;
-            const double blockTop =
-                t.labelCentre.y - h * LineSpacing * static_cast<double>(t.label.size()) / 2;
+            const double half = h * LineSpacing * static_cast<double>(t.label.size()) / 2;
             for (std::size_t i = 0; i < t.label.size(); ++i) {
                 TTextMm text;
-                const double baseline = blockTop + h * LineSpacing * static_cast<double>(i) + h;
+                const double down = h * LineSpacing * static_cast<double>(i) + h;
+                const double baseline =
+                    flipped ? t.labelCentre.y + half - down : t.labelCentre.y - half + down;
                 text.at = m({t.labelCentre.x, baseline});
                 text.heightMm = h;
                 text.text = t.label[i];

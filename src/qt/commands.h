@@ -4,6 +4,7 @@
 
 #include "core/decoration.h"
 #include "core/outline_export.h"
+#include "core/page_drawing.h"
 
 #include <string>
 
@@ -15,5 +16,14 @@ void PrintOnPrinter(TDecoration& d, const std::string& printerName);
 
 /// Writes the outline of `d` as a one-page PDF (ExportPdf).
 void WritePdfFile(const TDecoration& d, const std::string& path, TPaper paper);
+
+/// Writes the pages `draw` draws into a PDF of that paper, the whole paper being the page,
+/// with `title` in its information; replaced only when complete.
+void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
+                   double heightMm, const std::string& title);
+
+/// Prints the pages `draw` draws on the named printer (the default when empty), on its paper,
+/// as one job named `title`; the margin is the printer's own, and at least 10 mm.
+void PrintPages(const TPageDrawing& draw, const std::string& printerName, const std::string& title);
 
 } // namespace clubdeco
