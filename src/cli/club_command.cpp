@@ -168,7 +168,13 @@ TPaperSize paperSize(const TParsedArgs& args) {
     if (name == "letter") {
         return {name, 215.9, 279.4};
     }
-    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
+    if (name == "a3") {
+        return {name, 297, 420};
+    }
+    if (name == "legal") {
+        return {name, 215.9, 355.6};
+    }
+    throw TUsageError("--paper takes a4, letter, a3 or legal with --club, not '" + name + "'");
 }
 
 // Pages of the club drawn into one vector file, side by side from left to right, each page's

@@ -175,6 +175,14 @@ class ClubExport(unittest.TestCase):
         # Less than the templates end to end.
         self.assertLess(out["roll_length_mm"], 12 * 100)
 
+    def test_a_club_a_sheet_of_a3(self):
+        svg = os.path.join(self.tmp.name, "a3.svg")
+        result = run("export", "--club", EXAMPLE, "--output", svg, "--paper", "a3", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = json.loads(result.stdout)
+        self.assertEqual(out["paper"]["name"], "a3")
+        self.assertEqual(len(out["pages"]), 3)
+
     def test_misuse_and_failures(self):
         out = os.path.join(self.tmp.name, "x.svg")
         self.assertEqual(run("export", "--club", EXAMPLE, "--output", out, "--paper", "a4",
