@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "core/decoration.h"
 #include "core/failure.h"
+#include "core/hints.h"
 #include "core/number_text.h"
 #include "core/outline.h"
 
@@ -68,14 +69,19 @@ void addDrawing(TJsonObject& out, std::string_view key, std::string_view errorKe
     }
 }
 
-TJsonObject recordJson(const TDecoration& d, const std::string* error) {
+TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
     TJsonObject out;
-    out.add("ok", error ? "false" : "true");
-    if (error) {
-        out.add("error", JsonString(*error));
+    out.add("ok", failure ? "false" : "true");
+    if (failure) {
+        out.add("error", JsonString(failure->what()));
+        // Beside the exact message, never in it.
+        if (const std::string hint = FailureHint(*failure, OptionEntryNames, DecimalSeparator());
+            !hint.empty()) {
+            out.add("hint", JsonString(hint));
+        }
     }
     out.add("fields", FieldsJson(d));
-    if (!error) {
+    if (!failure) {
         out.add("results", ResultsJson(d));
         addDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
     }
@@ -113,8 +119,7 @@ std::string ComputeJsonLine(const TParsedArgs& args) {
     try {
         ComputeFromArgs(args, d);
     } catch (const TFailure& failure) {
-        const std::string message = failure.what();
-        return recordJson(d, &message).text();
+        return recordJson(d, &failure).text();
     }
     return recordJson(d, nullptr).text();
 }
@@ -140,8 +145,7 @@ int RunCompute(const TParsedArgs& args, const TContext&) {
         if (!json) {
             throw;
         }
-        const std::string message = failure.what();
-        std::cout << recordJson(d, &message).text() << "\n";
+        std::cout << recordJson(d, &failure).text() << "\n";
         return 1;
     }
     if (json) {

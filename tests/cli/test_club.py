@@ -92,7 +92,7 @@ class Cylinder(unittest.TestCase):
         plain = run("compute", "--decimal-separator", ".", "--diameter1", "3", "--diameter2",
                     "3", "--distance", "10")
         self.assertEqual(plain.returncode, 1)
-        self.assertEqual(plain.stderr, "Floating point division by zero\n")
+        self.assertEqual(plain.stderr.splitlines()[0], "Floating point division by zero")
         process = run("compute", "--cylinder-ok", "--decimal-separator", ".", "--diameter1",
                       "3", "--diameter2", "3", "--distance", "10")
         self.assertEqual(process.returncode, 0, process.stderr)
