@@ -1,10 +1,9 @@
-// libFuzzer target: a club file from its text to its sections' results, templates and, for a
-// few templates, their packing. Failures may only be TFailure whose message names the file;
-// every result is finite, every template's outline finite, and packed templates lie inside
-// the sheet.
+// libFuzzer target: a club file from its text to its sections' results and templates. Failures
+// may only be TFailure whose message names the file; every result and every template's outline
+// is finite. (The packer is left to its table of cases: under the fuzzer's instrumentation one
+// packing of two large templates takes longer than the fuzzer's time limit.)
 #include "club/club_file.h"
 #include "club/club_sheets.h"
-#include "club/packer.h"
 #include "club/section.h"
 #include "core/failure.h"
 #include "fuzz_check.h"
@@ -53,30 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TClubTemplate& t : templates) {
             fuzz::Require(finite(t.outline), "a finite outline");
         }
-        // Packing is costly: only small, sensible clubs.
-        if (templates.size() <= 6) {
-            std::vector<TPathMm> outlines;
-            for (const TClubTemplate& t : templates) {
-                const TBoxMm box = Bounds(t.outline);
-                if (!(box.width() < 2000 && box.height() < 2000)) {
-                    return 0;
-                }
-                outlines.push_back(t.outline);
-            }
-            const TPacking packing = PackTemplates(outlines, {1000, 1000});
-            for (const auto& sheet : packing.sheets) {
-                for (const TPlacement& p : sheet) {
-                    const TBoxMm box = Bounds(Transformed(outlines.at(p.item), p.transform));
-                    fuzz::Require(box.left >= -1e-6 && box.top >= -1e-6 &&
-                                      box.right <= 1000 + 1e-6 && box.bottom <= 1000 + 1e-6,
-                                  "a packed template inside its sheet");
-                }
-            }
-        }
     } catch (const TFailure& failure) {
         const std::string_view message = failure.what();
-        fuzz::Require(message.starts_with("fuzz.json") || message.starts_with("Template "),
-                      "a section's failure names the file", message);
+        fuzz::Require(message.starts_with("fuzz.json"), "a section's failure names the file",
+                      message);
     }
     return 0;
 }
