@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     if (argc > 1) {
         return clubdeco::cli::RunCommandLine(argc, argv,
-                                             {&clubdeco::PrintOnPrinter, &clubdeco::WritePdfFile});
+                                             {&clubdeco::PrintOnPrinter, &clubdeco::WritePdfFile,
+                                              &clubdeco::WritePagesPdf, &clubdeco::PrintPages});
     }
     return clubdeco::ui::RunWindow(argc, argv);
 }

@@ -26,6 +26,12 @@ const std::vector<TCommand>& Commands() {
         computeOptions.push_back({"json", "", "print one JSON object: record, results, outline"});
         computeOptions.push_back(
             {"pix-per-mm", "X,Y", "printer pixels per mm (C-locale numbers), as a print sets"});
+        computeOptions.push_back(
+            {"cylinder-ok", "", "equal diameters unroll to a rectangle (width, height)"});
+        computeOptions.push_back(
+            {"club", "FILE", "every section of a club file, with areas and arcs"});
+        computeOptions.push_back(
+            {"batch", "", "entries as JSON objects, one a line on stdin; JSON lines out"});
         all.push_back({"compute", "compute the pattern and print its five dimensions",
                        "clubdeco compute --diameter1 4.385 --diameter2 5.97 --distance 4",
                        computeOptions, &RunCompute});
@@ -38,6 +44,18 @@ const std::vector<TCommand>& Commands() {
              TemplateOptions("pdf: the paper (default a4); the page layout prints on all of it")) {
             exportOptions.push_back(option);
         }
+        exportOptions.push_back(
+            {"club", "FILE", "every template of a club file, packed on the paper"});
+        exportOptions.push_back(
+            {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
+        exportOptions.push_back(
+            {"stripes", "N", "svg/dxf: guide lines dividing the template into N stripes"});
+        exportOptions.push_back(
+            {"bands", "K", "svg/dxf: guide arcs dividing the distance into K bands"});
+        exportOptions.push_back(
+            {"notches", "", "svg/dxf: marks at a quarter, half and three quarters round"});
+        exportOptions.push_back(
+            {"cylinder-ok", "", "svg/dxf: equal diameters unroll to a rectangle"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});
@@ -48,6 +66,8 @@ const std::vector<TCommand>& Commands() {
         for (const TOptionSpec& option : TemplateOptions("the paper (default: the printer's)")) {
             printOptions.push_back(option);
         }
+        printOptions.push_back(
+            {"club", "FILE", "every template of a club file, packed on the printer's paper"});
         all.push_back({"print", "print the pattern at true size, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});

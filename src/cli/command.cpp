@@ -63,7 +63,7 @@ std::vector<TOptionSpec> EntryOptions() {
     };
 }
 
-TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
+void SeparatorFromArgs(const TParsedArgs& args) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
             SetDecimalSeparator(*separator);
@@ -77,13 +77,21 @@ TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
             SetDecimalSeparator(".");
         }
     }
-    const std::string& separator = DecimalSeparator();
-    TEntries entries = DefaultEntries(separator);
+}
+
+TEntries EntriesFromArgs(const TParsedArgs& args) {
+    TEntries entries = DefaultEntries(DecimalSeparator());
     entries.d1 = args.value("diameter1").value_or(entries.d1);
     entries.d2 = args.value("diameter2").value_or(entries.d2);
     entries.dist = args.value("distance").value_or(entries.dist);
     entries.shift = args.value("shift").value_or(entries.shift);
-    ComputeInto(d, entries, separator);
+    return entries;
+}
+
+TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
+    SeparatorFromArgs(args);
+    const TEntries entries = EntriesFromArgs(args);
+    ComputeInto(d, entries, DecimalSeparator());
     return entries;
 }
 

@@ -60,6 +60,13 @@ inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1",
 /// The options every command that computes a pattern takes.
 std::vector<TOptionSpec> EntryOptions();
 
+/// Sets the decimal separator from --decimal-separator or the locale environment.
+void SeparatorFromArgs(const TParsedArgs& args);
+
+/// The four entries given, the window's initial entries (in the current separator) where
+/// absent.
+TEntries EntriesFromArgs(const TParsedArgs& args);
+
 /// Sets the decimal separator from --decimal-separator or the locale environment, then
 /// computes `d` from the entries given (the window's initial entries where absent), and
 /// returns those entries. Throws TFailure with `d` partly updated, as the calculation leaves

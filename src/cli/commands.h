@@ -2,7 +2,10 @@
 #pragma once
 
 #include "cli/command.h"
+#include "cli/json.h"
 #include "core/decoration.h"
+#include "core/outline_export.h"
+#include "core/page_drawing.h"
 #include "layout/template_layout.h"
 
 #include <optional>
@@ -23,6 +26,13 @@ struct TQtCommands {
     /// Writes the job's pages as a PDF.
     TLayout (*writePdf)(const TDecoration& d, const std::string& path,
                         const TTemplateJob& job) = nullptr;
+    /// Writes the pages drawn into a PDF of that paper size, with a title.
+    void (*writePagesPdf)(const TPageDrawing& draw, const std::string& path, double widthMm,
+                          double heightMm, const std::string& title) = nullptr;
+    /// Prints the pages drawn on the named printer's paper, as one job with a title. Returns
+    /// what the user should know of a job that did not fail (it waits), or an empty text.
+    std::string (*printPages)(const TPageDrawing& draw, const std::string& printerName,
+                              const std::string& title) = nullptr;
 };
 
 /// What a command runs with besides its options.
@@ -32,6 +42,29 @@ struct TContext {
 };
 
 int RunCompute(const TParsedArgs& args, const TContext& context);
+/// `compute --club FILE`: every section of a club, its area and arcs, and the club's total.
+int RunClubCompute(const TParsedArgs& args);
+/// `compute --batch`: one JSON object of entries per line in, one `compute --json` line out.
+int RunBatch(const TParsedArgs& args);
+/// `compute --cylinder-ok`: prints a rectangle when the diameters are equal; nothing
+/// (nullopt) otherwise, for compute to go on as usual.
+std::optional<int> RunCylinderCompute(const TParsedArgs& args);
+/// `export --club FILE`: every template of the club packed on sheets of paper or along a
+/// roll (--sheet-width), in one SVG or DXF drawing; --json lists the pages and templates.
+int RunClubExport(const TParsedArgs& args, const TContext& context);
+/// `export` with --stripes, --bands, --notches or --cylinder-ok: one section with its guides.
+int RunSectionExport(const TParsedArgs& args, const TContext& context);
+/// `print --club FILE`: every template of the club packed on the printer's paper.
+int RunClubPrint(const TParsedArgs& args, const TContext& context);
+
+/// The whole record as a JSON object, numbers that read back exactly.
+TJsonObject FieldsJson(const TDecoration& d);
+/// The five results as a JSON object of texts in the current separator.
+TJsonObject ResultsJson(const TDecoration& d);
+/// The five results, one "Caption: text" line each, as `compute` prints them.
+std::string ResultLines(const TDecoration& d);
+/// What `compute --json` prints for these options, as one line without its newline.
+std::string ComputeJsonLine(const TParsedArgs& args);
 int RunExport(const TParsedArgs& args, const TContext& context);
 int RunPrint(const TParsedArgs& args, const TContext& context);
 

@@ -75,21 +75,14 @@ TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
     if (failure) {
         out.add("error", JsonString(failure->what()));
         // Beside the exact message, never in it.
-        if (const std::string hint = FailureHint(*failure, OptionEntryNames, DecimalSeparator()); !hint.empty()) {
+        if (const std::string hint = FailureHint(*failure, OptionEntryNames, DecimalSeparator());
+            !hint.empty()) {
             out.add("hint", JsonString(hint));
         }
     }
-    TJsonObject fields;
-    for (const TDecorationField& f : DecorationFields) {
-        fields.add(f.name, JsonNumber(d.*f.field));
-    }
-    out.add("fields", fields);
+    out.add("fields", FieldsJson(d));
     if (!failure) {
-        TJsonObject results;
-        for (const TDecorationField& f : ResultFields) {
-            results.add(f.name, JsonString(FormatNumber(d.*f.field)));
-        }
-        out.add("results", results);
+        out.add("results", ResultsJson(d));
         addDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
     }
     return out;
@@ -97,7 +90,52 @@ TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
 
 } // namespace
 
+TJsonObject FieldsJson(const TDecoration& d) {
+    TJsonObject fields;
+    for (const TDecorationField& f : DecorationFields) {
+        fields.add(f.name, JsonNumber(d.*f.field));
+    }
+    return fields;
+}
+
+TJsonObject ResultsJson(const TDecoration& d) {
+    TJsonObject results;
+    for (const TDecorationField& f : ResultFields) {
+        results.add(f.name, JsonString(FormatNumber(d.*f.field)));
+    }
+    return results;
+}
+
+std::string ResultLines(const TDecoration& d) {
+    std::string out;
+    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
+        out += std::string(ResultCaptions[i]) + ' ' + FormatNumber(d.*ResultFields[i].field) + '\n';
+    }
+    return out;
+}
+
+std::string ComputeJsonLine(const TParsedArgs& args) {
+    TDecoration d{};
+    try {
+        ComputeFromArgs(args, d);
+    } catch (const TFailure& failure) {
+        return recordJson(d, &failure).text();
+    }
+    return recordJson(d, nullptr).text();
+}
+
 int RunCompute(const TParsedArgs& args, const TContext&) {
+    if (args.has("club")) {
+        return RunClubCompute(args);
+    }
+    if (args.has("batch")) {
+        return RunBatch(args);
+    }
+    if (args.has("cylinder-ok")) {
+        if (const std::optional<int> status = RunCylinderCompute(args)) {
+            return *status;
+        }
+    }
     const bool json = args.has("json");
     TDecoration d{};
     applyPixPerMm(args, d);
@@ -118,9 +156,7 @@ int RunCompute(const TParsedArgs& args, const TContext&) {
         std::cout << out.text() << "\n";
         return 0;
     }
-    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
-        std::cout << ResultCaptions[i] << ' ' << FormatNumber(d.*ResultFields[i].field) << '\n';
-    }
+    std::cout << ResultLines(d);
     return 0;
 }
 

@@ -71,6 +71,13 @@ std::string ExportFormatNames() {
 }
 
 int RunExport(const TParsedArgs& args, const TContext& context) {
+    if (args.has("club")) {
+        return RunClubExport(args, context);
+    }
+    if (args.has("stripes") || args.has("bands") || args.has("notches") ||
+        args.has("cylinder-ok")) {
+        return RunSectionExport(args, context);
+    }
     const auto output = args.value("output");
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");

@@ -10,6 +10,9 @@
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
+    if (args.has("club")) {
+        return RunClubPrint(args, context);
+    }
     std::string notice;
     // The printer's paper unless --paper names another.
     const int status =

@@ -1,10 +1,23 @@
 #include "qt/commands.h"
 
+#include "core/failure.h"
+#include "core/file_output.h"
+#include "core/printing.h"
 #include "qt/gui_application.h"
+#include "qt/painter_surface.h"
+#include "qt/pdf_export.h"
 #include "qt/qt_printer.h"
 #include "qt/template_output.h"
 
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QString>
+#include <algorithm>
 
 namespace clubdeco {
 
@@ -21,6 +34,63 @@ TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTe
 TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
     const TGuiApplication gui;
     return WriteTemplatePdf(d, path, job);
+}
+
+void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
+                   double heightMm, const std::string& title) {
+    const TGuiApplication gui;
+    constexpr int Dpi = 1200;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(Dpi);
+        pdf.setTitle(QString::fromStdString(title));
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
+        }
+        TPainterSurface surface(painter, Dpi / 25.4, &pdf);
+        // Nothing comes nearer the paper's edge than a printer could print.
+        draw(surface, widthMm, heightMm, 10);
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
+        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
+    }
+    WriteFileReplacing(path,
+                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
+                       const std::string& title) {
+    const TGuiApplication gui;
+    QPrinter qprinter(QPrinter::HighResolution);
+    TQtPrinter printer(qprinter);
+    printer.SelectPrinter(QString::fromStdString(printerName));
+    qprinter.setDocName(QString::fromStdString(title));
+    // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
+    qprinter.setFullPage(true);
+    const QPageLayout layout = qprinter.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    const double hardware =
+        std::max({printable.left() - paper.left(), printable.top() - paper.top(),
+                  paper.right() - printable.right(), paper.bottom() - printable.bottom()});
+    const int lastJob = printer.BeginPaintedJob();
+    QPainter painter;
+    if (!painter.begin(&qprinter)) {
+        throw TFailure("The printer '" + printerName + "' did not start the job");
+    }
+    TPainterSurface surface(painter, qprinter.resolution() / 25.4, &qprinter);
+    draw(surface, paper.width(), paper.height(), std::max(10.0, hardware));
+    painter.end();
+    printer.EndPaintedJob(lastJob);
+    return printer.TakeNotice();
 }
 
 } // namespace clubdeco

@@ -1,0 +1,558 @@
+// `compute --club`, `compute --batch` and `compute --cylinder-ok`: whole clubs, many sections in
+// one process, and cylinders.
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/hand_over.h"
+#include "cli/json.h"
+#include "club/club_file.h"
+#include "club/club_sheets.h"
+#include "club/json_tree.h"
+#include "club/section.h"
+#include "core/dxf_writer.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+#include "core/outline_export.h"
+#include "core/svg_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace clubdeco::cli {
+
+namespace {
+
+using club::TShape;
+
+const char* shapeName(TShape shape) {
+    return shape == TShape::Rectangle ? "rectangle" : "sector";
+}
+
+// A rectangle has no sector to measure: its results are its width and height.
+TJsonObject rectangleResults(const club::TSectionResult& r) {
+    return TJsonObject()
+        .add("Width", JsonString(FormatNumber(r.widthCm)))
+        .add("Height", JsonString(FormatNumber(r.record.Dist)));
+}
+
+std::string rectangleLines(const club::TSectionResult& r) {
+    return "Width: " + FormatNumber(r.widthCm) + "\nHeight: " + FormatNumber(r.record.Dist) + "\n";
+}
+
+TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
+    const bool rectangle = r.shape == TShape::Rectangle;
+    return TJsonObject()
+        .add("name", JsonString(section.name))
+        .add("copies", std::to_string(section.copies))
+        .add("shape", JsonString(shapeName(r.shape)))
+        .add("fields", FieldsJson(r.record))
+        .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
+        .add("area_cm2", JsonNumber(r.areaCm2))
+        .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
+}
+
+std::string sectionLines(const club::TClubSection& section, const club::TSectionResult& r) {
+    const bool rectangle = r.shape == TShape::Rectangle;
+    return section.name + ": " + shapeName(r.shape) + ", " + std::to_string(section.copies) +
+           (section.copies == 1 ? " copy\n" : " copies\n") +
+           (rectangle ? rectangleLines(r) : ResultLines(r.record)) +
+           "Area: " + FormatNumber(r.areaCm2) + " cm²\nArcs: " + FormatNumber(r.innerArcCm) +
+           " cm and " + FormatNumber(r.outerArcCm) + " cm\n";
+}
+
+// The names of a batch line's fields and the options they stand for.
+constexpr std::pair<std::string_view, std::string_view> BatchFields[] = {
+    {"diameter1", "diameter1"},
+    {"diameter2", "diameter2"},
+    {"distance", "distance"},
+    {"shift", "shift"},
+    {"decimal_separator", "decimal-separator"},
+};
+
+// A batch line's entries as compute's options; throws TFailure naming the line.
+TParsedArgs batchLine(const std::string& line, const std::string& where, TParsedArgs args) {
+    const club::TJsonValue value = club::ParseJson(line, where);
+    if (value.kind != club::TJsonValue::TKind::Object) {
+        throw TFailure(where + ": an object of entries is needed, not " +
+                       club::KindName(value.kind));
+    }
+    for (const club::TJsonMember& member : value.members) {
+        const auto* known =
+            std::find_if(std::begin(BatchFields), std::end(BatchFields),
+                         [&](const auto& field) { return field.first == member.key; });
+        if (known == std::end(BatchFields)) {
+            throw TFailure(where + ": unknown field '" + member.key + "'");
+        }
+        if (member.value.kind != club::TJsonValue::TKind::String) {
+            throw TFailure(where + ": " + member.key + " must be a text, not " +
+                           club::KindName(member.value.kind));
+        }
+        args.set(known->second, member.value.text);
+    }
+    return args;
+}
+
+// The format `export` writes: --format, or the output's extension.
+std::string formatName(const TParsedArgs& args, const std::string& output) {
+    std::string name = args.value("format").value_or("");
+    if (name.empty()) {
+        name = std::filesystem::path(output).extension().string();
+        if (!name.empty()) {
+            name.erase(0, 1);
+        }
+    }
+    if (name != "svg" && name != "dxf" && name != "pdf") {
+        throw TUsageError(name.empty() ? "export needs --format " + ExportFormatNames()
+                                       : "Unknown export format '" + name + "': --format takes " +
+                                             ExportFormatNames());
+    }
+    return name;
+}
+
+std::unique_ptr<TVectorFile> vectorFile(const std::string& format, TVectorFile::Frame frame) {
+    if (format == "svg") {
+        return std::make_unique<TSvgWriter>(frame);
+    }
+    return std::make_unique<TDxfWriter>(frame);
+}
+
+// A C-locale number of millimetres for an option, within [least, most].
+double millimetresOption(const TParsedArgs& args, std::string_view name, double least,
+                         double most) {
+    const std::string text = *args.value(name);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= least) ||
+        !(value <= most)) {
+        throw TUsageError("--" + std::string(name) + " takes millimetres from " +
+                          std::to_string(static_cast<int>(least)) + " to " +
+                          std::to_string(static_cast<int>(most)) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+// A whole-number option within [least, most]; `fallback` when absent.
+int countOption(const TParsedArgs& args, std::string_view name, int least, int most) {
+    const auto text = args.value(name);
+    if (!text) {
+        return 0;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size() || value < least ||
+        value > most) {
+        throw TUsageError("--" + std::string(name) + " takes a whole number from " +
+                          std::to_string(least) + " to " + std::to_string(most) + ", not '" +
+                          *text + "'");
+    }
+    return value;
+}
+
+struct TPaperSize {
+    std::string name;
+    double widthMm, heightMm;
+};
+
+TPaperSize paperSize(const TParsedArgs& args) {
+    const std::string name = args.value("paper").value_or("a4");
+    if (name == "a4") {
+        return {name, 210, 297};
+    }
+    if (name == "letter") {
+        return {name, 215.9, 279.4};
+    }
+    if (name == "a3") {
+        return {name, 297, 420};
+    }
+    if (name == "legal") {
+        return {name, 215.9, 355.6};
+    }
+    throw TUsageError("--paper takes a4, letter, a3 or legal with --club, not '" + name + "'");
+}
+
+// Pages of the club drawn into one vector file, side by side from left to right, each page's
+// edge drawn as a mark when there are several.
+class TSideBySide : public TPageSurface {
+  public:
+    static constexpr double GapMm = 10;
+
+    TSideBySide(TPageSurface& file, std::size_t pages, double widthMm, double heightMm)
+        : file_(file), pages_(pages), width_(widthMm), height_(heightMm) {
+        const double total = static_cast<double>(pages) * (widthMm + GapMm) - GapMm;
+        file_.BeginPage(total, heightMm);
+    }
+    ~TSideBySide() override = default;
+
+    /// Where page `index` (from 0) lies in the file.
+    static double Offset(std::size_t index, double widthMm) {
+        return static_cast<double>(index) * (widthMm + GapMm);
+    }
+
+    void BeginPage(double, double) override {
+        shift_ = TTransformMm::Translation(Offset(page_, width_), 0);
+        if (pages_ > 1) {
+            TPathMm edge;
+            const TPointMm corners[] = {{0, 0}, {width_, 0}, {width_, height_}, {0, height_}};
+            for (int i = 0; i < 4; ++i) {
+                edge.segments.push_back(TLineMm{corners[i], corners[(i + 1) % 4]});
+            }
+            file_.Stroke(Transformed(edge, shift_), {0x0072B2, 0.15, {}, TRole::Mark});
+        }
+    }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        file_.Stroke(Transformed(path, shift_), pen);
+    }
+    void Fill(const TPathMm& path, Color color, TRole role) override {
+        file_.Fill(Transformed(path, shift_), color, role);
+    }
+    void Text(const TTextMm& text) override {
+        TTextMm moved = text;
+        moved.at = shift_(text.at);
+        file_.Text(moved);
+    }
+    void EndPage() override { ++page_; }
+
+  private:
+    TPageSurface& file_;
+    std::size_t pages_;
+    double width_, height_;
+    std::size_t page_ = 0;
+    TTransformMm shift_;
+};
+
+TJsonArray transformJson(const TTransformMm& m) {
+    TJsonArray out;
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
+        out.add(JsonNumber(v));
+    }
+    return out;
+}
+
+TPenMm guidePen() {
+    return {club::club_style::GuideColor, club::club_style::GuideWidthMm, {2, 1.5}, TRole::Guide};
+}
+
+} // namespace
+
+namespace {
+
+constexpr double ClubMarginMm = 10;
+
+// A club read and computed, with every template it needs.
+struct TClubJob {
+    club::TClub club;
+    std::vector<club::TSectionResult> results;
+    std::vector<club::TClubTemplate> templates;
+};
+
+TClubJob loadClub(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    TClubJob job;
+    job.club = club::ReadClubFile(*args.value("club"));
+    for (const club::TClubSection& section : job.club.sections) {
+        job.results.push_back(club::ComputeClubSection(section, job.club.fileName).result);
+    }
+    job.templates = club::ClubTemplates(job.club, job.results);
+    return job;
+}
+
+// Planning knows templates, not files: the file's name goes in front of its message.
+club::TClubSheets plan(const TClubJob& job, double widthMm, double heightMm, double marginMm,
+                       bool roll) {
+    try {
+        return roll ? club::PlanRoll(job.templates, widthMm, marginMm)
+                    : club::PlanSheets(job.templates, widthMm, heightMm, marginMm);
+    } catch (const TFailure& failure) {
+        throw TFailure(job.club.fileName + ": " + failure.what());
+    }
+}
+
+// `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
+TJsonObject layoutJson(const TClubJob& job, const club::TClubSheets& sheets,
+                       const std::string& paperName, bool sideBySide) {
+    TJsonArray pages;
+    for (std::size_t p = 0; p < sheets.packing.sheets.size(); ++p) {
+        TJsonArray placed;
+        for (const club::TPlacement& placement : sheets.packing.sheets[p]) {
+            const club::TClubTemplate& t = job.templates[placement.item];
+            placed.add(TJsonObject()
+                           .add("section", JsonString(t.sectionName))
+                           .add("copy", std::to_string(t.copy))
+                           .add("shape", JsonString(shapeName(t.shape)))
+                           .add("transform", transformJson(sheets.PageTransform(placement)))
+                           .text());
+        }
+        TJsonObject page;
+        page.add("label", JsonString(std::to_string(p + 1)));
+        if (sideBySide) {
+            page.add("offset_mm", JsonNumber(TSideBySide::Offset(p, sheets.pageWidthMm)));
+        }
+        pages.add(page.add("templates", placed).text());
+    }
+    TJsonObject out;
+    out.add("ok", "true")
+        .add("paper", TJsonObject()
+                          .add("name", JsonString(paperName))
+                          .add("width_mm", JsonNumber(sheets.pageWidthMm))
+                          .add("height_mm", JsonNumber(sheets.pageHeightMm)))
+        .add("pages", pages);
+    if (sheets.roll) {
+        out.add("roll_length_mm", JsonNumber(sheets.pageHeightMm));
+    }
+    return out;
+}
+
+std::string jobTitle(const TClubJob& job) {
+    return "clubdeco " + job.club.name;
+}
+
+// Runs `work`, which prints the layout's JSON when asked; with --json a failure is printed
+// as JSON too.
+int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const TFailure& failure) {
+        if (!args.has("json")) {
+            throw;
+        }
+        std::cout
+            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunClubExport(const TParsedArgs& args, const TContext& context) {
+    const bool json = args.has("json");
+    const auto output = args.value("output");
+    if (!output || output->empty()) {
+        throw TUsageError("export needs --output FILE");
+    }
+    const std::string format = formatName(args, *output);
+    const bool roll = args.has("sheet-width");
+    if (roll && format == "pdf") {
+        throw TUsageError("--sheet-width applies to --format svg or dxf");
+    }
+    if (roll && args.has("paper")) {
+        throw TUsageError("give --paper or --sheet-width, not both");
+    }
+    const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
+    const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
+    if (format == "pdf" && !context.qt.writePagesPdf) {
+        HandOverToQtProgram(context.argv);
+    }
+    return withJsonFailure(args, [&] {
+        const TClubJob job = loadClub(args);
+        if (format == "pdf") {
+            std::optional<club::TClubSheets> planned;
+            context.qt.writePagesPdf(
+                [&](TPageSurface& surface, double width, double height, double margin) {
+                    planned = plan(job, width, height, margin, false);
+                    club::DrawClubSheets(surface, job.templates, *planned);
+                },
+                *output, paper.widthMm, paper.heightMm, jobTitle(job));
+            if (json) {
+                std::cout << layoutJson(job, *planned, paper.name, false).text() << "\n";
+            }
+            return;
+        }
+        const club::TClubSheets sheets =
+            roll ? plan(job, rollWidth, 0, ClubMarginMm, true)
+                 : plan(job, paper.widthMm, paper.heightMm, ClubMarginMm, false);
+        const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
+        {
+            TSideBySide side(*file, sheets.packing.sheets.size(), sheets.pageWidthMm,
+                             sheets.pageHeightMm);
+            club::DrawClubSheets(side, job.templates, sheets);
+        }
+        file->EndPage();
+        file->save(*output);
+        if (json) {
+            std::cout << layoutJson(job, sheets, paper.name, true).text() << "\n";
+        }
+    });
+}
+
+int RunClubPrint(const TParsedArgs& args, const TContext& context) {
+    if (!context.qt.printPages) {
+        HandOverToQtProgram(context.argv);
+    }
+    return withJsonFailure(args, [&] {
+        const TClubJob job = loadClub(args);
+        std::optional<club::TClubSheets> planned;
+        double paperWidth = 0, paperHeight = 0;
+        const std::string notice = context.qt.printPages(
+            [&](TPageSurface& surface, double width, double height, double margin) {
+                paperWidth = width;
+                paperHeight = height;
+                planned = plan(job, width, height, margin, false);
+                club::DrawClubSheets(surface, job.templates, *planned);
+            },
+            args.value("printer").value_or(""), jobTitle(job));
+        if (args.has("json")) {
+            std::cout << layoutJson(job, *planned, "printer", false).text() << "\n";
+        }
+        // Queued but not printed yet (a paused queue): done, and the user is told.
+        if (!notice.empty()) {
+            std::cerr << notice << "\n";
+        }
+    });
+}
+
+int RunSectionExport(const TParsedArgs& args, const TContext&) {
+    const auto output = args.value("output");
+    if (!output || output->empty()) {
+        throw TUsageError("export needs --output FILE");
+    }
+    const std::string format = formatName(args, *output);
+    if (format == "pdf") {
+        throw TUsageError("--stripes, --bands, --notches and --cylinder-ok apply to --format svg "
+                          "or dxf");
+    }
+    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
+    const int bands = countOption(args, "bands", 1, club::MaxBands);
+    SeparatorFromArgs(args);
+    const club::TSectionResult r =
+        club::ComputeEntries(EntriesFromArgs(args), DecimalSeparator(), args.has("cylinder-ok"));
+    const club::TTemplateShape shape = club::ShapeOf(r);
+    // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
+    const TTransformMm place = r.shape == TShape::Rectangle
+                                   ? TTransformMm::Translation(0, r.record.Shift * 10)
+                                   : PrintPlacement(r.record);
+    const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
+    file->BeginPage(0, 0);
+    if (r.shape == TShape::Rectangle) {
+        file->Stroke(Transformed(club::OutlinePath(shape), place), ExportPen());
+    } else {
+        StrokeOutline(*file, r.record, ExportPen());
+    }
+    const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
+    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+        if (!path->segments.empty()) {
+            file->Stroke(Transformed(*path, place), guidePen());
+        }
+    }
+    file->EndPage();
+    file->save(*output);
+    return 0;
+}
+
+int RunClubCompute(const TParsedArgs& args) {
+    const bool json = args.has("json");
+    SeparatorFromArgs(args);
+    std::string out;
+    try {
+        const club::TClub club = club::ReadClubFile(*args.value("club"));
+        std::vector<club::TSectionResult> results;
+        for (const club::TClubSection& section : club.sections) {
+            results.push_back(club::ComputeClubSection(section, club.fileName).result);
+        }
+        // The templates themselves: a tab too wide for its section is found here too.
+        club::ClubTemplates(club, results);
+        TJsonArray sections;
+        std::string text = club.name + "\n";
+        double total = 0;
+        for (std::size_t i = 0; i < club.sections.size(); ++i) {
+            total += results[i].areaCm2 * club.sections[i].copies;
+            sections.add(sectionJson(club.sections[i], results[i]).text());
+            text += "\n" + sectionLines(club.sections[i], results[i]);
+        }
+        text += "\nTotal area, all copies: " + FormatNumber(total) + " cm²\n";
+        out = json ? TJsonObject()
+                             .add("ok", "true")
+                             .add("club", JsonString(club.name))
+                             .add("sections", sections)
+                             .add("total_area_cm2", JsonNumber(total))
+                             .text() +
+                         "\n"
+                   : text;
+    } catch (const TFailure& failure) {
+        if (!json) {
+            throw;
+        }
+        std::cout
+            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
+            << "\n";
+        return 1;
+    }
+    std::cout << out;
+    return 0;
+}
+
+std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    club::TSectionResult r;
+    try {
+        r = club::ComputeEntries(EntriesFromArgs(args), DecimalSeparator(), true);
+    } catch (const TFailure&) {
+        return std::nullopt; // compute itself reports it, in its own form
+    }
+    if (r.shape != TShape::Rectangle) {
+        return std::nullopt;
+    }
+    if (args.has("json")) {
+        std::cout << TJsonObject()
+                         .add("ok", "true")
+                         .add("shape", JsonString("rectangle"))
+                         .add("fields", FieldsJson(r.record))
+                         .add("results", rectangleResults(r))
+                         .add("area_cm2", JsonNumber(r.areaCm2))
+                         .text()
+                  << "\n";
+    } else {
+        std::cout << rectangleLines(r);
+    }
+    return 0;
+}
+
+int RunBatch(const TParsedArgs& args) {
+    // The command line's separator applies where a line names none.
+    TParsedArgs defaults;
+    if (const auto separator = args.value("decimal-separator")) {
+        defaults.set("decimal-separator", *separator);
+    }
+    std::string line;
+    std::size_t number = 0;
+    bool allOk = true;
+    std::string out;
+    while (std::getline(std::cin, line)) {
+        ++number;
+        const std::string where = "line " + std::to_string(number);
+        std::string result;
+        try {
+            // Each line is computed as its own `compute --json` would be, from a zero-filled
+            // record.
+            result = ComputeJsonLine(batchLine(line, where, defaults));
+        } catch (const club::TJsonSyntaxError& e) {
+            result = where + ", column " + std::to_string(e.position.column) + ": " + e.description;
+        } catch (const TFailure& e) {
+            result = e.what();
+        } catch (const TUsageError& e) {
+            result = where + ": " + e.what();
+        }
+        if (!result.starts_with("{")) {
+            result = TJsonObject().add("ok", "false").add("error", JsonString(result)).text();
+        }
+        allOk = allOk && result.starts_with("{\"ok\":true");
+        out += result + '\n';
+        // Written in chunks: one write per line would cost more than the line's calculation.
+        if (out.size() > 1 << 16) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out << std::flush;
+    return allOk ? 0 : 1;
+}
+
+} // namespace clubdeco::cli

@@ -1,0 +1,237 @@
+// Reading a club file: the schema's fields, each checked for its kind, and nothing unknown.
+#include "club/club_file.h"
+
+#include "club/json_tree.h"
+#include "core/failure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <span>
+#include <sstream>
+
+namespace clubdeco::club {
+
+namespace {
+
+using TKind = TJsonValue::TKind;
+
+using TFieldNames = std::span<const std::string_view>;
+
+constexpr std::string_view ClubFields[] = {"name", "sections"};
+constexpr std::string_view SectionFields[] = {
+    "name",           "diameter1", "diameter2", "circumference1",
+    "circumference2", "distance",  "copies",    "stripes",
+    "bands",          "notches",   "tab"};
+
+std::string joined(TFieldNames names) {
+    std::string out;
+    for (std::string_view name : names) {
+        out += out.empty() ? "" : ", ";
+        out += name;
+    }
+    return out;
+}
+
+// Messages start with the file, then the section when there is one.
+class TPlace {
+  public:
+    explicit TPlace(std::string_view fileName) : prefix_(std::string(fileName) + ": ") {}
+    TPlace inSection(const std::string& label) const {
+        TPlace inner = *this;
+        inner.prefix_ += "section " + label + ": ";
+        return inner;
+    }
+    [[noreturn]] void fail(const std::string& what) const { throw TFailure(prefix_ + what); }
+
+  private:
+    std::string prefix_;
+};
+
+// An object's members by name: refuses a name given twice and any name not in `known`.
+class TMembers {
+  public:
+    TMembers(const TJsonValue& object, TFieldNames known, const TPlace& place) {
+        for (const auto& [name, value] : object.members) {
+            if (std::find(known.begin(), known.end(), name) == known.end()) {
+                // A misspelt field must not be silently ignored.
+                place.fail("unknown field '" + name + "' (the fields are " + joined(known) + ")");
+            }
+            if (find(name)) {
+                place.fail("field '" + name + "' is given twice");
+            }
+            members_.emplace_back(name, &value);
+        }
+    }
+    const TJsonValue* find(std::string_view name) const {
+        for (const auto& [key, value] : members_) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    std::vector<std::pair<std::string_view, const TJsonValue*>> members_;
+};
+
+void expectKind(const TJsonValue& value, TKind kind, std::string_view field, const TPlace& place,
+                std::string_view wanted = {}) {
+    if (value.kind != kind) {
+        place.fail(std::string(field) + " must be " +
+                   std::string(wanted.empty() ? KindName(kind) : wanted) + ", not " +
+                   KindName(value.kind));
+    }
+}
+
+std::string nameOf(const TJsonValue& value, std::string_view what, const TPlace& place) {
+    expectKind(value, TKind::String, "name", place);
+    const bool blank = std::all_of(value.text.begin(), value.text.end(),
+                                   [](char c) { return c == ' ' || c == '\t'; });
+    if (blank) {
+        place.fail(std::string(what) + " name must not be empty");
+    }
+    return value.text;
+}
+
+int wholeNumber(const TJsonValue& value, std::string_view field, int least, int most,
+                const TPlace& place) {
+    const std::string rule = std::string(field) + " must be a whole number from " +
+                             std::to_string(least) + " to " + std::to_string(most);
+    expectKind(value, TKind::Number, field, place, "a whole number");
+    int number = 0;
+    const char* end = value.text.data() + value.text.size();
+    const auto [stop, error] = std::from_chars(value.text.data(), end, number);
+    if (!value.integer || error != std::errc{} || stop != end || number < least || number > most) {
+        place.fail(rule + ", not " + value.text);
+    }
+    return number;
+}
+
+// One end: `diameterN` or `circumferenceN`, exactly one of them.
+TSectionEnd endOf(const TMembers& members, int index, const TPlace& place) {
+    const std::string diameter = "diameter" + std::to_string(index);
+    const std::string circumference = "circumference" + std::to_string(index);
+    const TJsonValue* d = members.find(diameter);
+    const TJsonValue* c = members.find(circumference);
+    if (d && c) {
+        place.fail("give " + diameter + " or " + circumference + ", not both");
+    }
+    if (!d && !c) {
+        place.fail(diameter + " (or " + circumference + ") is missing");
+    }
+    TSectionEnd end;
+    end.kind = d ? TEndKind::Diameter : TEndKind::Circumference;
+    expectKind(d ? *d : *c, TKind::Number, d ? diameter : circumference, place,
+               "a number (centimetres)");
+    end.text = (d ? d : c)->text;
+    return end;
+}
+
+TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace& filePlace) {
+    const TPlace numbered = filePlace.inSection(std::to_string(index + 1));
+    if (value.kind != TKind::Object) {
+        numbered.fail(std::string("must be an object, not ") + KindName(value.kind));
+    }
+    // The name first, so that every later message can use it.
+    TPlace place = numbered;
+    for (const auto& [key, member] : value.members) {
+        if (key == "name" && member.kind == TKind::String) {
+            place = filePlace.inSection("'" + member.text + "'");
+        }
+    }
+    const TMembers members(value, SectionFields, place);
+    TClubSection section;
+    const TJsonValue* name = members.find("name");
+    if (!name) {
+        place.fail("name is missing");
+    }
+    section.name = nameOf(*name, "the section's", place);
+    section.end1 = endOf(members, 1, place);
+    section.end2 = endOf(members, 2, place);
+    const TJsonValue* distance = members.find("distance");
+    if (!distance) {
+        place.fail("distance is missing");
+    }
+    expectKind(*distance, TKind::Number, "distance", place, "a number (centimetres)");
+    section.distanceText = distance->text;
+    if (const TJsonValue* copies = members.find("copies")) {
+        section.copies = wholeNumber(*copies, "copies", 1, MaxCopies, place);
+    }
+    if (const TJsonValue* stripes = members.find("stripes")) {
+        section.stripes = wholeNumber(*stripes, "stripes", 1, MaxStripes, place);
+    }
+    if (const TJsonValue* bands = members.find("bands")) {
+        section.bands = wholeNumber(*bands, "bands", 1, MaxBands, place);
+    }
+    if (const TJsonValue* notches = members.find("notches")) {
+        expectKind(*notches, TKind::Boolean, "notches", place);
+        section.notches = notches->boolean;
+    }
+    if (const TJsonValue* tab = members.find("tab")) {
+        expectKind(*tab, TKind::Number, "tab", place, "a number (centimetres)");
+        const char* end = tab->text.data() + tab->text.size();
+        const auto [stop, error] = std::from_chars(tab->text.data(), end, section.tabCm);
+        if (error != std::errc{} || stop != end || !(section.tabCm >= 0 && section.tabCm <= 10)) {
+            place.fail("tab must be a width from 0 to 10 cm, not " + tab->text);
+        }
+    }
+    return section;
+}
+
+} // namespace
+
+TClub ParseClub(std::string_view text, std::string_view fileName) {
+    const TPlace place(fileName);
+    const TJsonValue root = ParseJson(text, fileName);
+    if (root.kind != TKind::Object) {
+        place.fail(std::string("the file must hold one JSON object, not ") + KindName(root.kind));
+    }
+    const TMembers members(root, ClubFields, place);
+    TClub club;
+    club.fileName = fileName;
+    const TJsonValue* name = members.find("name");
+    if (!name) {
+        place.fail("the club's name is missing");
+    }
+    club.name = nameOf(*name, "the club's", place);
+    const TJsonValue* sections = members.find("sections");
+    if (!sections) {
+        place.fail("sections is missing");
+    }
+    expectKind(*sections, TKind::Array, "sections", place);
+    if (sections->items.empty()) {
+        place.fail("the club has no sections");
+    }
+    for (std::size_t i = 0; i < sections->items.size(); ++i) {
+        TClubSection section = sectionOf(sections->items[i], i, place);
+        for (const TClubSection& earlier : club.sections) {
+            // Labels and outputs name a template by its section.
+            if (earlier.name == section.name) {
+                place.inSection("'" + section.name + "'")
+                    .fail("the name is used by another section");
+            }
+        }
+        club.sections.push_back(std::move(section));
+    }
+    return club;
+}
+
+TClub ReadClubFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw TFailure(path + ": cannot be read: " + std::strerror(errno));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        throw TFailure(path + ": cannot be read: " + std::strerror(errno));
+    }
+    return ParseClub(text.str(), path);
+}
+
+} // namespace clubdeco::club

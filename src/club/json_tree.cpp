@@ -1,0 +1,199 @@
+// Reading JSON through nlohmann's SAX interface, which hands over each number's own text.
+#include "club/json_tree.h"
+
+#include "core/failure.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace clubdeco::club {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the tree. The stack holds the arrays and objects still open; a value goes into the
+// innermost one, under the key read last when that is an object.
+class TTreeBuilder {
+  public:
+    static constexpr std::size_t MaxDepth = 64;
+    TJsonValue root;
+    bool tooDeep = false;
+    std::size_t errorOffset = 0;
+    std::string errorText;
+
+    bool null() { return add(TJsonValue{}); }
+    bool boolean(bool value) {
+        TJsonValue v;
+        v.kind = TJsonValue::TKind::Boolean;
+        v.boolean = value;
+        return add(std::move(v));
+    }
+    bool number_integer(Json::number_integer_t value) { return integer(std::to_string(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return integer(std::to_string(value)); }
+    bool number_float(Json::number_float_t, const std::string& text) {
+        TJsonValue v;
+        v.kind = TJsonValue::TKind::Number;
+        v.text = text;
+        return add(std::move(v));
+    }
+    bool string(std::string& value) {
+        TJsonValue v;
+        v.kind = TJsonValue::TKind::String;
+        v.text = std::move(value);
+        return add(std::move(v));
+    }
+    bool binary(Json::binary_t&) { return false; } // never produced by the JSON reader
+    bool start_object(std::size_t) { return open(TJsonValue::TKind::Object); }
+    bool key(std::string& name) {
+        key_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(TJsonValue::TKind::Array); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) {
+        // The reader's position counts the bytes read, the offending one included.
+        errorOffset = position == 0 ? 0 : position - 1;
+        errorText = e.what();
+        return false;
+    }
+
+  private:
+    std::vector<TJsonValue*> open_;
+    bool add(TJsonValue value) {
+        insert(std::move(value));
+        return true;
+    }
+    std::string key_;
+
+    bool integer(std::string text) {
+        TJsonValue v;
+        v.kind = TJsonValue::TKind::Number;
+        v.integer = true;
+        v.text = std::move(text);
+        return add(std::move(v));
+    }
+    TJsonValue* insert(TJsonValue value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        TJsonValue& parent = *open_.back();
+        if (parent.kind == TJsonValue::TKind::Object) {
+            parent.members.push_back({std::move(key_), std::move(value)});
+            return &parent.members.back().value;
+        }
+        parent.items.push_back(std::move(value));
+        return &parent.items.back();
+    }
+    bool open(TJsonValue::TKind kind) {
+        // The tree is freed recursively: a file of a million nested lists must not exhaust
+        // the stack. Nothing the program reads nests more than a few levels.
+        if (open_.size() >= MaxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        TJsonValue v;
+        v.kind = kind;
+        // Pointers into the parent's vector stay valid: nothing is added to a parent while
+        // one of its children is open.
+        open_.push_back(insert(std::move(v)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+};
+
+// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 3, column
+// 7: syntax error while parsing value - invalid literal; last read: 'tru'"; the position is
+// ours to give, so only the words after the location are kept.
+std::string describe(const std::string& what) {
+    std::string_view text(what);
+    if (const std::size_t bracket = text.find("] "); bracket != std::string_view::npos) {
+        text.remove_prefix(bracket + 2);
+    }
+    if (text.starts_with("parse error")) {
+        if (const std::size_t colon = text.find(": "); colon != std::string_view::npos) {
+            text.remove_prefix(colon + 2);
+        }
+    }
+    return std::string(text);
+}
+
+// A string is refused once its closing quote is read; the user looks for where it starts.
+std::size_t tokenStart(std::string_view text, std::size_t offset) {
+    if (offset >= text.size() || text[offset] != '"') {
+        return offset;
+    }
+    for (std::size_t i = offset; i-- > 0;) {
+        if (text[i] != '"') {
+            continue;
+        }
+        std::size_t backslashes = 0;
+        while (backslashes < i && text[i - 1 - backslashes] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return i;
+        }
+    }
+    return offset;
+}
+
+} // namespace
+
+TTextPosition PositionAt(std::string_view text, std::size_t offset) {
+    TTextPosition at;
+    offset = std::min(offset, text.size());
+    for (std::size_t i = 0; i < offset; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++at.line;
+            at.column = 1;
+        } else if ((c & 0xC0) != 0x80) { // not a UTF-8 continuation byte: a new character
+            ++at.column;
+        }
+    }
+    return at;
+}
+
+TJsonValue ParseJson(std::string_view text, std::string_view fileName) {
+    TTreeBuilder builder;
+    const bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    if (!ok && builder.tooDeep) {
+        throw TFailure(std::string(fileName) + ": lists and objects nest deeper than " +
+                       std::to_string(TTreeBuilder::MaxDepth) + " levels");
+    }
+    if (!ok) {
+        const TTextPosition at = PositionAt(text, tokenStart(text, builder.errorOffset));
+        const std::string what = describe(builder.errorText);
+        throw TJsonSyntaxError(std::string(fileName) + ":" + std::to_string(at.line) + ":" +
+                                   std::to_string(at.column) + ": " + what,
+                               at, what);
+    }
+    return std::move(builder.root);
+}
+
+const char* KindName(TJsonValue::TKind kind) {
+    switch (kind) {
+    case TJsonValue::TKind::Null:
+        return "null";
+    case TJsonValue::TKind::Boolean:
+        return "true or false";
+    case TJsonValue::TKind::Number:
+        return "a number";
+    case TJsonValue::TKind::String:
+        return "a text";
+    case TJsonValue::TKind::Array:
+        return "a list";
+    case TJsonValue::TKind::Object:
+        return "an object";
+    }
+    return "a value";
+}
+
+} // namespace clubdeco::club

@@ -1,0 +1,53 @@
+// Packing templates at true size onto the fewest sheets (or the shortest length of a roll),
+// each rotated as suits it and kept a gap apart from every other, measured on the real
+// outlines rather than their boxes.
+#pragma once
+
+#include "core/failure.h"
+#include "core/geometry.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace clubdeco::club {
+
+struct TPackOptions {
+    double widthMm = 0;  ///< the printable area's width, or the roll's
+    double heightMm = 0; ///< the printable area's height; infinity for a roll
+    double gapMm = 5;    ///< the least distance between two templates
+    int angleSteps = 24; ///< rotations tried: every 360° / angleSteps
+};
+
+struct TPlacement {
+    std::size_t item = 0;   ///< index into the outlines packed
+    TTransformMm transform; ///< template millimetres → the area's millimetres
+};
+
+struct TPacking {
+    std::vector<std::vector<TPlacement>> sheets;
+    double usedLengthMm = 0; ///< the lowest point any template reaches, on any sheet
+};
+
+/// An outline that fits no sheet in any rotation.
+class TDoesNotFit : public TFailure {
+  public:
+    TDoesNotFit(const std::string& message, std::size_t outline, std::string size)
+        : TFailure(message), item(outline), sizeText(std::move(size)) {}
+    std::size_t item;     ///< index into the outlines packed
+    std::string sizeText; ///< "262.1 × 183.2 mm"
+};
+
+/// Packs closed outlines (as OutlinePath gives them) onto sheets, first fit in decreasing
+/// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
+/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit).
+TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);
+
+/// The outline as a closed polygon whose edges stay within `toleranceMm` of the true curve.
+std::vector<TPointMm> Flattened(const TPathMm& outline, double toleranceMm);
+
+/// The least distance between two closed polygons, 0 when they overlap or one holds the other.
+double PolygonDistance(const std::vector<TPointMm>& a, const std::vector<TPointMm>& b);
+
+} // namespace clubdeco::club

@@ -1,0 +1,201 @@
+// Club files: the schema read, and every kind of mistake refused with the file, the section
+// and the field named.
+#include "club/club_file.h"
+#include "club/json_tree.h"
+#include "club/section.h"
+#include "core/failure.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace clubdeco::club {
+namespace {
+
+TEST(ClubFile, ReadsEverySchemaField) {
+    const TClub club = ParseClub(R"({
+        "name": "Thrower",
+        "sections": [
+            {"name": "handle", "diameter1": 2.6, "diameter2": 2.6, "distance": 14},
+            {"name": "body", "circumference1": 12.5, "diameter2": 8.60, "distance": 17,
+             "copies": 3, "stripes": 6, "bands": 2, "notches": true, "tab": 1.5}
+        ]})",
+                                 "club.json");
+    EXPECT_EQ(club.name, "Thrower");
+    ASSERT_EQ(club.sections.size(), 2u);
+    const TClubSection& handle = club.sections[0];
+    EXPECT_EQ(handle.copies, 1);
+    EXPECT_EQ(handle.stripes, 0);
+    EXPECT_FALSE(handle.notches);
+    EXPECT_EQ(handle.tabCm, 0);
+    const TClubSection& body = club.sections[1];
+    EXPECT_EQ(body.end1.kind, TEndKind::Circumference);
+    EXPECT_EQ(body.end1.text, "12.5");
+    EXPECT_EQ(body.end2.kind, TEndKind::Diameter);
+    // The number's own text, trailing zero and all: the calculation reads what the user wrote.
+    EXPECT_EQ(body.end2.text, "8.60");
+    EXPECT_EQ(body.distanceText, "17");
+    EXPECT_EQ(body.copies, 3);
+    EXPECT_EQ(body.stripes, 6);
+    EXPECT_EQ(body.bands, 2);
+    EXPECT_TRUE(body.notches);
+    EXPECT_EQ(body.tabCm, 1.5);
+}
+
+struct TBadFile {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+class ClubFileErrors : public testing::TestWithParam<TBadFile> {};
+
+// A club of one section named 'body' with the given members.
+std::string withSection(const std::string& members) {
+    return R"({"name": "c", "sections": [{"name": "body", )" + members + "}]}";
+}
+
+const TBadFile BadFiles[] = {
+    {"SyntaxGivesLineAndColumn", "{\n  \"name\": \"c\",\n  \"sections\": [ }\n}",
+     "club.json:3:17: "},
+    {"ColumnCountsCharactersNotBytes", "{\"name\": \"Käse\" \"sections\": []}",
+     "club.json:1:17: syntax error while parsing object - unexpected string literal"},
+    {"EndOfFile", "{\"name\": \"c\"", "club.json:1:13: "},
+    {"NumberOutOfDoubleRange", withSection(R"("diameter1": 1e999)"), "club.json:1:"},
+    {"NotAnObject", "[1, 2]", "club.json: the file must hold one JSON object, not a list"},
+    {"UnknownClubField", R"({"name": "c", "sectons": []})",
+     "club.json: unknown field 'sectons' (the fields are name, sections)"},
+    {"ClubNameMissing", R"({"sections": []})", "club.json: the club's name is missing"},
+    {"ClubNameNotText", R"({"name": 7, "sections": []})",
+     "club.json: name must be a text, not a number"},
+    {"NoSections", R"({"name": "c", "sections": []})", "club.json: the club has no sections"},
+    {"SectionsNotList", R"({"name": "c", "sections": {}})",
+     "club.json: sections must be a list, not an object"},
+    {"SectionNotObject", R"({"name": "c", "sections": [3]})",
+     "club.json: section 1: must be an object, not a number"},
+    {"SectionNameMissing", R"({"name": "c", "sections": [{"diameter1": 1}]})",
+     "club.json: section 1: name is missing"},
+    {"UnknownSectionField",
+     R"({"name": "c", "sections": [{"name": "body", "diamter1": 4, "diameter2": 5}]})",
+     "club.json: section 'body': unknown field 'diamter1' (the fields are name, diameter1, "},
+    {"FieldTwice", withSection(R"("distance": 4, "distance": 5)"),
+     "club.json: section 'body': field 'distance' is given twice"},
+    {"BothKindsOfEnd", withSection(R"("diameter1": 4, "circumference1": 12)"),
+     "club.json: section 'body': give diameter1 or circumference1, not both"},
+    {"EndMissing", withSection(R"("diameter1": 4, "distance": 5)"),
+     "club.json: section 'body': diameter2 (or circumference2) is missing"},
+    {"LengthAsText", withSection(R"("diameter1": "4.4", "diameter2": 5)"),
+     "club.json: section 'body': diameter1 must be a number (centimetres), not a text"},
+    {"DistanceMissing", withSection(R"("diameter1": 4, "diameter2": 5)"),
+     "club.json: section 'body': distance is missing"},
+    {"CopiesZero", withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "copies": 0)"),
+     "club.json: section 'body': copies must be a whole number from 1 to 1000, not 0"},
+    {"CopiesFraction",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "copies": 2.5)"),
+     "club.json: section 'body': copies must be a whole number from 1 to 1000, not 2.5"},
+    {"StripesHuge",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "stripes": 99999999999)"),
+     "club.json: section 'body': stripes must be a whole number from 1 to 360, not 99999999999"},
+    {"NotchesNotBoolean",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "notches": "yes")"),
+     "club.json: section 'body': notches must be true or false, not a text"},
+    {"TabNegative", withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "tab": -1)"),
+     "club.json: section 'body': tab must be a width from 0 to 10 cm, not -1"},
+    {"EmptySectionName", R"({"name": "c", "sections": [{"name": " "}]})",
+     "club.json: section ' ': the section's name must not be empty"},
+    {"SameNameTwice",
+     R"({"name": "c", "sections": [
+        {"name": "neck", "diameter1": 2, "diameter2": 3, "distance": 5},
+        {"name": "neck", "diameter1": 3, "diameter2": 4, "distance": 5}]})",
+     "club.json: section 'neck': the name is used by another section"},
+};
+
+TEST_P(ClubFileErrors, NamesFileSectionAndField) {
+    const TBadFile& row = GetParam();
+    try {
+        ParseClub(row.text, "club.json");
+        FAIL() << "accepted";
+    } catch (const TFailure& failure) {
+        EXPECT_TRUE(std::string(failure.what()).starts_with(row.message)) << failure.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClubFileErrors, testing::ValuesIn(BadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Mistakes only the numbers show, found when the section is computed, told in words.
+struct TBadSection {
+    const char* name;
+    const char* members;
+    const char* message;
+};
+
+class ClubSectionErrors : public testing::TestWithParam<TBadSection> {};
+
+const TBadSection BadSections[] = {
+    {"DistanceShorterThanRadii", R"("diameter1": 2, "diameter2": 10, "distance": 3)",
+     "club.json: section 'body': distance 3 is shorter than the difference of the radii 4; "
+     "the section cannot exist"},
+    {"WideEndFirstTooShort", R"("diameter1": 10, "diameter2": 2.5, "distance": 3)",
+     "club.json: section 'body': distance 3 is shorter than the difference of the radii "
+     "3.75; the section cannot exist"},
+    {"NegativeDiameter", R"("diameter1": -4, "diameter2": 5, "distance": 4)",
+     "club.json: section 'body': diameter1 -4 must not be negative"},
+    {"NegativeCircumference", R"("diameter1": 4, "circumference2": -0.5, "distance": 4)",
+     "club.json: section 'body': circumference2 -0.5 must not be negative"},
+    {"DistanceZero", R"("diameter1": 4, "diameter2": 4, "distance": 0)",
+     "club.json: section 'body': distance 0 must be greater than 0"},
+    {"DistanceNegative", R"("diameter1": 4, "diameter2": 5, "distance": -2)",
+     "club.json: section 'body': distance -2 must be greater than 0"},
+    {"NoSurface", R"("diameter1": 0, "diameter2": 0, "distance": 4)",
+     "club.json: section 'body': both ends are 0; the section has no surface"},
+    {"TooLarge", R"("diameter1": 1e308, "diameter2": 1.5e308, "distance": 1e308)",
+     "club.json: section 'body': its numbers are too large to compute (Floating point "
+     "overflow)"},
+};
+
+TEST_P(ClubSectionErrors, AreToldInWords) {
+    const TBadSection& row = GetParam();
+    const TClub club = ParseClub(withSection(row.members), "club.json");
+    try {
+        ComputeClubSection(club.sections.at(0), club.fileName);
+        FAIL() << "accepted";
+    } catch (const TFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()), row.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClubSectionErrors, testing::ValuesIn(BadSections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonTree, PositionCountsLinesAndCharacters) {
+    const std::string text = "ab\n\xC3\xA4x\ny";
+    EXPECT_EQ(PositionAt(text, 0).line, 1u);
+    EXPECT_EQ(PositionAt(text, 3).line, 2u);
+    EXPECT_EQ(PositionAt(text, 3).column, 1u);
+    EXPECT_EQ(PositionAt(text, 5).column, 2u); // after the two bytes of ä
+    EXPECT_EQ(PositionAt(text, 7).line, 3u);
+}
+
+TEST(JsonTree, DeepNestingIsRefusedNotACrash) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    try {
+        ParseJson(deep, "deep.json");
+        FAIL();
+    } catch (const TFailure& failure) {
+        EXPECT_STREQ(failure.what(), "deep.json: lists and objects nest deeper than 64 levels");
+    }
+    EXPECT_NO_THROW(ParseJson(std::string(60, '[') + std::string(60, ']'), "ok.json"));
+}
+
+TEST(ClubFile, MissingFileIsNamed) {
+    try {
+        ReadClubFile("/nonexistent/club.json");
+        FAIL();
+    } catch (const TFailure& failure) {
+        EXPECT_TRUE(
+            std::string(failure.what()).starts_with("/nonexistent/club.json: cannot be read"));
+    }
+}
+
+} // namespace
+} // namespace clubdeco::club

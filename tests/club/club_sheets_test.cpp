@@ -1,0 +1,158 @@
+// A whole club drawn on pages: every template once, at true size inside the margins, cut lines
+// alone black, guides dashed in their colour, each label inside its template.
+#include "club/club_sheets.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace clubdeco::club {
+namespace {
+
+struct TPage {
+    double width = 0, height = 0;
+    std::vector<std::pair<TPathMm, TPenMm>> strokes;
+    std::vector<TTextMm> texts;
+};
+
+class TRecording : public TPageSurface {
+  public:
+    std::vector<TPage> pages;
+    void BeginPage(double w, double h) override { pages.push_back({w, h, {}, {}}); }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        pages.back().strokes.emplace_back(path, pen);
+    }
+    void Fill(const TPathMm&, Color, TRole) override { ADD_FAILURE() << "nothing is filled"; }
+    void Text(const TTextMm& text) override { pages.back().texts.push_back(text); }
+    void EndPage() override {}
+};
+
+struct TExample {
+    TClub club;
+    std::vector<TSectionResult> results;
+    std::vector<TClubTemplate> templates;
+};
+
+TExample example() {
+    TExample e;
+    e.club = ReadClubFile(CLUBDECO_EXAMPLES "/club.json");
+    for (const TClubSection& s : e.club.sections) {
+        e.results.push_back(ComputeClubSection(s, e.club.fileName).result);
+    }
+    e.templates = ClubTemplates(e.club, e.results);
+    return e;
+}
+
+// The point in the template's own millimetres.
+TPointMm toTemplate(TPointMm page, const TTransformMm& m) {
+    const double x = page.x - m.e, y = page.y - m.f;
+    return {m.a * x + m.b * y, m.c * x + m.d * y};
+}
+
+bool insideShape(TPointMm p, const TTemplateShape& s) {
+    if (s.shape == TShape::Rectangle) {
+        return p.x > 0 && p.x < s.widthMm && p.y > 0 && p.y < s.heightMm;
+    }
+    const double r = std::hypot(p.x, p.y);
+    return r > s.innerMm && r < s.outerMm && std::fabs(std::atan2(p.x, p.y)) < s.alpha;
+}
+
+TEST(ClubSheets, ExampleClubOnA4) {
+    const TExample e = example();
+    ASSERT_EQ(e.templates.size(), 12u);
+    const TClubSheets sheets = PlanSheets(e.templates, 210, 297, 10);
+    TRecording surface;
+    DrawClubSheets(surface, e.templates, sheets);
+    ASSERT_EQ(surface.pages.size(), sheets.packing.sheets.size());
+    // An upper body (183 × 262 mm) fills a page by itself; a lower body (109 × 264 mm) leaves
+    // room for a neck only in its hollow; the three handles share the last page.
+    EXPECT_LE(surface.pages.size(), 7u);
+    std::map<std::pair<std::size_t, int>, int> seen;
+    for (std::size_t p = 0; p < surface.pages.size(); ++p) {
+        const TPage& page = surface.pages[p];
+        EXPECT_EQ(page.width, 210);
+        EXPECT_EQ(page.height, 297);
+        std::size_t cuts = 0;
+        for (const auto& [path, pen] : page.strokes) {
+            if (pen.role == TRole::Cut) {
+                ++cuts;
+                EXPECT_EQ(pen.color, Black);
+                EXPECT_TRUE(pen.dashMm.empty());
+                const TBoxMm box = Bounds(path);
+                EXPECT_GE(box.left, 10 - 1e-9);
+                EXPECT_GE(box.top, 10 - 1e-9);
+                EXPECT_LE(box.right, 200 + 1e-9);
+                EXPECT_LE(box.bottom, 287 + 1e-9);
+            } else {
+                EXPECT_NE(pen.color, Black);
+                EXPECT_FALSE(pen.dashMm.empty());
+            }
+        }
+        EXPECT_EQ(cuts, sheets.packing.sheets[p].size());
+        // Every label line inside its own template.
+        std::size_t text = 0;
+        for (const TPlacement& placement : sheets.packing.sheets[p]) {
+            const TClubTemplate& t = e.templates[placement.item];
+            ++seen[{t.section, t.copy}];
+            const TTemplateShape shape = ShapeOf(e.results[t.section]);
+            const TTransformMm m = sheets.PageTransform(placement);
+            for (std::size_t line = 0; line < t.label.size(); ++line, ++text) {
+                const TTextMm& label = page.texts.at(text);
+                EXPECT_EQ(label.text, t.label[line]);
+                EXPECT_EQ(label.role, TRole::Label);
+                EXPECT_TRUE(insideShape(toTemplate(label.at, m), shape)) << label.text;
+            }
+        }
+        EXPECT_EQ(text, page.texts.size());
+    }
+    EXPECT_EQ(seen.size(), 12u);
+    for (const auto& [key, count] : seen) {
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST(ClubSheets, LabelsNameClubSectionCopyAndEntries) {
+    const TExample e = example();
+    EXPECT_EQ(LabelLines(e.club, 1, 2),
+              (std::vector<std::string>{"Practice club 52 cm", "neck", "copy 2 of 3",
+                                        "2.6 / 4.0 / 8 cm"}));
+    EXPECT_EQ(LabelLines(e.club, 3, 1).back(), "C 20.1 / C 27.0 / 9 cm");
+}
+
+TEST(ClubSheets, GuidesAndFoldFollowTheTemplate) {
+    const TExample e = example();
+    const TClubSheets sheets = PlanSheets(e.templates, 297, 420, 10);
+    TRecording surface;
+    DrawClubSheets(surface, e.templates, sheets);
+    std::size_t guides = 0, folds = 0;
+    for (const TPage& page : surface.pages) {
+        for (const auto& [path, pen] : page.strokes) {
+            guides += pen.role == TRole::Guide ? path.segments.size() : 0;
+            folds += pen.role == TRole::Fold ? 1 : 0;
+        }
+    }
+    // handle: 4 stripes → 3 lines; neck: 6 notches; upper body: 5 stripes + 6 notches;
+    // lower body: 2 bands → 1 arc. Three copies of each; the handle's tab folds three times.
+    EXPECT_EQ(guides, 3u * (3 + 6 + 5 + 6 + 1));
+    EXPECT_EQ(folds, 3u);
+}
+
+TEST(ClubSheets, RollIsOnePageAsLongAsNeeded) {
+    const TExample e = example();
+    const TClubSheets roll = PlanRoll(e.templates, 600, 5);
+    TRecording surface;
+    DrawClubSheets(surface, e.templates, roll);
+    ASSERT_EQ(surface.pages.size(), 1u);
+    EXPECT_EQ(surface.pages[0].width, 600);
+    EXPECT_NEAR(surface.pages[0].height, roll.packing.usedLengthMm + 10, 1e-9);
+    double lowest = 0;
+    for (const auto& [path, pen] : surface.pages[0].strokes) {
+        lowest = std::max(lowest, Bounds(path).bottom);
+    }
+    EXPECT_NEAR(lowest, roll.packing.usedLengthMm + 5, 1e-6);
+}
+
+} // namespace
+} // namespace clubdeco::club
