@@ -145,18 +145,28 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
 } // namespace
 
 int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
-    int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc), argv, qt);
-    // A full disk shows only when the buffered output is written out: a script must not take a
-    // lost result for a success.
-    errno = 0;
-    if (!std::cout.flush()) {
-        const int error = errno;
+    // A write to standard output that fails (a full disk) must not pass for a success. Output
+    // longer than the buffer fails while the command runs, output shorter than it at the final
+    // flush; either way the failing write's reason is taken at once, before anything else can
+    // change errno.
+    const auto failed = [](int error) {
         std::cerr << "Cannot write to standard output"
                   << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
                   << "\n";
-        status = status == 0 ? 1 : status;
+    };
+    std::cout.exceptions(std::ios::badbit);
+    try {
+        errno = 0;
+        int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc), argv, qt);
+        errno = 0;
+        std::cout.flush();
+        return status;
+    } catch (const std::ios_base::failure&) {
+        const int error = errno;
+        std::cout.exceptions(std::ios::goodbit);
+        failed(error);
+        return 1;
     }
-    return status;
 }
 
 } // namespace clubdeco::cli
