@@ -12,8 +12,9 @@ if [[ ! -f "$build_dir/build.ninja" ]]; then
     if command -v ccache >/dev/null; then
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S . -B "$build_dir" -G Ninja --toolchain cmake/mingw-w64.cmake "${launcher[@]}" \
-        >/dev/null
+    # Debian has no Qt for Windows: the Qt-free parts only.
+    cmake -S . -B "$build_dir" -G Ninja --toolchain cmake/mingw-w64.cmake \
+        -DCLUBDECO_WITH_QT=OFF "${launcher[@]}" >/dev/null
 fi
 CCACHE_BASEDIR="$PWD" cmake --build "$build_dir"
 
