@@ -2,7 +2,6 @@
 // read fresh at each call.
 #include "platform/decimal_separator.h"
 
-#include "core/number_text.h"
 #include "platform/windows_text.h"
 
 #include <iterator>
@@ -18,9 +17,7 @@ std::string SystemDecimalSeparator() {
     if (length <= 1) {
         return ".";
     }
-    const std::string separator =
-        windows::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(length - 1)));
-    return IsSingleCharacter(separator) ? separator : ".";
+    return windows::Utf8FromWide(std::wstring_view(buffer, static_cast<std::size_t>(length - 1)));
 }
 
 } // namespace clubdeco

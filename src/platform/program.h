@@ -12,6 +12,23 @@ namespace clubdeco {
 /// page and loses every character outside it.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
+/// ProgramArguments as a C-style argc and argv, for main().
+class TUtf8Arguments {
+  public:
+    TUtf8Arguments(int argc, char** argv) : arguments_(ProgramArguments(argc, argv)) {
+        for (std::string& argument : arguments_) {
+            pointers_.push_back(argument.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(arguments_.size()); }
+    char** argv() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> arguments_;
+    std::vector<char*> pointers_;
+};
+
 /// Makes standard output and standard error write "\n" as it is. Windows' C runtime writes
 /// "\r\n" in its default text mode, which would change JSON and files written to "-".
 void UseBinaryStandardStreams();
