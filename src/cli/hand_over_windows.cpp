@@ -54,8 +54,8 @@ void HandOverToQtProgram(char** /*argv*/) {
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                           nullptr, &startup, &process)) {
-        throw TFailure("Cannot start " + windows::Utf8FromWide(program) + ": " +
-                       windows::ErrorText(::GetLastError()));
+        throw TFailure("Cannot start " + std::string(QtProgramName) + " beside " +
+                       windows::Utf8FromWide(self) + ": " + windows::ErrorText(::GetLastError()));
     }
     ::CloseHandle(process.hThread);
     // Ctrl+C reaches both processes on the console: the Qt program decides, this one waits
