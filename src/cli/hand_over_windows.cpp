@@ -2,7 +2,6 @@
 // program started with the same command line and waited for, so that its exit status is ours.
 // Windows has no exec(); this is the only platform-specific code of the command line there.
 #include "cli/hand_over.h"
-
 #include "core/failure.h"
 #include "platform/windows_text.h"
 

@@ -1,7 +1,6 @@
 // The decimal separator of the user's regional settings on Windows (Control Panel, Region),
 // read fresh at each call.
 #include "platform/decimal_separator.h"
-
 #include "platform/windows_text.h"
 
 #include <iterator>

@@ -1,9 +1,8 @@
 // Output files on Windows: the target's final path through its links, a temporary file beside
 // it, a console handler that removes that file when the program is interrupted, and
 // MoveFileExW over the target.
-#include "platform/file_output.h"
-
 #include "core/failure.h"
+#include "platform/file_output.h"
 #include "platform/windows_text.h"
 
 #include <algorithm>
@@ -38,7 +37,8 @@ struct TTarget {
 std::wstring fullPath(const std::string& path, const std::wstring& name) {
     const DWORD size = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
     std::wstring full(size, L'\0');
-    const DWORD length = size == 0 ? 0 : ::GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+    const DWORD length =
+        size == 0 ? 0 : ::GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
     if (length == 0 || length >= size) {
         failWriting(path, ::GetLastError());
     }
@@ -49,9 +49,9 @@ std::wstring fullPath(const std::string& path, const std::wstring& name) {
 TTarget resolveTarget(const std::string& path) {
     const std::wstring name = wideName(path);
     // No access asked for: this only looks at what the name is.
-    const HANDLE file = ::CreateFileW(name.c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) {
@@ -82,9 +82,9 @@ TTarget resolveTarget(const std::string& path) {
     if (kind == nullptr) {
         const DWORD size = ::GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED);
         final.resize(size);
-        const DWORD length = size == 0 ? 0
-                                       : ::GetFinalPathNameByHandleW(file, final.data(), size,
-                                                                     FILE_NAME_NORMALIZED);
+        const DWORD length =
+            size == 0 ? 0
+                      : ::GetFinalPathNameByHandleW(file, final.data(), size, FILE_NAME_NORMALIZED);
         final.resize(length < size ? length : 0);
     }
     const DWORD error = ::GetLastError();
@@ -189,9 +189,8 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (!::CloseHandle(file) && error == 0) {
         error = ::GetLastError();
     }
-    if (error == 0 &&
-        !::MoveFileExW(pendingPath, target.path.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (error == 0 && !::MoveFileExW(pendingPath, target.path.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = ::GetLastError();
     }
     if (error != 0) {

@@ -1,13 +1,16 @@
 // Start-up of a command-line process on Windows: the UTF-16 command line and binary streams.
 #include "platform/program.h"
-
 #include "platform/windows_text.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+
+// shellapi.h needs the declarations of windows.h first.
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>
+// clang-format on
 
 namespace clubdeco {
 

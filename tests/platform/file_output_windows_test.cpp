@@ -1,14 +1,13 @@
 // Output files on Windows (run under Wine in CI): replaced whole through a temporary file
 // beside them, names in UTF-8, and targets that are no regular file refused untouched.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "core/failure.h"
 #include "platform/file_output.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace clubdeco {
 namespace {
