@@ -2,32 +2,27 @@
 # Cross-builds the Qt-free parts for 64-bit Windows under build-windows/ (MinGW-w64, the
 # toolchain in cmake/mingw-w64.cmake) and runs their tests under Wine, in a private Wine prefix
 # under build-windows/: the core's and the platform layer's, and the command line's, compared
-# byte for byte with the same command line built for this machine (build-windows/native/).
+# byte for byte with the same command line built for this machine (build-core/).
 # ./test --windows calls it after installing the packages it needs.
 # Usage: tools/test-windows.sh [CTEST ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=build-windows
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$PWD"
-fi
-# The command line built for this machine from the same sources, without Qt: the Windows
-# build's output is compared with it byte for byte.
-native_dir=$build_dir/native
-if [[ ! -f "$native_dir/build.ninja" ]]; then
-    cmake -S . -B "$native_dir" -G Ninja -DCLUBDECO_WITH_QT=OFF -DBUILD_TESTING=OFF \
-        "${launcher[@]}" >/dev/null
-fi
-cmake --build "$native_dir" --target clubdeco
+# The command line built for this machine from the same sources, without Qt: the tree that
+# ./test builds in build-core/ (nothing to do after ./test). The Windows build's output is
+# compared with it byte for byte.
+CLUBDECO_BUILD_DIR=build-core tools/build.sh -DCLUBDECO_WITH_QT=OFF
 # Debian has no Qt for Windows: the Qt-free parts only (CMakePresets.json, windows-cross).
 if [[ ! -f "$build_dir/build.ninja" ]]; then
+    launcher=()
+    if command -v ccache >/dev/null; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
     cmake --preset windows-cross "${launcher[@]}" \
-        -DCLUBDECO_REFERENCE_EXECUTABLE="$PWD/$native_dir/clubdeco" >/dev/null
+        -DCLUBDECO_REFERENCE_EXECUTABLE="$PWD/build-core/clubdeco" >/dev/null
 fi
-cmake --build "$build_dir"
+CCACHE_BASEDIR="$PWD" cmake --build "$build_dir"
 
 # A prefix of our own, so that the user's ~/.wine is neither used nor changed. Wine's debug
 # channels are silenced, and it is told not to offer to install Mono and Gecko, which nothing
