@@ -12,12 +12,14 @@ allowed=(
     'cli/hand_over_*.cpp'
 )
 
-# POSIX calls and headers the code makes or might make, and their Windows counterparts.
-posix_calls='fsync|fdatasync|rename|unlink|unlinkat|open|openat|close|read|write|lseek|getpid|'\
-'newlocale|freelocale|uselocale|duplocale|nl_langinfo|nl_langinfo_l|execv|execvp|execve|fork|'\
-'waitpid|sigaction|sigemptyset|sigaddset|sigprocmask|pthread_sigmask|kill|isatty|fileno|'\
-'fchmod|fchown|chmod|chown|stat|fstat|lstat|readlink|realpath|mkstemp|mkdtemp|dup|dup2|pipe|'\
-'umask|getuid|geteuid|setenv|unsetenv'
+# POSIX calls and headers the code makes or might make, and their Windows counterparts. Names
+# that our own classes use too (write, open, close, read, stat, ...) count only when called
+# from the global namespace (::write); unqualified, the header they need gives them away.
+posix_calls='fsync|fdatasync|unlink|unlinkat|openat|lseek|getpid|newlocale|freelocale|'\
+'uselocale|duplocale|nl_langinfo|nl_langinfo_l|execv|execvp|execve|fork|waitpid|sigaction|'\
+'sigemptyset|sigaddset|sigprocmask|pthread_sigmask|isatty|fchmod|fchown|lstat|readlink|'\
+'realpath|mkstemp|mkdtemp|umask|getuid|geteuid|setenv|unsetenv'
+generic_calls='rename|open|close|read|write|stat|fstat|chmod|chown|dup|dup2|pipe|kill|fileno'
 posix_words='O_EXCL|O_CREAT|O_CLOEXEC|STDOUT_FILENO|STDERR_FILENO|/proc/self|RADIXCHAR|S_ISREG|'\
 'LC_NUMERIC_MASK'
 posix_headers='unistd\.h|fcntl\.h|langinfo\.h|sys/stat\.h|sys/wait\.h|spawn\.h|dirent\.h|'\
@@ -30,6 +32,7 @@ windows_headers='windows\.h|io\.h|shellapi\.h'
 # (QFile::open, std::rename), followed by "(". Comments and string literals are removed first,
 # so prose and messages may name any call.
 pattern="(^|[^A-Za-z0-9_.>:])(::)?($posix_calls|$windows_calls)[[:space:]]*\(|"\
+"(^|[^A-Za-z0-9_:])::($generic_calls)[[:space:]]*\(|"\
 "(^|[^A-Za-z0-9_])($posix_words)([^A-Za-z0-9_]|$)|"\
 "#[[:space:]]*include[[:space:]]*<($posix_headers|$windows_headers)>"
 

@@ -9,3 +9,9 @@ void flush(int fd, QFile& file, std::string& message) {
     QFile::rename(a, b);
     std::rename(a, b);
 }
+
+// Our own functions may share a name with a POSIX call; only ::write is the system's.
+struct TWriter {
+    std::string write(const TBox& frame);
+    std::string document() { return write(frame_); }
+};
