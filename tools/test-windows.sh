@@ -45,4 +45,4 @@ wineserver -p
 
 echo "== Windows build under Wine"
 cd "$build_dir"
-ctest --output-on-failure --timeout 300 "$@"
+ctest --output-on-failure --timeout 300 -j2 "$@"
