@@ -6,6 +6,7 @@
 #include "qt/qt_printer.h"
 #include "ui/print_decoration.h"
 
+#include <QHash>
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +34,14 @@ class TFMain : public QWidget {
     /// Replaces the print dialog PD: tests confirm or cancel it without a user.
     void setPrintDialog(std::unique_ptr<TPrintDialog> dialog);
 
+    /// Whether the record, the results and the outline belong to the entries as they stand:
+    /// true once a Compute succeeds, false from the next edit of any entry or the next Compute
+    /// until one succeeds. Print, and whatever else puts the pattern out (exports), follow it.
+    bool isPatternCurrent() const { return patternCurrent_; }
+
+  signals:
+    void patternCurrentChanged(bool current);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,6 +57,8 @@ class TFMain : public QWidget {
     QLineEdit* addEdit(const char* name, const QString& text, QRect bounds, bool readOnly);
     QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
     void showResult(QLineEdit* edit, double value);
+    void setPatternCurrent(bool current);
+    void showResultState();
     TPrintDialog& printDialog();
 
     QLineEdit* ER1;
@@ -67,6 +78,9 @@ class TFMain : public QWidget {
 
     /// The outline of the last successful Compute, in window pixels; painted on every repaint.
     std::optional<TOutline> outline_;
+    bool patternCurrent_ = false;
+    /// Each result's tooltip for the value it shows, from the last successful Compute.
+    QHash<QLineEdit*, QString> resultTips_;
 };
 
 } // namespace clubdeco::ui

@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
         TestMainWindow test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestPatternState test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }
