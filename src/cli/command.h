@@ -61,9 +61,10 @@ inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1",
 std::vector<TOptionSpec> EntryOptions();
 
 /// Sets the decimal separator from --decimal-separator or the locale environment, then
-/// computes `d` from the entries given (the window's initial entries where absent). Throws
-/// TFailure with `d` partly updated, as the calculation leaves it.
-void ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
+/// computes `d` from the entries given (the window's initial entries where absent), and
+/// returns those entries. Throws TFailure with `d` partly updated, as the calculation leaves
+/// it.
+TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
 /// The separator of the user's regional settings (SystemDecimalSeparator: LC_NUMERIC on POSIX
 /// systems, the Region setting on Windows); "." when they cannot be read or their separator is

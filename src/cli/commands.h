@@ -3,8 +3,9 @@
 
 #include "cli/command.h"
 #include "core/decoration.h"
-#include "core/outline_export.h"
+#include "layout/template_layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,13 @@ namespace clubdeco::cli {
 /// What only the Qt program can do. The Qt-free program leaves them empty: when a command
 /// needs one, it hands the whole command line over to the Qt program installed beside it.
 struct TQtCommands {
-    /// Prints on the named printer (the default when empty); writes the printer's scale.
-    void (*print)(TDecoration& d, const std::string& printerName) = nullptr;
-    /// Writes the one-page PDF.
-    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper) = nullptr;
+    /// Prints the job's pages on the named printer (the default when empty); the one-page
+    /// layout writes the printer's scale.
+    TLayout (*print)(TDecoration& d, const std::string& printerName,
+                     const TTemplateJob& job) = nullptr;
+    /// Writes the job's pages as a PDF.
+    TLayout (*writePdf)(const TDecoration& d, const std::string& path,
+                        const TTemplateJob& job) = nullptr;
 };
 
 /// What a command runs with besides its options.
@@ -31,12 +35,13 @@ int RunExport(const TParsedArgs& args, const TContext& context);
 int RunPrint(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
-/// record into a file, leaving no file behind on failure. `args` carries the format's own
-/// options (--paper for pdf).
+/// record into a file, leaving no file behind on failure. Formats of pages (pdf) take the
+/// template job and return the pages written.
 struct TExportFormat {
     std::string_view name;
-    void (*write)(const TDecoration& d, const std::string& path, const TParsedArgs& args,
-                  const TContext& context);
+    std::optional<TLayout> (*write)(const TDecoration& d, const std::string& path,
+                                    const TTemplateJob& job, const TContext& context);
+    bool paged = false; ///< takes the page options (--paper, --layout, …) and --json
 };
 
 /// The export formats, in the order the help lists them.

@@ -1,18 +1,19 @@
-// `clubdeco print`: the outline at true size on a printer, without a dialog, as `lp` would.
+// `clubdeco print`: the template at true size on a printer, without a dialog, as `lp` would.
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
+#include "cli/template_options.h"
 
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
-    TDecoration d{};
-    ComputeFromArgs(args, d);
-    if (!context.qt.print) {
-        HandOverToQtProgram(context.argv);
-    }
-    context.qt.print(d, args.value("printer").value_or(""));
-    return 0;
+    // The printer's paper unless --paper names another.
+    return RunTemplateOutput(args, std::nullopt, [&](TDecoration& d, const TTemplateJob& job) {
+        if (!context.qt.print) {
+            HandOverToQtProgram(context.argv);
+        }
+        return context.qt.print(d, args.value("printer").value_or(""), job);
+    });
 }
 
 } // namespace clubdeco::cli

@@ -1,24 +1,23 @@
 #include "qt/commands.h"
 
-#include "core/printing.h"
 #include "qt/gui_application.h"
-#include "qt/pdf_export.h"
 #include "qt/qt_printer.h"
+#include "qt/template_output.h"
 
 #include <QString>
 
 namespace clubdeco {
 
-void PrintOnPrinter(TDecoration& d, const std::string& printerName) {
+TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job) {
     const TGuiApplication gui;
     TQtPrinter printer;
     printer.SelectPrinter(QString::fromStdString(printerName));
-    PrintOutline(d, printer);
+    return PrintTemplate(d, printer, job);
 }
 
-void WritePdfFile(const TDecoration& d, const std::string& path, TPaper paper) {
+TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
     const TGuiApplication gui;
-    ExportPdf(d, path, paper);
+    return WriteTemplatePdf(d, path, job);
 }
 
 } // namespace clubdeco

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QPageSize;
+
 namespace clubdeco {
 
 /// Writes the outline of `d` into a PDF file at `path` on a page of `paper`, the whole page
@@ -15,5 +17,8 @@ namespace clubdeco {
 /// `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
 /// as a printout would be. Needs a QGuiApplication.
 void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
+/// The same on a page of any size, with the document's title (none when empty).
+void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& pageSize,
+               const std::string& title);
 
 } // namespace clubdeco

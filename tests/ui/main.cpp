@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
         TestPatternState test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestFitQuestion test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }

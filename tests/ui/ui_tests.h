@@ -94,3 +94,14 @@ class TestPatternState : public QObject {
     QStringList hints_;
     int printAsked_ = 0;
 };
+
+/// The window's Print when the outline does not fit the page.
+class TestFitQuestion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void boxOffersTheChoices_data();
+    void boxOffersTheChoices();
+    void printAsksOnlyWhenTheOutlineDoesNotFit_data();
+    void printAsksOnlyWhenTheOutlineDoesNotFit();
+};
