@@ -63,11 +63,6 @@ std::vector<TOptionSpec> EntryOptions() {
     };
 }
 
-std::string SeparatorFromEnvironment() {
-    std::string separator = SystemDecimalSeparator();
-    return IsSingleCharacter(separator) ? separator : ".";
-}
-
 TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
@@ -77,7 +72,7 @@ TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
         }
     } else {
         try {
-            SetDecimalSeparator(SeparatorFromEnvironment());
+            SetDecimalSeparator(SystemDecimalSeparator());
         } catch (const TFailure&) {
             SetDecimalSeparator(".");
         }

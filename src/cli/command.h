@@ -66,9 +66,4 @@ std::vector<TOptionSpec> EntryOptions();
 /// it.
 TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
-/// The separator of the user's regional settings (SystemDecimalSeparator: LC_NUMERIC on POSIX
-/// systems, the Region setting on Windows); "." when they cannot be read or their separator is
-/// not one UTF-8 character.
-std::string SeparatorFromEnvironment();
-
 } // namespace clubdeco::cli

@@ -1,4 +1,4 @@
-// Numbers in the files we export: C-locale decimals.
+// Writing the files we export: C-locale decimals.
 #include "core/file_output.h"
 
 #include "core/failure.h"

@@ -1,8 +1,7 @@
-// Writing the files we export: numbers in C-locale decimals and files that appear whole or
-// not at all.
+// Writing the files we export: numbers in C-locale decimals, and files that appear whole or not
+// at all (WriteFileReplacing, WriteOutput: the platform library).
 #pragma once
 
-// Files that appear whole or not at all: WriteFileReplacing, one per operating system.
 #include "platform/file_output.h"
 
 #include <string>
@@ -12,5 +11,6 @@ namespace clubdeco {
 /// A number in plain decimal notation with "." whatever the locale: at most `decimals`
 /// digits after the point, trailing zeros dropped, never "-0".
 std::string FormatDecimal(double value, int decimals = 6);
+
 
 } // namespace clubdeco

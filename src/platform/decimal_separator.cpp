@@ -1,5 +1,5 @@
-// The locale's decimal separator on POSIX systems: a private locale object, so that nothing
-// depends on (or changes) the process-wide C locale.
+// The locale's decimal separator on glibc: a private locale object, so that nothing depends on
+// (or changes) the process-wide C locale.
 #include "platform/decimal_separator.h"
 
 #include <langinfo.h>
@@ -14,7 +14,7 @@ std::string SystemDecimalSeparator() {
     }
     std::string separator = ::nl_langinfo_l(RADIXCHAR, numeric);
     ::freelocale(numeric);
-    return separator;
+    return separator.empty() ? "." : separator;
 }
 
 } // namespace clubdeco

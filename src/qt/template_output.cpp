@@ -174,6 +174,7 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     } restore{q};
     q.setFullPage(true);
     q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
+    const int lastJob = printer.BeginPaintedJob();
     QPainter painter;
     if (!painter.begin(&q)) {
         throw TFailure(messages::PrinterNotValid);
@@ -182,6 +183,7 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }
+    printer.EndPaintedJob(lastJob);
     return layout;
 }
 

@@ -234,8 +234,11 @@ void TFMain::BComputeClick() {
     showResult(ESideA, Decoration.SideA);
     showResult(ESideB, Decoration.SideB);
     showResult(EW, Decoration.W);
-    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    // The old outline goes even when the new one cannot be drawn: the picture must never
+    // disagree with the numbers beside it.
+    outline_.reset();
     update();
+    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     setPatternCurrent(true);
 }
 
@@ -244,6 +247,13 @@ void TFMain::BPrintClick() {
         fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
     }
     PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_);
+    // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
+    const std::string notice = printer().TakeNotice();
+    if (!notice.empty()) {
+        if (TApplication* app = TApplication::instance()) {
+            app->showNotice(QString::fromStdString(notice));
+        }
+    }
 }
 
 void TFMain::setFitQuestion(std::unique_ptr<TFitQuestion> question) {

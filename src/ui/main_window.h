@@ -28,7 +28,7 @@ class TFMain : public QWidget {
     /// Computes the record from the entries, shows the five results and the outline.
     void BComputeClick();
     /// Prints the outline of the last Compute at true size; asks first when it does not fit
-    /// the page.
+    /// the page, and tells the user when the job waits.
     void BPrintClick();
 
     /// The printer object Print uses, made on first use (the system's default printer).
@@ -83,7 +83,8 @@ class TFMain : public QWidget {
     /// Names the pattern of the last successful Compute: the print job's title.
     std::string title_;
 
-    /// The outline of the last successful Compute, in window pixels; painted on every repaint.
+    /// The outline of the last Compute that got through, in window pixels; painted on every
+    /// repaint. None after a Compute that computed the numbers but could not draw them.
     std::optional<TOutline> outline_;
     bool patternCurrent_ = false;
     /// Each result's tooltip for the value it shows, from the last successful Compute.
