@@ -1,6 +1,6 @@
-// Output files on Windows: the target's final path through its links, a temporary file beside
-// it, a console handler that removes that file when the program is interrupted, and
-// MoveFileExW over the target.
+// Output files and standard output on Windows: the target's final path through its links, a
+// temporary file beside it, a console handler that removes that file when the program is
+// interrupted, and MoveFileExW over the target.
 #include "core/failure.h"
 #include "platform/file_output.h"
 #include "platform/windows_text.h"
@@ -199,6 +199,36 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     pending = false;
     if (error != 0) {
         failWriting(path, error);
+    }
+}
+
+void WriteStandardOutput(std::string_view bytes) {
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    DWORD error = 0;
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+        error = ERROR_INVALID_HANDLE;
+    } else if (::GetConsoleMode(out, &mode)) {
+        // A console shows UTF-16, whatever its code page; a file or pipe gets the bytes.
+        const std::wstring wide = windows::WideFromUtf8Lenient(bytes);
+        DWORD written = 0;
+        if (!wide.empty() && !::WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()),
+                                              &written, nullptr)) {
+            error = ::GetLastError();
+        }
+    } else {
+        error = writeAll(out, bytes);
+    }
+    if (error != 0) {
+        throw TFailure("Cannot write to standard output: " + windows::ErrorText(error));
+    }
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (path == "-") {
+        WriteStandardOutput(bytes);
+    } else {
+        WriteFileReplacing(path, bytes);
     }
 }
 

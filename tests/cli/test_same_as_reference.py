@@ -51,6 +51,14 @@ class SameAsReference(unittest.TestCase):
                         for leftover in os.listdir(folder):
                             os.remove(os.path.join(folder, leftover))
 
+    def test_files_on_standard_output(self):
+        # Byte for byte on a pipe too: no "\r\n" from a text-mode stream.
+        for extension in FORMATS:
+            with self.subTest(format=extension):
+                process = run("export", "--decimal-separator", ".", "--format", extension,
+                              "--output", "-")
+                self.assertEqual(process.returncode, 0, process.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
