@@ -3,12 +3,16 @@
 #include "cli/cli.h"
 #include "cli/hand_over.h"
 #include "core/failure.h"
+#include "platform/program.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        return clubdeco::cli::RunCommandLine(argc, argv);
+    clubdeco::UseBinaryStandardStreams();
+    // UTF-8 on every system (Windows gives argv in its ANSI code page).
+    clubdeco::TUtf8Arguments arguments(argc, argv);
+    if (arguments.argc() > 1) {
+        return clubdeco::cli::RunCommandLine(arguments.argc(), arguments.argv());
     }
     try {
         clubdeco::cli::HandOverToQtProgram(argv);

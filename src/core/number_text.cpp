@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace clubdeco {
 
@@ -34,8 +35,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// 10^n for 0 <= n; exact up to 10^27, correctly rounded by powl beyond. The exact powers come
-// from a table: they are the same numbers powl gives, and powl took most of an entry's reading.
+// 10^n for 0 <= n, correctly rounded: exact up to 10^27 from a table, read from its decimal text
+// beyond. powl is no substitute: glibc's is an ulp off for 465 of the 4933 powers (10^43), and
+// MinGW-w64's for nearly all of them, while strtold rounds correctly on both.
 Extended powerOfTen(int n) {
     static constexpr auto exact = [] {
         std::array<Extended, 28> powers{};
@@ -49,7 +51,10 @@ Extended powerOfTen(int n) {
     if (n < static_cast<int>(exact.size())) {
         return exact[static_cast<std::size_t>(n)];
     }
-    return std::pow(10.0L, static_cast<Extended>(n));
+    std::array<char, 16> text{'1', 'e'};
+    std::to_chars(text.data() + 2, text.data() + text.size() - 1, n);
+    // No decimal point in the text: the C locale's separator cannot change its reading.
+    return std::strtold(text.data(), nullptr);
 }
 
 // value × 10^power, multiplying for a positive power and dividing for a negative one. A very

@@ -14,7 +14,8 @@ namespace clubdeco {
 /// The replaced file keeps its permission bits and, where allowed, its owner and group; a
 /// hard link to it becomes a file of its own. A target that exists but is no regular file (a
 /// directory, device, FIFO or socket) is refused untouched. Throws TFailure with the path and
-/// the reason.
+/// the reason. On Windows the move is MoveFileExW, Ctrl+C stands for the signals, and the new
+/// file takes the folder's permissions.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 /// Writes all of `bytes` to standard output. Throws TFailure "Cannot write to standard

@@ -43,7 +43,7 @@ class QtFree(unittest.TestCase):
 class HandOver(unittest.TestCase):
     def test_without_the_qt_program_the_window_and_pdf_fail_with_a_message(self):
         with tempfile.TemporaryDirectory(prefix="clubdeco-alone-") as scratch:
-            alone = os.path.join(scratch, "clubdeco")
+            alone = os.path.join(scratch, os.path.basename(EXECUTABLE))
             shutil.copy(EXECUTABLE, alone)
             target = os.path.join(scratch, "a.pdf")
             for name, args in [("window", []),
@@ -56,6 +56,24 @@ class HandOver(unittest.TestCase):
             # What needs no Qt still works alone.
             process = run("compute", *ENTRIES, executable=alone)
             self.assertEqual(process.returncode, 0, process.stderr)
+
+    def test_the_qt_program_gets_the_arguments_and_gives_the_status(self):
+        fake = os.environ.get("CLUBDECO_FAKE_QT_PROGRAM")
+        if not fake:
+            self.fail("CLUBDECO_FAKE_QT_PROGRAM names no stand-in for the Qt program")
+        with tempfile.TemporaryDirectory(prefix="clubdeco-fake-") as scratch:
+            program = os.path.join(scratch, os.path.basename(EXECUTABLE))
+            shutil.copy(EXECUTABLE, program)
+            # Named as the real one, with the executable's suffix (".exe" on Windows).
+            suffix = os.path.splitext(EXECUTABLE)[1]
+            shutil.copy(fake, os.path.join(scratch, "clubdeco-qt" + suffix))
+            for name, args in [("window", []),
+                               ("print", ["print", "--printer", "B\u00fcro 1", "--shift=-8"]),
+                               ("pdf", ["export", "--format", "pdf", "--output", "a b.pdf"])]:
+                with self.subTest(name):
+                    process = run(*args, executable=program)
+                    self.assertEqual(process.returncode, 42, process.stderr)
+                    self.assertEqual(process.stdout.splitlines(), args)
 
 
 if __name__ == "__main__":

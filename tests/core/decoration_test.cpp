@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -48,8 +49,8 @@ TEST_F(DecorationTest, DefaultEntriesWithACommaGiveTheWorkedExample) {
     EXPECT_NEAR(d.W, 6.075305, 5e-7);
     EXPECT_EQ(d.SideDiff, d.SideB - d.SideA);
     // The outer arc is as long as circle 2, the inner one as circle 1.
-    EXPECT_NEAR(2 * d.Alpha * d.BigR, 2 * M_PI * d.R2, 1e-12);
-    EXPECT_NEAR(2 * d.Alpha * d.UpDist, 2 * M_PI * d.R1, 1e-12);
+    EXPECT_NEAR(2 * d.Alpha * d.BigR, 2 * std::numbers::pi * d.R2, 1e-12);
+    EXPECT_NEAR(2 * d.Alpha * d.UpDist, 2 * std::numbers::pi * d.R1, 1e-12);
 
     EXPECT_EQ(FormatNumber(d.UpDist), "11,0662460567823");
     EXPECT_EQ(FormatNumber(d.BigR), "15,0662460567823");
@@ -99,7 +100,7 @@ TEST_F(DecorationTest, HalfAngleAboveNinetyDegreesPutsTheEndsAboveTheApex) {
     // RDiff = 3 is more than half of Dist = 5: Alpha = 3π/5 = 108°.
     ComputeDecoration("4", "10", "5", "0");
     const TDecoration& d = Decoration;
-    EXPECT_GT(d.Alpha, M_PI / 2);
+    EXPECT_GT(d.Alpha, std::numbers::pi / 2);
     EXPECT_LT(d.InnerRise, 0);
     EXPECT_LT(d.EdgeRise, 0);
     EXPECT_NEAR(d.InnerRise, -std::fabs(std::cos(d.Alpha)) * d.UpDist, 1e-12);

@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FractionAndExponent", ".", "1.5E2", 150},
         ReadCase{"ExponentStopsAt500", ".", "1E500", 1e500L},
         ReadCase{"ExponentLeadingZeros", ".", "1E0500", 1e500L},
+        // Powers of ten beyond the exact ones are correctly rounded (powl is not, somewhere).
+        ReadCase{"PowerOfTenBeyondExact", ".", "1E33", 1e33L},
+        ReadCase{"PowerOfTenPowlMisses", ".", "1E43", 1e43L},
+        ReadCase{"DividesByThePower", ".", "1E-43", 1.0L / 1e43L},
+        ReadCase{"LargestPower", ".", "1E4932", 1e4932L},
         ReadCase{"ZeroWithHugeExponent", ".", "0E4999", 0},
         ReadCase{"UnderflowToZero", ".", "0." + std::string(5000, '0') + "1", 0},
         ReadCase{"ArabicSeparator", "\u066B", "4\u066B385", 4385.0L / 1000},
