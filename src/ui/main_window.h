@@ -6,6 +6,7 @@
 #include "drawing/printing.h"
 #include "drawing/qt_printer.h"
 
+#include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
@@ -28,6 +29,12 @@ class TFMain : public QWidget {
     /// Prints the outline of the last Compute at true size.
     void BPrintClick();
 
+    /// The entries as typed for the last successful Compute; empty before one.
+    struct TEntryTexts {
+        QString diameter1, diameter2, distance, shift;
+    };
+    const std::optional<TEntryTexts>& computedEntries() const { return computed_; }
+
     /// The printer object Print uses, made on first use (the system's default printer).
     TQtPrinter& printer();
     /// Replaces the print dialog PD: tests confirm or cancel it without a user.
@@ -49,6 +56,7 @@ class TFMain : public QWidget {
     QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
     void showResult(QLineEdit* edit, double value);
     TPrintDialog& printDialog();
+    void holdOutline();
 
     QLineEdit* ER1;
     QLineEdit* ER2;
@@ -67,6 +75,7 @@ class TFMain : public QWidget {
 
     /// The outline of the last successful Compute, in window pixels; painted on every repaint.
     std::optional<TOutline> outline_;
+    std::optional<TEntryTexts> computed_;
 };
 
 } // namespace clubdeco::ui

@@ -2,12 +2,20 @@
 #include "ui/application.h"
 #include "ui_tests.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window's settings go to a folder of the test's own, never the user's; it is read once,
+    // before the first settings object.
+    const QTemporaryDir config;
+    if (!config.isValid()) {
+        qFatal("no temporary folder for the settings");
+    }
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     clubdeco::ui::TApplication application(argc, argv);
     int status = 0;
     {
@@ -16,6 +24,10 @@ int main(int argc, char** argv) {
     }
     {
         TestMainWindow test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestMainShell test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;

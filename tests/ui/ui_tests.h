@@ -1,6 +1,7 @@
 // The window's test classes, run one after the other by main.cpp.
 #pragma once
 
+#include "ui/main_shell.h"
 #include "ui/main_window.h"
 
 #include <QLocale>
@@ -58,6 +59,39 @@ class TestMainWindow : public QObject {
     void useLocale(const QLocale& locale);
 
     std::unique_ptr<clubdeco::ui::TFMain> window_;
+    QStringList failures_;
+    QLocale locale_;
+};
+
+/// The main window around FMain: menus, enabled states, scrolling, exports, options, Help.
+class TestMainShell : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void settingsLiveInTheTestConfigFolder();
+    void menus();
+    void noMenuTakesTheFormsAccessKeys();
+    void altKeysStillPressComputeAndPrint();
+    void patternActionsFollowCompute();
+    void formKeepsItsDesignInsideTheWindow();
+    void largeOutlineCanBeReached();
+    void hugeOutlineStopsAtQtsLimit();
+    void suggestedFileName_data();
+    void suggestedFileName();
+    void exportsMatchTheCommandLine_data();
+    void exportsMatchTheCommandLine();
+    void cancelledExportWritesNothing();
+    void failedExportKeepsTheEarlierFile();
+    void templateOptionsAreRemembered();
+    void helpPages_data();
+    void helpPages();
+    void quitClosesTheWindow();
+
+  private:
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
     QStringList failures_;
     QLocale locale_;
 };

@@ -1,0 +1,542 @@
+// The main window around the form: menus and their access keys, the actions' enabled states,
+// the scroll area that reaches large outlines, exports, template options and Help, offscreen.
+#include "calc/decoration.h"
+#include "calc/number_text.h"
+#include "ui/application.h"
+#include "ui/main_shell.h"
+#include "ui/settings.h"
+#include "ui/template_options.h"
+#include "ui_tests.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace clubdeco;
+using namespace clubdeco::ui;
+
+namespace {
+
+const QLocale Comma(QLocale::German, QLocale::Germany);
+
+QAction* action(QWidget* window, const char* name) {
+    auto* found = window->findChild<QAction*>(name);
+    if (found == nullptr) {
+        qFatal("no action %s", name);
+    }
+    return found;
+}
+
+QLineEdit* edit(QWidget* window, const char* name) {
+    return window->findChild<QLineEdit*>(name);
+}
+
+QPushButton* button(QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(name);
+}
+
+// The access key of a menu text: the character after a single "&", upper case; none for "".
+QChar accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toUpper();
+            }
+            ++i; // "&&" is a literal ampersand
+        }
+    }
+    return {};
+}
+
+const QStringList PatternActions = {"ExportSvg", "ExportDxf", "ExportPdf", "PrintTemplate"};
+const QStringList AlwaysActions = {"TemplateOptions", "Quit", "MeasureHelp", "ShortcutsHelp",
+                                   "About"};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The command line's own export of the same entries, for comparing files.
+QByteArray cliExport(const QString& format, const QString& path) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(env);
+    process.start(CLUBDECO_PROGRAM, {"export", "--format", format, "--output", path, "--diameter1",
+                                     "4.385", "--diameter2", "5.97", "--distance", "4"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("clubdeco export: %s", process.readAllStandardError().constData());
+        return {};
+    }
+    return contents(path);
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Runs `check` on the next modal dialog once it is open, then closes it.
+void inspectNextDialog(std::function<void(QDialog*)> check) {
+    QTimer::singleShot(0, [check = std::move(check)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            inspectNextDialog(check);
+            return;
+        }
+        check(dialog);
+        dialog->reject();
+    });
+}
+
+// A print dialog the test answers.
+class TCountingDialog : public TPrintDialog {
+  public:
+    explicit TCountingDialog(int& shown) : shown_(shown) {}
+    bool Execute() override {
+        ++shown_;
+        return false;
+    }
+
+  private:
+    int& shown_;
+};
+
+} // namespace
+
+void TestMainShell::init() {
+    Decoration = {};
+    failures_.clear();
+    locale_ = Comma;
+    TApplication::instance()->setFailureSink([this](const QString& text) { failures_ << text; });
+    TApplication::instance()->setLocaleSource([this] { return locale_; });
+    // Every case starts from no settings at all.
+    UserSettings()->clear();
+    shell_ = std::make_unique<TMainShell>();
+}
+
+void TestMainShell::cleanup() {
+    shell_.reset();
+    TApplication::instance()->setFailureSink(nullptr);
+    TApplication::instance()->setLocaleSource(nullptr);
+}
+
+void TestMainShell::settingsLiveInTheTestConfigFolder() {
+    // main() points XDG_CONFIG_HOME at a folder of its own: nothing touches the user's.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!config.isEmpty());
+    QCOMPARE(UserSettings()->fileName(), config + "/clubdeco/clubdeco.conf");
+}
+
+void TestMainShell::menus() {
+    const QList<QAction*> menus = shell_->menuBar()->actions();
+    QStringList titles;
+    for (QAction* menu : menus) {
+        titles << menu->text();
+    }
+    QCOMPARE(titles, QStringList({"&File", "&Help"}));
+
+    QStringList file;
+    for (QAction* item : menus[0]->menu()->actions()) {
+        file << (item->isSeparator() ? QString("-") : item->text());
+    }
+    QCOMPARE(file,
+             QStringList({"Export &SVG…", "Export &DXF…", "&Export PDF…", "-", "Print &template…",
+                          "Template &options…", "Calibrate p&rinter…", "-", "&Quit"}));
+    QStringList help;
+    for (QAction* item : menus[1]->menu()->actions()) {
+        help << item->text();
+    }
+    QCOMPARE(help,
+             QStringList({"How to &measure a club", "&Keyboard shortcuts", "&About clubdeco"}));
+    QCOMPARE(action(shell_.get(), "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TestMainShell::noMenuTakesTheFormsAccessKeys() {
+    // Alt+C and Alt+P belong to Compute and Print: no menu title or item may take C or P.
+    QStringList keys;
+    QList<QAction*> pending = shell_->menuBar()->actions();
+    while (!pending.isEmpty()) {
+        QAction* item = pending.takeFirst();
+        if (item->menu() != nullptr) {
+            pending << item->menu()->actions();
+        }
+        const QChar key = accessKey(item->text());
+        QVERIFY2(key != u'C' && key != u'P', qPrintable(item->text()));
+        if (!key.isNull() && item->menu() != nullptr) {
+            keys << key;
+        }
+    }
+    QCOMPARE(keys, QStringList({"F", "H"}));
+}
+
+void TestMainShell::altKeysStillPressComputeAndPrint() {
+    shell_->show();
+    QVERIFY(QTest::qWaitForWindowActive(shell_.get()));
+    QLineEdit* entry = edit(shell_.get(), "ER2");
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(edit(shell_.get(), "EUpDist")->text(), QString("11,0662460567823"));
+    QCOMPARE(entry->text(), QString("5,97"));
+    int asked = 0;
+    shell_->form().setPrintDialog(std::make_unique<TCountingDialog>(asked));
+    QTest::keyClick(entry, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(asked, 1);
+    QVERIFY(QApplication::activePopupWidget() == nullptr); // no menu opened instead
+    QCOMPARE(failures_, QStringList());
+}
+
+void TestMainShell::patternActionsFollowCompute() {
+    auto enabled = [this](const QStringList& names) {
+        QList<bool> states;
+        for (const QString& name : names) {
+            states << action(shell_.get(), name.toLatin1().constData())->isEnabled();
+        }
+        return states;
+    };
+    const QList<bool> none(PatternActions.size(), false);
+    const QList<bool> all(PatternActions.size(), true);
+    const QList<bool> always(AlwaysActions.size(), true);
+    QCOMPARE(enabled(PatternActions), none);
+    QCOMPARE(enabled(AlwaysActions), always);
+
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(enabled(PatternActions), all);
+
+    // A failed Compute leaves no pattern the entries describe: nothing to export.
+    edit(shell_.get(), "ER2")->setText("");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_.size(), 1);
+    QCOMPARE(enabled(PatternActions), none);
+    QCOMPARE(enabled(AlwaysActions), always);
+
+    edit(shell_.get(), "ER2")->setText("5,97");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(enabled(PatternActions), all);
+}
+
+void TestMainShell::formKeepsItsDesignInsideTheWindow() {
+    shell_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell_.get()));
+    TFMain& form = shell_->form();
+    QScrollArea& scroll = shell_->scrollArea();
+    QCOMPARE(shell_->centralWidget(), &scroll);
+    QCOMPARE(scroll.widget(), &form);
+    QCOMPARE(shell_->pos(), QPoint(203, 112));
+    // The form starts right below the menu bar, at the viewport's corner, at its designed size.
+    QCOMPARE(form.pos(), QPoint(0, 0));
+    QCOMPARE(scroll.viewport()->mapTo(shell_.get(), QPoint(0, 0)),
+             QPoint(0, shell_->menuBar()->height()));
+    QCOMPARE(form.size(), QSize(460, 169));
+    QVERIFY(!scroll.horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll.verticalScrollBar()->isVisible());
+    QCOMPARE(shell_->minimumSize(), QSize(460, 160 + shell_->menuBar()->sizeHint().height()));
+    QCOMPARE(shell_->windowTitle(), QString("Juggling clubs decoration"));
+    // The entries are the design's at every start, whatever was saved.
+    QCOMPARE(edit(shell_.get(), "ER1")->text(), QString("4,385"));
+    QCOMPARE(edit(shell_.get(), "ER2")->text(), QString("5,97"));
+    QCOMPARE(edit(shell_.get(), "EDist")->text(), QString("4"));
+    QCOMPARE(edit(shell_.get(), "EShift")->text(), QString("0"));
+}
+
+void TestMainShell::largeOutlineCanBeReached() {
+    shell_->resize(800, 600);
+    shell_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell_.get()));
+    TFMain& form = shell_->form();
+    QScrollArea& scroll = shell_->scrollArea();
+    // A club body: 5 to 9 over 20 unrolls to an outer radius of 45 cm, 1350 px below the apex.
+    edit(shell_.get(), "ER1")->setText("5");
+    edit(shell_.get(), "ER2")->setText("9");
+    edit(shell_.get(), "EDist")->setText("20");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(Decoration.BigR, 45.0);
+    QCOMPARE(form.height(), 1351); // the outer arc's rectangle ends at 2 × 1350 / 2 + pen
+    QCOMPARE(form.width(), 1351);
+    QTRY_VERIFY(scroll.verticalScrollBar()->isVisible());
+
+    // At scroll position 0 the form and its controls are where the design puts them.
+    QCOMPARE(form.pos(), QPoint(0, 0));
+    QCOMPARE(button(shell_.get(), "BCompute")->geometry(), QRect(8, 104, 57, 25));
+
+    // Scrolled to the end, the outer arc's lowest point (675, 1350) is on screen.
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    scroll.horizontalScrollBar()->setValue(675 - scroll.viewport()->width() / 2);
+    const QPoint lowest = form.mapTo(scroll.viewport(), QPoint(675, 1350));
+    QVERIFY(scroll.viewport()->rect().contains(lowest));
+    const QImage seen = scroll.viewport()->grab().toImage();
+    bool dark = false;
+    for (int dx = -1; dx <= 1; ++dx) {
+        dark |= qGray(seen.pixel(lowest + QPoint(dx, 0))) < 64;
+    }
+    QVERIFY2(dark, "the outer arc's lowest point is not drawn where it was scrolled to");
+
+    // A smaller pattern shrinks the form back, never below its designed smallest size.
+    scroll.verticalScrollBar()->setValue(0);
+    edit(shell_.get(), "ER1")->setText("4,385");
+    edit(shell_.get(), "ER2")->setText("5,97");
+    edit(shell_.get(), "EDist")->setText("4");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(form.minimumSize(), QSize(460, 453));
+}
+
+void TestMainShell::hugeOutlineStopsAtQtsLimit() {
+    // An outline millions of pixels wide: the form stops at the largest widget Qt allows.
+    edit(shell_.get(), "ER1")->setText("100000");
+    edit(shell_.get(), "ER2")->setText("100000,1");
+    edit(shell_.get(), "EDist")->setText("1");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(shell_->form().minimumSize(), QSize(QWIDGETSIZE_MAX - 1, QWIDGETSIZE_MAX - 1));
+}
+
+void TestMainShell::suggestedFileName_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma") << QStringList{"4,385", "5,97", "4"} << ","
+                           << "club-4.385-5.97-4.svg";
+    QTest::newRow("point") << QStringList{"4.385", "5.97", "4"} << "."
+                           << "club-4.385-5.97-4.svg";
+    QTest::newRow("spaces around") << QStringList{" 4,385 ", "5,97", "4 "} << ","
+                                   << "club-4.385-5.97-4.svg";
+    QTest::newRow("exponent and sign") << QStringList{"1E1", "+12", "-0"} << "."
+                                       << "club-1E1-+12--0.svg";
+    QTest::newRow("slashes and quotes") << QStringList{"4/3", "a\"b", "..\\x"} << "."
+                                        << "club-4_3-a_b-.._x.svg";
+    QTest::newRow("non-ASCII digits") << QStringList{"٤", "5", "6"} << "."
+                                      << "club-_-5-6.svg";
+    QTest::newRow("long") << QStringList{QString(60, u'1'), "5", "6"} << "."
+                          << "club-" + QString(40, u'1') + "-5-6.svg";
+}
+
+void TestMainShell::suggestedFileName() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, separator);
+    QFETCH(QString, name);
+    QCOMPARE(SuggestedFileName(entries[0], entries[1], entries[2], separator, "svg"), name);
+}
+
+void TestMainShell::exportsMatchTheCommandLine_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg";
+    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf";
+    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf";
+}
+
+void TestMainShell::exportsMatchTheCommandLine() {
+    QFETCH(int, format);
+    QFETCH(QString, extension);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+
+    QStringList suggestions;
+    const QString chosen = folder.filePath("mine." + extension);
+    shell_->setFileChooser([&](const QString&, const QString& suggested, const QString&) {
+        suggestions << suggested;
+        return chosen;
+    });
+    shell_->exportPattern(TExportFormat(format));
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(suggestions.size(), 1);
+    QCOMPARE(QFileInfo(suggestions[0]).fileName(), "club-4.385-5.97-4." + extension);
+
+    // The next dialog opens in the folder of this export.
+    shell_->exportPattern(TExportFormat(format));
+    QCOMPARE(suggestions.size(), 2);
+    QCOMPARE(QFileInfo(suggestions[1]).absolutePath(), QFileInfo(chosen).absolutePath());
+    QCOMPARE(RememberedFolder(), QFileInfo(chosen).absolutePath());
+
+    const QByteArray mine = contents(chosen);
+    const QByteArray theirs = cliExport(extension, folder.filePath("cli." + extension));
+    QVERIFY(!mine.isEmpty());
+    QVERIFY(!theirs.isEmpty());
+    if (extension == "pdf") {
+        // A PDF carries its creation time: compare what the readers see.
+        for (const QString& pdf : {chosen, folder.filePath("cli.pdf")}) {
+            QVERIFY(run("pdfinfo", {pdf})
+                        .contains(QRegularExpression("^Pages:\\s+1$",
+                                                     QRegularExpression::MultilineOption)));
+        }
+        QCOMPARE(run("pdftotext", {"-bbox", chosen, "-"}),
+                 run("pdftotext", {"-bbox", folder.filePath("cli.pdf"), "-"}));
+        const QString shotA = folder.filePath("a"), shotB = folder.filePath("b");
+        run("pdftoppm", {"-r", "100", "-gray", chosen, shotA});
+        run("pdftoppm", {"-r", "100", "-gray", folder.filePath("cli.pdf"), shotB});
+        QCOMPARE(contents(shotA + "-1.pgm"), contents(shotB + "-1.pgm"));
+        QVERIFY(!contents(shotA + "-1.pgm").isEmpty());
+    } else {
+        QCOMPARE(mine, theirs);
+    }
+}
+
+void TestMainShell::cancelledExportWritesNothing() {
+    QTemporaryDir folder;
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    shell_->setFileChooser(
+        [](const QString&, const QString&, const QString&) { return QString(); });
+    shell_->exportPattern(TExportFormat::Svg);
+    QCOMPARE(failures_, QStringList());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(!UserSettings()->contains("files/folder"));
+}
+
+void TestMainShell::failedExportKeepsTheEarlierFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("club.svg");
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    // A pattern 200 m across computes, but no file can hold it at true size.
+    edit(shell_.get(), "ER1")->setText("10000");
+    edit(shell_.get(), "ER2")->setText("10000,1");
+    edit(shell_.get(), "EDist")->setText("1");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList());
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    QVERIFY(action(shell_.get(), "ExportSvg")->isEnabled());
+    action(shell_.get(), "ExportSvg")->trigger();
+    QCOMPARE(failures_.size(), 1);
+    QCOMPARE(contents(path), QByteArray("earlier"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"club.svg"});
+
+    // Into a folder that does not exist: the message names the file.
+    failures_.clear();
+    edit(shell_.get(), "ER1")->setText("4,385");
+    edit(shell_.get(), "ER2")->setText("5,97");
+    edit(shell_.get(), "EDist")->setText("4");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    const QString nowhere = folder.filePath("missing/club.svg");
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return nowhere; });
+    action(shell_.get(), "ExportSvg")->trigger();
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].startsWith("Cannot write '" + nowhere + "'"), qPrintable(failures_[0]));
+}
+
+void TestMainShell::templateOptionsAreRemembered() {
+    QCOMPARE(TTemplateOptions::Load(), TTemplateOptions());
+    const TTemplateOptions defaults;
+    QCOMPARE(defaults.layout, QString("page"));
+    QCOMPARE(defaults.marginMm, 10.0);
+    QCOMPARE(defaults.overlapMm, 10.0);
+    QCOMPARE(defaults.tabMm, 10.0);
+    QVERIFY(defaults.ruler);
+
+    inspectNextDialog([](QDialog* dialog) {
+        QCOMPARE(dialog->objectName(), QString("TemplateOptions"));
+        auto* layout = dialog->findChild<QComboBox*>("layout");
+        layout->setCurrentIndex(layout->findData("tiles"));
+        auto* paper = dialog->findChild<QComboBox*>("paper");
+        paper->setCurrentIndex(paper->findData("letter"));
+        dialog->findChild<QDoubleSpinBox*>("margin")->setValue(12.5);
+        dialog->findChild<QDoubleSpinBox*>("overlap")->setValue(15);
+        dialog->findChild<QDoubleSpinBox*>("tab")->setValue(8);
+        dialog->findChild<QCheckBox*>("ruler")->setChecked(false);
+        dialog->accept();
+    });
+    action(shell_.get(), "TemplateOptions")->trigger();
+    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false};
+    QCOMPARE(TTemplateOptions::Load(), saved);
+
+    // Cancel keeps them; a new window (a new run) shows them again, and the design's entries.
+    inspectNextDialog([](QDialog* dialog) {
+        dialog->findChild<QDoubleSpinBox*>("margin")->setValue(30);
+        dialog->reject();
+    });
+    action(shell_.get(), "TemplateOptions")->trigger();
+    QCOMPARE(TTemplateOptions::Load(), saved);
+    shell_ = std::make_unique<TMainShell>();
+    QCOMPARE(edit(shell_.get(), "ER1")->text(), QString("4,385"));
+    TTemplateOptionsDialog dialog(TTemplateOptions::Load());
+    QCOMPARE(dialog.options(), saved);
+
+    // Values from a hand-edited file that make no sense fall back to the defaults.
+    auto settings = UserSettings();
+    settings->setValue("template/layout", "poster");
+    settings->setValue("template/margin", "-3");
+    settings->setValue("template/overlap", "lots");
+    settings->sync();
+    const TTemplateOptions read = TTemplateOptions::Load();
+    QCOMPARE(read.layout, QString("page"));
+    QCOMPARE(read.marginMm, 10.0);
+    QCOMPARE(read.overlapMm, 10.0);
+    QCOMPARE(read.tabMm, 8.0);
+}
+
+void TestMainShell::helpPages_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("measure") << "MeasureHelp"
+                             << "MeasureHelp"
+                             << QStringList{"Diameter 1", "Diameter 2", "Distance",
+                                            "along the surface"};
+    QTest::newRow("shortcuts") << "ShortcutsHelp"
+                               << "ShortcutsHelp"
+                               << QStringList{"Alt+C", "Alt+P", "Ctrl+Q", "Alt+F"};
+    QTest::newRow("about") << "About"
+                           << "About" << QStringList{"clubdeco " CLUBDECO_VERSION, "Licence"};
+}
+
+void TestMainShell::helpPages() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, mentions);
+    bool seen = false;
+    inspectNextDialog([&](QDialog* shown) {
+        seen = true;
+        QCOMPARE(shown->objectName(), dialog);
+        QString text;
+        for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            text += label->text();
+        }
+        for (const QString& mention : mentions) {
+            QVERIFY2(text.contains(mention), qPrintable(mention));
+        }
+        if (dialog == "MeasureHelp") {
+            // The drawing of a club section is there and draws something.
+            auto* drawing = shown->findChild<QWidget*>("ClubSection");
+            QVERIFY(drawing != nullptr);
+            const QImage image = drawing->grab().toImage();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+                }
+            }
+            QVERIFY(ink > 500);
+        }
+    });
+    ::action(shell_.get(), action.toLatin1().constData())->trigger();
+    QVERIFY(seen);
+}
+
+void TestMainShell::quitClosesTheWindow() {
+    shell_->show();
+    QVERIFY(QTest::qWaitForWindowActive(shell_.get()));
+    QTest::keyClick(shell_.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!shell_->isVisible());
+}
