@@ -3,7 +3,9 @@
 #include "calc/decoration.h"
 #include "calc/number_text.h"
 #include "ui/application.h"
+#include "ui/calibration_dialog.h"
 #include "ui/main_shell.h"
+#include "ui/printer_corrections.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
 #include "ui_tests.h"
@@ -539,4 +541,65 @@ void TestMainShell::quitClosesTheWindow() {
     QVERIFY(QTest::qWaitForWindowActive(shell_.get()));
     QTest::keyClick(shell_.get(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!shell_->isVisible());
+}
+
+void TestMainShell::printerCorrectionsAreKeptPerPrinter() {
+    QCOMPARE(StoredCorrection("Office"), std::nullopt);
+    QVERIFY(CorrectionFor("Office").isIdentity());
+    const TScaleCorrection office{150 / 150.9, 150 / 149.1};
+    StoreCorrection("Office", office);
+    // Read back bit for bit, and for that printer only; names a settings file would take as
+    // groups or escapes stay apart.
+    QCOMPARE(StoredCorrection("Office"), std::optional(office));
+    QCOMPARE(StoredCorrection("office"), std::nullopt);
+    StoreCorrection("a/b", {1.01, 0.99});
+    StoreCorrection("a", {0.98, 1.02});
+    QCOMPARE(StoredCorrection("a/b"), std::optional(TScaleCorrection{1.01, 0.99}));
+    QCOMPARE(StoredCorrection("a"), std::optional(TScaleCorrection{0.98, 1.02}));
+    QCOMPARE(StoredCorrection("Office"), std::optional(office));
+
+    QVERIFY(ResetCorrection("Office"));
+    QVERIFY(!ResetCorrection("Office"));
+    QCOMPARE(StoredCorrection("Office"), std::nullopt);
+    QCOMPARE(StoredCorrection("a/b"), std::optional(TScaleCorrection{1.01, 0.99}));
+
+    // A hand-edited factor outside 0.95-1.05, or no number, is no correction at all.
+    StoreCorrection("Office", office);
+    auto settings = UserSettings();
+    const QString key = "printers/Office/";
+    for (const char* bad : {"1.2", "0", "-1", "nan", "inf", "lots", ""}) {
+        settings->setValue(key + "x", bad);
+        settings->sync();
+        QVERIFY2(!StoredCorrection("Office").has_value(), bad);
+        QVERIFY(CorrectionFor("Office").isIdentity());
+    }
+}
+
+void TestMainShell::calibrationDialogStoresTheMeasuredCorrection() {
+    {
+        TCalibrationDialog dialog("Office");
+        dialog.across().setValue(150.9);
+        dialog.down().setValue(149.1);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(failures_, QStringList());
+        const TScaleCorrection expected{150 / 150.9, 150 / 149.1};
+        QCOMPARE(dialog.stored(), std::optional(expected));
+        QCOMPARE(StoredCorrection("Office"), std::optional(expected));
+    }
+    {
+        // Printed with "fit to page": refused with the reason, the dialog stays for another try
+        // and the earlier correction stays.
+        TCalibrationDialog dialog("Office");
+        dialog.open();
+        dialog.across().setValue(141);
+        dialog.accept();
+        QCOMPARE(failures_.size(), 1);
+        QVERIFY2(failures_[0].contains("\"fit to page\""), qPrintable(failures_[0]));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.stored(), std::nullopt);
+        QCOMPARE(StoredCorrection("Office"),
+                 std::optional(TScaleCorrection{150 / 150.9, 150 / 149.1}));
+        dialog.reject();
+    }
 }

@@ -89,6 +89,8 @@ class TestMainShell : public QObject {
     void helpPages_data();
     void helpPages();
     void quitClosesTheWindow();
+    void printerCorrectionsAreKeptPerPrinter();
+    void calibrationDialogStoresTheMeasuredCorrection();
 
   private:
     std::unique_ptr<clubdeco::ui::TMainShell> shell_;
