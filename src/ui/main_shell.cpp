@@ -6,6 +6,7 @@
 #include "ui/help.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
+#include "ui/template_preview.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,10 +46,8 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     patternActions_ << addAction(file, "ExportPdf", "&Export PDF…",
                                  [this] { exportPattern(TExportFormat::Pdf); });
     file->addSeparator();
-    patternActions_ << addAction(file, "PrintTemplate", "Print &template…", [this] {
-        // Until the preview comes, the template prints as Print does.
-        form_->BPrintClick();
-    });
+    patternActions_ << addAction(file, "PrintTemplate", "Print &template…",
+                                 [this] { printTemplate(); });
     addAction(file, "TemplateOptions", "Template &options…", [this] { editTemplateOptions(); });
     addAction(file, "CalibratePrinter", "Calibrate p&rinter…", [] {})->setEnabled(false);
     file->addSeparator();
@@ -132,6 +131,23 @@ void TMainShell::exportPattern(TExportFormat format) {
     }
     RememberFolderOf(path);
     ExportPattern(format, path, TTemplateOptions::Load().paper);
+}
+
+TTemplatePreview* TMainShell::openTemplatePreview() {
+    // On the form's printer object: the printer chosen for Print is the one shown, and the
+    // one the preview prints on unless the user picks another there.
+    auto* preview =
+        new TTemplatePreview(form_->printer().qprinter(), TTemplateOptions::Load(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+    return preview;
+}
+
+void TMainShell::printTemplate() {
+    if (!printButton_->isEnabled()) {
+        return;
+    }
+    openTemplatePreview();
 }
 
 void TMainShell::editTemplateOptions() {

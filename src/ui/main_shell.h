@@ -15,6 +15,8 @@ class QScrollArea;
 
 namespace clubdeco::ui {
 
+class TTemplatePreview;
+
 class TMainShell : public QMainWindow {
     Q_OBJECT
 
@@ -34,6 +36,10 @@ class TMainShell : public QMainWindow {
     /// pattern, in the folder of the last export) and writes it.
     void exportPattern(TExportFormat format);
     void editTemplateOptions();
+    /// Print template: opens the preview of the template's pages (window-modal, deleted when
+    /// closed) and returns it.
+    TTemplatePreview* openTemplatePreview();
+    void printTemplate();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

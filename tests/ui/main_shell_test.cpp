@@ -8,26 +8,33 @@
 #include "ui/printer_corrections.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
+#include "ui/template_preview.h"
 #include "ui_tests.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -602,4 +609,154 @@ void TestMainShell::calibrationDialogStoresTheMeasuredCorrection() {
                  std::optional(TScaleCorrection{150 / 150.9, 150 / 149.1}));
         dialog.reject();
     }
+}
+
+namespace {
+
+// The area of the preview's page: the white rectangle inside the grey around it.
+QRect whitePage(const QImage& image) {
+    QRect page;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                page |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return page;
+}
+
+// The share of dark pixels of `a` with a dark pixel of `b` within `radius`.
+double darkMatched(const QImage& a, const QImage& b, int radius) {
+    int dark = 0, matched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (qGray(a.pixel(x, y)) >= 160) {
+                continue;
+            }
+            ++dark;
+            bool found = false;
+            for (int dy = -radius; dy <= radius && !found; ++dy) {
+                for (int dx = -radius; dx <= radius && !found; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    found = b.rect().contains(p) && qGray(b.pixel(p)) < 160;
+                }
+            }
+            matched += found ? 1 : 0;
+        }
+    }
+    return dark == 0 ? 0 : double(matched) / dark;
+}
+
+// A job's PDF in the CUPS-PDF folder, once the job is complete.
+QString printedPdf(const QString& queue, const QString& folder, const QSet<QString>& before) {
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        QString all = run("lpstat", {"-W", "completed", "-o", queue});
+        const QRegularExpression line("^" + QRegularExpression::escape(queue) + "-(\\d+)\\s",
+                                      QRegularExpression::MultilineOption);
+        auto matches = line.globalMatch(all);
+        while (matches.hasNext()) {
+            const QString job = matches.next().captured(1);
+            if (before.contains(job)) {
+                continue;
+            }
+            const QStringList found = QDir(folder).entryList({"*-job_" + job + ".pdf"});
+            if (!found.isEmpty()) {
+                return QDir(folder).filePath(found.front());
+            }
+        }
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+QSet<QString> jobsOf(const QString& queue) {
+    QSet<QString> ids;
+    const QRegularExpression line("^" + QRegularExpression::escape(queue) + "-(\\d+)\\s",
+                                  QRegularExpression::MultilineOption);
+    auto matches = line.globalMatch(run("lpstat", {"-W", "all", "-o", queue}));
+    while (matches.hasNext()) {
+        ids.insert(matches.next().captured(1));
+    }
+    return ids;
+}
+
+} // namespace
+
+void TestMainShell::previewShowsWhatPrintsOnThePrinterChosenThere() {
+    const QString queue = qEnvironmentVariable("CLUBDECO_TEST_PRINTER");
+    const QString out = qEnvironmentVariable("CLUBDECO_TEST_PRINTER_OUT");
+    const QString other = qEnvironmentVariable("CLUBDECO_TEST_SCALED_PRINTER");
+    if (queue.isEmpty() || out.isEmpty() || other.isEmpty()) {
+        QSKIP("no CUPS test queues (./test's CUPS service adds them)");
+    }
+    // The window's printer is another queue; the user picks the CUPS-PDF one in the preview.
+    shell_->form().printer().SelectPrinter(other);
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    QCOMPARE(action(shell_.get(), "PrintTemplate")->isEnabled(), true);
+    TTemplatePreview* preview = shell_->openTemplatePreview();
+    preview->resize(700, 900);
+    QPrintPreviewWidget& pages = preview->previewWidget();
+    pages.setViewMode(QPrintPreviewWidget::SinglePageView);
+    pages.fitInView();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QTRY_COMPARE(preview->pageCount(), 1);
+    QCOMPARE(preview->warning(), QString());
+    QCOMPARE(preview->findChild<QLabel*>("TemplateSummary")->text(), QString("1 page"));
+    QTest::qWait(100);
+    const QImage shown = pages.grab().toImage();
+    const QRect page = whitePage(shown);
+    QVERIFY2(page.width() > 200 && page.height() > 280,
+             qPrintable(QString("page %1x%2").arg(page.width()).arg(page.height())));
+
+    // Print from the preview, choosing the CUPS-PDF queue in its print dialog.
+    const QSet<QString> before = jobsOf(queue);
+    QAction* print = nullptr;
+    for (QAction* candidate : preview->findChildren<QAction*>()) {
+        if (candidate->text() == "Print") {
+            print = candidate;
+        }
+    }
+    QVERIFY(print != nullptr);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        std::function<void()> choose = [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog == preview) {
+                QTimer::singleShot(20, choose);
+                return;
+            }
+            for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+                const int index = box->findText(queue);
+                if (index >= 0) {
+                    box->setCurrentIndex(index);
+                    chosen = true;
+                }
+            }
+            dialog->accept();
+        };
+        choose();
+    });
+    print->trigger();
+    QVERIFY(chosen);
+    QCOMPARE(failures_, QStringList());
+    const QString pdf = printedPdf(queue, out, before);
+    QVERIFY2(!pdf.isEmpty(), "the print from the preview did not reach the chosen queue");
+    QVERIFY(
+        run("pdfinfo", {pdf})
+            .contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)));
+
+    // The printed page, at the preview's size, shows what the preview showed.
+    QTemporaryDir folder;
+    const QString raster = folder.filePath("printed");
+    run("pdftoppm", {"-gray", "-aa", "no", "-aaVector", "no", "-singlefile", "-scale-to-x",
+                     QString::number(page.width()), "-scale-to-y", QString::number(page.height()),
+                     pdf, raster});
+    const QImage printed(raster + ".pgm");
+    QVERIFY(!printed.isNull());
+    const QImage previewed = shown.copy(page);
+    QVERIFY2(darkMatched(previewed, printed, 2) > 0.95, "the preview shows what did not print");
+    QVERIFY2(darkMatched(printed, previewed, 2) > 0.95,
+             "the print has what the preview did not show");
 }

@@ -91,6 +91,7 @@ class TestMainShell : public QObject {
     void quitClosesTheWindow();
     void printerCorrectionsAreKeptPerPrinter();
     void calibrationDialogStoresTheMeasuredCorrection();
+    void previewShowsWhatPrintsOnThePrinterChosenThere();
 
   private:
     std::unique_ptr<clubdeco::ui::TMainShell> shell_;

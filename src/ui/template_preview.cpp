@@ -1,0 +1,68 @@
+// The template's pages on a printer, and the preview dialog that shows them.
+#include "ui/template_preview.h"
+
+#include "calc/failure.h"
+#include "drawing/printing.h"
+#include "drawing/qt_printer.h"
+#include "ui/application.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+namespace clubdeco::ui {
+
+void PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options) {
+    if (options.layout != "page") {
+        throw TFailure("The " + options.layout.toStdString() + " layout is not available yet");
+    }
+    TQtPrinter target(printer);
+    PrintOutline(target);
+}
+
+TTemplatePreview::TTemplatePreview(QPrinter& printer, const TTemplateOptions& options,
+                                   QWidget* parent)
+    : QPrintPreviewDialog(&printer, parent), options_(options) {
+    setObjectName("TemplatePreview");
+    setWindowTitle("Print template");
+    preview_ = findChild<QPrintPreviewWidget*>();
+    // Above the pages: how many there are, and what is wrong with them.
+    summary_ = new QLabel(this);
+    summary_->setObjectName("TemplateSummary");
+    summary_->setWordWrap(true);
+    summary_->setMargin(6);
+    layout()->addWidget(summary_);
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TTemplatePreview::paintPages);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TTemplatePreview::showSummary);
+}
+
+void TTemplatePreview::paintPages(QPrinter* printer) {
+    warning_.clear();
+    try {
+        PrintTemplatePages(*printer, options_);
+    } catch (const std::exception& failure) {
+        // Shown in the preview rather than in a box over it: the user can change the printer
+        // or the options and look again.
+        warning_ = QString::fromUtf8(failure.what());
+    }
+}
+
+int TTemplatePreview::pageCount() const {
+    return warning_.isEmpty() ? preview_->pageCount() : 0;
+}
+
+QString TTemplatePreview::warning() const {
+    return warning_;
+}
+
+void TTemplatePreview::showSummary() {
+    const int pages = pageCount();
+    QString text = pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages);
+    if (!warning_.isEmpty()) {
+        text = "<b>Nothing to print:</b> " + warning_.toHtmlEscaped();
+    }
+    summary_->setText(text);
+}
+
+} // namespace clubdeco::ui
