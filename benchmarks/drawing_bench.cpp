@@ -1,11 +1,11 @@
 // The calculation and the outline: ComputeDecoration on the window's initial entries, and
 // DrawOutline onto the recording canvas and onto a QPainter image as the window draws it.
-#include "calc/decoration.h"
-#include "calc/number_text.h"
-#include "drawing/mapping.h"
-#include "drawing/outline.h"
-#include "drawing/painter_canvas.h"
-#include "drawing/recording_canvas.h"
+#include "core/decoration.h"
+#include "core/mapping.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+#include "core/recording_canvas.h"
+#include "qt/painter_canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Our number conversions side by side with the C library's: ReadNumber against strtold and
 // FormatNumber against snprintf("%.15Lg"), over the texts and values the program meets.
-#include "calc/extended.h"
-#include "calc/number_text.h"
+#include "core/extended.h"
+#include "core/number_text.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // Drawing time of the outline through each canvas, from the default size to coordinates
 // near the limit of the device's 32-bit range. Run by hand: build/benchmarks/outline_bench.
-#include "calc/decoration.h"
-#include "calc/number_text.h"
-#include "drawing/dxf_writer.h"
-#include "drawing/outline.h"
-#include "drawing/painter_canvas.h"
-#include "drawing/svg_writer.h"
+#include "core/decoration.h"
+#include "core/dxf_writer.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+#include "core/svg_writer.h"
+#include "qt/painter_canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up side by side: the window from process start to its first painted frame (offscreen)
-# against a minimal Qt Widgets program showing one empty window, and `clubdeco compute`
-# against a minimal C++ program printing one line. Wall and CPU time with hyperfine, peak
+# against a minimal Qt Widgets program showing one empty window (the window's time includes
+# clubdeco handing over to clubdeco-qt), and `clubdeco compute`, which loads no Qt, against a
+# minimal C++ program printing one line. Wall and CPU time with hyperfine, peak
 # memory with /usr/bin/time -v (median of several runs).
 # Usage: benchmarks/startup.sh BUILD_DIR
 set -euo pipefail
@@ -68,5 +69,5 @@ compare "window to first paint" 1.2 "$build/clubdeco" -- "$build/benchmarks/mini
 # The same window against one that draws some text too: what remains is the window's own.
 compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minimal_window" \
     --with-text
-compare "compute              " - "$build/clubdeco" compute --decimal-separator . -- \
+compare "compute              " 1.5 "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"

@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 
-#include "calc/failure.h"
 #include "cli/commands.h"
+#include "core/failure.h"
 
 #include <iostream>
 #include <string>
@@ -75,7 +75,7 @@ void printHelp(std::ostream& out) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
@@ -94,7 +94,7 @@ int RunCommandLine(int argc, char** argv) {
                     printHelp(std::cout);
                     return 0;
                 }
-                return command.run(parsed);
+                return command.run(parsed, TContext{argv, qt});
             }
         }
         throw TUsageError("unknown command '" + std::string(args[0]) + "'");

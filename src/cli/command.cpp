@@ -1,12 +1,12 @@
 #include "cli/command.h"
 
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
-
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
 
 namespace clubdeco::cli {
 
@@ -26,9 +26,8 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
             throw TUsageError("unexpected argument '" + std::string(arg) + "'");
         }
         const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(2, equals == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : equals - 2);
+        const std::string_view name =
+            arg.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
         static const TOptionSpec help{"help", "", "show the usage"};
         const TOptionSpec* option = name == "help" ? &help : nullptr;
         for (const TOptionSpec& candidate : command.options) {
@@ -77,7 +76,7 @@ std::string SeparatorFromEnvironment() {
     return IsSingleCharacter(separator) ? separator : ".";
 }
 
-void ComputeFromArgs(const TParsedArgs& args) {
+void ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
             SetDecimalSeparator(*separator);
@@ -91,10 +90,13 @@ void ComputeFromArgs(const TParsedArgs& args) {
             SetDecimalSeparator(".");
         }
     }
-    const std::string& sep = DecimalSeparator();
-    ComputeDecoration(args.value("diameter1").value_or("4" + sep + "385"),
-                      args.value("diameter2").value_or("5" + sep + "97"),
-                      args.value("distance").value_or("4"), args.value("shift").value_or("0"));
+    const std::string& separator = DecimalSeparator();
+    TEntries entries = DefaultEntries(separator);
+    entries.d1 = args.value("diameter1").value_or(entries.d1);
+    entries.d2 = args.value("diameter2").value_or(entries.d2);
+    entries.dist = args.value("distance").value_or(entries.dist);
+    entries.shift = args.value("shift").value_or(entries.shift);
+    ComputeInto(d, entries, separator);
 }
 
 } // namespace clubdeco::cli

@@ -1,6 +1,8 @@
 // The command line's building blocks: option tables, parsed arguments and usage errors.
 #pragma once
 
+#include "core/decoration.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -17,7 +19,7 @@ class TUsageError : public std::runtime_error {
 };
 
 struct TOptionSpec {
-    std::string_view name; ///< without the leading "--"
+    std::string_view name;      ///< without the leading "--"
     std::string_view valueName; ///< empty for a flag
     std::string_view help;
 };
@@ -28,11 +30,15 @@ class TParsedArgs {
   public:
     bool has(std::string_view name) const { return values_.contains(std::string(name)); }
     std::optional<std::string> value(std::string_view name) const;
-    void set(std::string_view name, std::string value) { values_[std::string(name)] = std::move(value); }
+    void set(std::string_view name, std::string value) {
+        values_[std::string(name)] = std::move(value);
+    }
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
 };
+
+struct TContext;
 
 struct TCommand {
     std::string_view name;
@@ -40,7 +46,7 @@ struct TCommand {
     std::string_view example;
     std::vector<TOptionSpec> options;
     /// Runs the command; returns the exit status. TFailure escapes as exit status 1.
-    int (*run)(const TParsedArgs& args);
+    int (*run)(const TParsedArgs& args, const TContext& context);
 };
 
 /// Parses args against the command's options; throws TUsageError.
@@ -49,9 +55,10 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
 /// The options every command that computes a pattern takes.
 std::vector<TOptionSpec> EntryOptions();
 
-/// Sets the decimal separator from --decimal-separator or the locale environment, then runs
-/// the calculation on the entries given (the window's initial entries where absent).
-void ComputeFromArgs(const TParsedArgs& args);
+/// Sets the decimal separator from --decimal-separator or the locale environment, then
+/// computes `d` from the entries given (the window's initial entries where absent). Throws
+/// TFailure with `d` partly updated, as the calculation leaves it.
+void ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
 /// The separator the C library would use for LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); "." when
 /// the locale cannot be loaded or its separator is not one UTF-8 character.

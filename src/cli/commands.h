@@ -2,6 +2,8 @@
 #pragma once
 
 #include "cli/command.h"
+#include "core/decoration.h"
+#include "core/outline_export.h"
 
 #include <string>
 #include <string_view>
@@ -9,16 +11,32 @@
 
 namespace clubdeco::cli {
 
-int RunCompute(const TParsedArgs& args);
-int RunExport(const TParsedArgs& args);
-int RunPrint(const TParsedArgs& args);
+/// What only the Qt program can do. The Qt-free program leaves them empty: when a command
+/// needs one, it hands the whole command line over to the Qt program installed beside it.
+struct TQtCommands {
+    /// Prints on the named printer (the default when empty); writes the printer's scale.
+    void (*print)(TDecoration& d, const std::string& printerName) = nullptr;
+    /// Writes the one-page PDF.
+    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper) = nullptr;
+};
+
+/// What a command runs with besides its options.
+struct TContext {
+    char** argv; ///< the command line as given, for a hand-over
+    TQtCommands qt;
+};
+
+int RunCompute(const TParsedArgs& args, const TContext& context);
+int RunExport(const TParsedArgs& args, const TContext& context);
+int RunPrint(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
-/// module's record into a file, leaving no file behind on failure. `args` carries the format's
-/// own options (--paper for pdf).
+/// record into a file, leaving no file behind on failure. `args` carries the format's own
+/// options (--paper for pdf).
 struct TExportFormat {
     std::string_view name;
-    void (*write)(const std::string& path, const TParsedArgs& args);
+    void (*write)(const TDecoration& d, const std::string& path, const TParsedArgs& args,
+                  const TContext& context);
 };
 
 /// The export formats, in the order the help lists them.

@@ -1,45 +1,25 @@
 // `clubdeco compute`: the calculation for scripts, as text or as one JSON object.
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+
 #include <charconv>
 #include <cmath>
 #include <iostream>
 #include <string>
 
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "cli/command.h"
-#include "cli/commands.h"
-#include "cli/json.h"
-#include "drawing/outline.h"
-
 namespace clubdeco::cli {
 
 namespace {
 
-struct TNamedField {
-    const char* name;
-    double TDecoration::*field;
-};
-
-// In the record's declared order.
-constexpr TNamedField AllFields[] = {
-    {"Dist", &TDecoration::Dist},           {"UpDist", &TDecoration::UpDist},
-    {"R1", &TDecoration::R1},               {"R2", &TDecoration::R2},
-    {"BigR", &TDecoration::BigR},           {"RDiff", &TDecoration::RDiff},
-    {"SideA", &TDecoration::SideA},         {"SideB", &TDecoration::SideB},
-    {"SideDiff", &TDecoration::SideDiff},   {"Height", &TDecoration::Height},
-    {"Alpha", &TDecoration::Alpha},         {"EdgeRise", &TDecoration::EdgeRise},
-    {"InnerRise", &TDecoration::InnerRise}, {"W", &TDecoration::W},
-    {"Shift", &TDecoration::Shift},         {"PixPerMmX", &TDecoration::PixPerMmX},
-    {"PixPerMmY", &TDecoration::PixPerMmY},
-};
-
-// The five results with the captions of the window's labels.
-constexpr TNamedField Results[] = {
-    {"Upper dist.:", &TDecoration::UpDist}, {"Big radius:", &TDecoration::BigR},
-    {"Side A:", &TDecoration::SideA},       {"Side B:", &TDecoration::SideB},
-    {"Draw Vertical.:", &TDecoration::W},
-};
+// The captions of the window's labels beside the five results, in ResultFields' order.
+constexpr const char* ResultCaptions[] = {
+    "Upper dist.:", "Big radius:", "Side A:", "Side B:", "Draw Vertical.:"};
+static_assert(std::size(ResultCaptions) == std::size(ResultFields));
 
 double parseCNumber(std::string_view text, std::string_view what) {
     double value = 0;
@@ -50,7 +30,7 @@ double parseCNumber(std::string_view text, std::string_view what) {
     return value;
 }
 
-void applyPixPerMm(const TParsedArgs& args) {
+void applyPixPerMm(const TParsedArgs& args, TDecoration& d) {
     const auto text = args.value("pix-per-mm");
     if (!text) {
         return;
@@ -62,98 +42,80 @@ void applyPixPerMm(const TParsedArgs& args) {
     const std::string_view all(*text);
     const double x = parseCNumber(all.substr(0, comma), all.substr(0, comma));
     const double y = parseCNumber(all.substr(comma + 1), all.substr(comma + 1));
-    Decoration.PixPerMmX = x;
-    Decoration.PixPerMmY = y;
+    d.PixPerMmX = x;
+    d.PixPerMmY = y;
 }
 
-std::string opsJson(const TOutline& outline) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const TCanvasOp& op = outline[i];
-        out += i == 0 ? "" : ",";
-        out += "{\"op\":\"";
-        out += KindName(op.kind);
-        out += "\",\"args\":[";
+TJsonArray opsJson(const TOutline& outline) {
+    TJsonArray ops;
+    for (const TCanvasOp& op : outline) {
+        TJsonArray args;
         for (int k = 0; k < op.argCount(); ++k) {
-            out += k == 0 ? "" : ",";
-            out += std::to_string(op.args[static_cast<std::size_t>(k)]);
+            args.add(std::to_string(op.args[static_cast<std::size_t>(k)]));
         }
-        out += "]}";
+        ops.add(TJsonObject().add("op", JsonString(KindName(op.kind))).add("args", args).text());
     }
-    return out + "]";
+    return ops;
 }
 
-// `"key":[…]`, or `"key":null,"keyError":"…"` when the outline does not fit.
-std::string drawingJson(std::string_view key, std::string_view errorKey, const TMapping& mapX,
-                        const TMapping& mapY) {
-    std::string out = JsonString(key) + ":";
+// `"key":[…]`, or `"key":null,"errorKey":"…"` when the outline does not fit.
+void addDrawing(TJsonObject& out, std::string_view key, std::string_view errorKey,
+                const TDecoration& d, const TMapping& mapX, const TMapping& mapY) {
     try {
-        out += opsJson(MapOutline(Decoration, mapX, mapY));
+        out.add(key, opsJson(MapOutline(d, mapX, mapY)));
     } catch (const TFailure& failure) {
-        out += "null," + JsonString(errorKey) + ":" + JsonString(failure.what());
+        out.add(key, "null").add(errorKey, JsonString(failure.what()));
     }
-    return out;
 }
 
-std::string recordJson(const std::string* error) {
-    std::string out = "{\"ok\":";
-    out += error ? "false" : "true";
+TJsonObject recordJson(const TDecoration& d, const std::string* error) {
+    TJsonObject out;
+    out.add("ok", error ? "false" : "true");
     if (error) {
-        out += ",\"error\":" + JsonString(*error);
+        out.add("error", JsonString(*error));
     }
-    out += ",\"fields\":{";
-    bool first = true;
-    for (const TNamedField& f : AllFields) {
-        out += first ? "" : ",";
-        first = false;
-        out += JsonString(f.name) + ":" + JsonNumber(Decoration.*f.field);
+    TJsonObject fields;
+    for (const TDecorationField& f : DecorationFields) {
+        fields.add(f.name, JsonNumber(d.*f.field));
     }
-    out += "}";
+    out.add("fields", fields);
     if (!error) {
-        out += ",\"results\":{";
-        constexpr TNamedField shown[] = {{"UpDist", &TDecoration::UpDist},
-                                         {"BigR", &TDecoration::BigR},
-                                         {"SideA", &TDecoration::SideA},
-                                         {"SideB", &TDecoration::SideB},
-                                         {"W", &TDecoration::W}};
-        first = true;
-        for (const TNamedField& f : shown) {
-            out += first ? "" : ",";
-            first = false;
-            out += JsonString(f.name) + ":" + JsonString(FormatNumber(Decoration.*f.field));
+        TJsonObject results;
+        for (const TDecorationField& f : ResultFields) {
+            results.add(f.name, JsonString(FormatNumber(d.*f.field)));
         }
-        out += "},";
-        out += drawingJson("screen", "drawError", ScreenMapping(), ScreenMapping());
+        out.add("results", results);
+        addDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
     }
     return out;
 }
 
 } // namespace
 
-int RunCompute(const TParsedArgs& args) {
+int RunCompute(const TParsedArgs& args, const TContext&) {
     const bool json = args.has("json");
-    applyPixPerMm(args);
+    TDecoration d{};
+    applyPixPerMm(args, d);
     try {
-        ComputeFromArgs(args);
+        ComputeFromArgs(args, d);
     } catch (const TFailure& failure) {
         if (!json) {
             throw;
         }
         const std::string message = failure.what();
-        std::cout << recordJson(&message) << "}\n";
+        std::cout << recordJson(d, &message).text() << "\n";
         return 1;
     }
     if (json) {
-        std::string out = recordJson(nullptr);
+        TJsonObject out = recordJson(d, nullptr);
         if (args.has("pix-per-mm")) {
-            out += "," + drawingJson("print", "printDrawError", PrintMappingX(Decoration),
-                                     PrintMappingY(Decoration));
+            addDrawing(out, "print", "printDrawError", d, PrintMappingX(d), PrintMappingY(d));
         }
-        std::cout << out << "}\n";
+        std::cout << out.text() << "\n";
         return 0;
     }
-    for (const TNamedField& f : Results) {
-        std::cout << f.name << ' ' << FormatNumber(Decoration.*f.field) << '\n';
+    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
+        std::cout << ResultCaptions[i] << ' ' << FormatNumber(d.*ResultFields[i].field) << '\n';
     }
     return 0;
 }

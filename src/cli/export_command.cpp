@@ -1,17 +1,13 @@
 // `clubdeco export`: the outline as a file at true size, in the format a cutting machine or
 // CAD program takes.
-#include "calc/decoration.h"
-#include "calc/failure.h"
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/gui_application.h"
-#include "drawing/dxf_writer.h"
-#include "drawing/outline.h"
-#include "drawing/pdf_export.h"
-#include "drawing/svg_writer.h"
+#include "cli/hand_over.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/outline_export.h"
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -19,15 +15,12 @@ namespace clubdeco::cli {
 
 namespace {
 
-// Draws the module's record into a vector writer and saves it; nothing is written when the
-// outline does not fit.
-template <typename Writer> void writeVector(const std::string& path, const TParsedArgs&) {
-    const TOutline outline = MapTrueSize(Decoration);
-    Writer writer(TrueSizeUnitsPerMm);
-    writer.SetPenColor(Black);
-    writer.SetPenWidth(1);
-    IssueOps(writer, outline);
-    writer.Save(path);
+void writeSvg(const TDecoration& d, const std::string& path, const TParsedArgs&, const TContext&) {
+    ExportSvg(d, path);
+}
+
+void writeDxf(const TDecoration& d, const std::string& path, const TParsedArgs&, const TContext&) {
+    ExportDxf(d, path);
 }
 
 // The paper of a PDF: A4 unless --paper names another.
@@ -42,18 +35,21 @@ TPaper paperOf(const TParsedArgs& args) {
     throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
 }
 
-// The printout's page as a PDF, through the print job on Qt's PDF printer.
-void writePdf(const std::string& path, const TParsedArgs& args) {
-    const TGuiApplication gui;
-    ExportPdf(path, paperOf(args));
+// The printout's page as a PDF, written by Qt.
+void writePdf(const TDecoration& d, const std::string& path, const TParsedArgs& args,
+              const TContext& context) {
+    if (!context.qt.writePdf) {
+        HandOverToQtProgram(context.argv);
+    }
+    context.qt.writePdf(d, path, paperOf(args));
 }
 
 } // namespace
 
 const std::vector<TExportFormat>& ExportFormats() {
     static const std::vector<TExportFormat> formats = {
-        {"svg", &writeVector<TSvgWriter>},
-        {"dxf", &writeVector<TDxfWriter>},
+        {"svg", &writeSvg},
+        {"dxf", &writeDxf},
         {"pdf", &writePdf},
     };
     return formats;
@@ -67,7 +63,7 @@ std::string ExportFormatNames() {
     return names;
 }
 
-int RunExport(const TParsedArgs& args) {
+int RunExport(const TParsedArgs& args, const TContext& context) {
     const auto output = args.value("output");
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
@@ -90,7 +86,8 @@ int RunExport(const TParsedArgs& args) {
         }
     }
     if (!format) {
-        throw TFailure("Unknown export format '" + name + "' (known: " + ExportFormatNames() + ")");
+        throw TUsageError("Unknown export format '" + name + "': --format takes " +
+                          ExportFormatNames());
     }
     if (args.has("paper")) {
         if (format->name != "pdf") {
@@ -98,8 +95,9 @@ int RunExport(const TParsedArgs& args) {
         }
         paperOf(args); // a paper it does not know is refused before anything is computed
     }
-    ComputeFromArgs(args);
-    format->write(*output, args);
+    TDecoration d{};
+    ComputeFromArgs(args, d);
+    format->write(d, *output, args, context);
     return 0;
 }
 

@@ -55,4 +55,14 @@ std::string JsonNumber(double value) {
     return out;
 }
 
+TJsonArray& TJsonArray::add(std::string json) {
+    body_ += (body_.empty() ? "" : ",") + std::move(json);
+    return *this;
+}
+
+TJsonObject& TJsonObject::add(std::string_view key, std::string json) {
+    body_ += (body_.empty() ? "" : ",") + JsonString(key) + ":" + std::move(json);
+    return *this;
+}
+
 } // namespace clubdeco::cli

@@ -13,4 +13,32 @@ std::string JsonString(std::string_view text);
 /// (4.0, -0.0, 1e+300) so that a reader takes it as a floating-point number.
 std::string JsonNumber(double value);
 
+/// A JSON array built element by element; text() gives it whole, brackets included.
+class TJsonArray {
+  public:
+    /// Appends an element given as JSON text.
+    TJsonArray& add(std::string json);
+    std::string text() const { return "[" + body_ + "]"; }
+
+  private:
+    std::string body_;
+};
+
+/// A JSON object built member by member, in order; text() gives it whole, braces included.
+class TJsonObject {
+  public:
+    /// Appends a member whose value is given as JSON text.
+    TJsonObject& add(std::string_view key, std::string json);
+    TJsonObject& add(std::string_view key, const TJsonObject& value) {
+        return add(key, value.text());
+    }
+    TJsonObject& add(std::string_view key, const TJsonArray& value) {
+        return add(key, value.text());
+    }
+    std::string text() const { return "{" + body_ + "}"; }
+
+  private:
+    std::string body_;
+};
+
 } // namespace clubdeco::cli

@@ -1,20 +1,17 @@
 // `clubdeco print`: the outline at true size on a printer, without a dialog, as `lp` would.
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/gui_application.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
-
-#include <QString>
+#include "cli/hand_over.h"
 
 namespace clubdeco::cli {
 
-int RunPrint(const TParsedArgs& args) {
-    ComputeFromArgs(args);
-    const TGuiApplication gui;
-    TQtPrinter printer;
-    printer.SelectPrinter(QString::fromStdString(args.value("printer").value_or("")));
-    PrintOutline(printer);
+int RunPrint(const TParsedArgs& args, const TContext& context) {
+    TDecoration d{};
+    ComputeFromArgs(args, d);
+    if (!context.qt.print) {
+        HandOverToQtProgram(context.argv);
+    }
+    context.qt.print(d, args.value("printer").value_or(""));
     return 0;
 }
 

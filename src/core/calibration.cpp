@@ -1,7 +1,7 @@
 // The calibration page and the correction from its measured rulers.
 #include "core/calibration.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The central failure handler, the error box and the locale's decimal separator.
 #include "ui/application.h"
 
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <QEvent>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // The dialog that takes the measured rulers and stores the printer's correction.
 #include "ui/calibration_dialog.h"
 
+#include "qt/printer_corrections.h"
 #include "ui/application.h"
-#include "ui/printer_corrections.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 // The main window: menus, the scroll area around the form, the exports and the Help pages.
 #include "ui/main_shell.h"
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "ui/application.h"
 #include "ui/help.h"
 #include "ui/settings.h"

@@ -2,10 +2,10 @@
 // painting of the remembered outline.
 #include "ui/main_window.h"
 
-#include "calc/decoration.h"
-#include "calc/number_text.h"
-#include "drawing/mapping.h"
-#include "drawing/painter_canvas.h"
+#include "core/decoration.h"
+#include "core/mapping.h"
+#include "core/number_text.h"
+#include "qt/painter_canvas.h"
 #include "ui/application.h"
 #include "ui/print_dialog.h"
 
@@ -53,12 +53,13 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     resize(460, 169);
     setMinimumSize(460, 160);
 
-    const QString sep = QString::fromStdString(DecimalSeparator());
+    const TEntries initial = DefaultEntries(DecimalSeparator());
+    auto text = [](const std::string& entry) { return QString::fromStdString(entry); };
 
     // Created in tab order; labels take no focus.
-    ER1 = addEdit("ER1", "4" + sep + "385", {64, 8, 73, 21}, false);
-    ER2 = addEdit("ER2", "5" + sep + "97", {64, 40, 73, 21}, false);
-    EDist = addEdit("EDist", "4", {64, 72, 73, 21}, false);
+    ER1 = addEdit("ER1", text(initial.d1), {64, 8, 73, 21}, false);
+    ER2 = addEdit("ER2", text(initial.d2), {64, 40, 73, 21}, false);
+    EDist = addEdit("EDist", text(initial.dist), {64, 72, 73, 21}, false);
     BCompute = addButton("BCompute", "&Compute", {8, 104, 57, 25});
     EUpDist = addEdit("EUpDist", "4", {200, 8, 73, 21}, true);
     EBigR = addEdit("EBigR", "4", {200, 40, 73, 21}, true);
@@ -66,7 +67,7 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     ESideB = addEdit("ESideB", "4", {200, 104, 73, 21}, true);
     EW = addEdit("EW", "4", {360, 8, 73, 21}, true);
     BPrint = addButton("BPrint", "&Print", {80, 104, 57, 25});
-    EShift = addEdit("EShift", "0", {360, 64, 73, 21}, false);
+    EShift = addEdit("EShift", text(initial.shift), {360, 64, 73, 21}, false);
     BPrint->setEnabled(false);
 
     alignLeftEdges({addLabel("LR1", "Diameter 1:", {8, 12, 54, 13}, {.limit = ER1->x()}),

@@ -2,9 +2,9 @@
 // behind the controls.
 #pragma once
 
-#include "drawing/outline.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "core/outline.h"
+#include "qt/qt_printer.h"
+#include "ui/print_decoration.h"
 
 #include <QString>
 #include <QWidget>

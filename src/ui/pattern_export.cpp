@@ -1,27 +1,16 @@
 // The window's exports through the command line's writers.
 #include "ui/pattern_export.h"
 
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "drawing/dxf_writer.h"
-#include "drawing/outline.h"
-#include "drawing/pdf_export.h"
-#include "drawing/svg_writer.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/outline_export.h"
+#include "qt/pdf_export.h"
 
 #include <QFile>
 
 namespace clubdeco::ui {
 
 namespace {
-
-template <typename Writer> void writeVector(const std::string& path) {
-    const TOutline outline = MapTrueSize(Decoration);
-    Writer writer(TrueSizeUnitsPerMm);
-    writer.SetPenColor(Black);
-    writer.SetPenWidth(1);
-    IssueOps(writer, outline);
-    writer.Save(path);
-}
 
 TPaper pdfPaper(const QString& paper) {
     if (paper.isEmpty() || paper == "a4") {
@@ -52,13 +41,13 @@ void ExportPattern(TExportFormat format, const QString& path, const QString& pap
     const std::string file = QFile::encodeName(path).toStdString();
     switch (format) {
     case TExportFormat::Svg:
-        writeVector<TSvgWriter>(file);
+        ExportSvg(Decoration, file);
         break;
     case TExportFormat::Dxf:
-        writeVector<TDxfWriter>(file);
+        ExportDxf(Decoration, file);
         break;
     case TExportFormat::Pdf:
-        ExportPdf(file, pdfPaper(paper));
+        ExportPdf(Decoration, file, pdfPaper(paper));
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/print_dialog.h"
 
-#include "calc/failure.h"
+#include "core/failure.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>

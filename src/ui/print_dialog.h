@@ -6,8 +6,8 @@
 //     void BPrintClick() { PrintDecoration(PD, Printer); }
 #pragma once
 
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "qt/qt_printer.h"
+#include "ui/print_decoration.h"
 
 class QWidget;
 

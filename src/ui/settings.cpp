@@ -30,13 +30,6 @@ QString namePart(QString text, const QString& separator) {
 
 } // namespace
 
-std::unique_ptr<QSettings> UserSettings() {
-    // Named here rather than through the application's name, which stays the platform's
-    // default (it is the error box's caption).
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "clubdeco",
-                                       "clubdeco");
-}
-
 QString SuggestedFileName(const QString& diameter1, const QString& diameter2,
                           const QString& distance, const QString& separator,
                           const QString& extension) {

@@ -3,14 +3,11 @@
 // design's initial entries.
 #pragma once
 
-#include <QSettings>
+#include "qt/user_settings.h"
+
 #include <QString>
-#include <memory>
 
 namespace clubdeco::ui {
-
-/// The user's settings file: clubdeco/clubdeco.conf under XDG_CONFIG_HOME (~/.config).
-std::unique_ptr<QSettings> UserSettings();
 
 /// A file name that states the pattern, such as "club-4.385-5.97-4.svg": the entries as typed,
 /// the decimal separator `separator` written as ".", and every character that a file name on

@@ -1,9 +1,10 @@
 // The template's pages on a printer, and the preview dialog that shows them.
 #include "ui/template_preview.h"
 
-#include "calc/failure.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/printing.h"
+#include "qt/qt_printer.h"
 #include "ui/application.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ void PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options) {
         throw TFailure("The " + options.layout.toStdString() + " layout is not available yet");
     }
     TQtPrinter target(printer);
-    PrintOutline(target);
+    PrintOutline(Decoration, target);
 }
 
 TTemplatePreview::TTemplatePreview(QPrinter& printer, const TTemplateOptions& options,

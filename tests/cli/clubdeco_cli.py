@@ -6,14 +6,15 @@ import subprocess
 EXECUTABLE = os.environ.get("CLUBDECO", "clubdeco")
 
 
-def run(*args, env=None, locale="C.UTF-8"):
-    """Runs clubdeco with args (no shell) in a plain locale; returns the CompletedProcess."""
+def run(*args, env=None, locale="C.UTF-8", executable=None):
+    """Runs clubdeco (or `executable`) with args (no shell) in a plain locale; returns the
+    CompletedProcess."""
     environment = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
     environment.pop("LANG", None)
     if locale is not None:
         environment["LANG"] = locale
     environment.update(env or {})
-    return subprocess.run([EXECUTABLE, *args], capture_output=True, text=True,
+    return subprocess.run([executable or EXECUTABLE, *args], capture_output=True, text=True,
                           env=environment, timeout=60)
 
 

@@ -135,9 +135,17 @@ class DxfTest(ExportTest):
                 lines = [e for e in entities if e.dxftype() == "LINE"]
                 self.assertEqual(len(lines), 2)
 
-                # CAD's y points up: the device's y is mirrored.
+                # CAD's y points up: the page's y is mirrored, and the frame the SVG of the
+                # same pattern shows (the drawing with a margin) has its lower-left corner at
+                # CAD's origin, so the drawing lies in positive coordinates.
+                root = ET.parse(self.export("svg", entries)).getroot()
+                frame_left, frame_top, _, frame_height = map(float, root.get("viewBox").split())
+
                 def cad(p):
-                    return (p[0], -p[1])
+                    return (p[0] - frame_left, frame_top + frame_height - p[1])
+                # The drawing's lowest x and y lie at the 2 mm margin.
+                self.assertTrue(close(doc.header["$EXTMIN"][:2], (2, 2)),
+                                doc.header["$EXTMIN"])
                 apex = cad(geometry["apex"])
                 wanted = [geometry["outer"]] + ([geometry["inner"]] if geometry["inner"][0] else [])
                 self.assertEqual(len(arcs), len(wanted))
@@ -229,8 +237,8 @@ class FailureTest(unittest.TestCase):
              "Cannot write"),
             ("output is a directory", ["--format", "svg"], self.dir.name + "/", 1,
              "Cannot write"),
-            ("unknown format", ["--format", "png"], target, 1, "Unknown export format 'png'"),
-            ("unknown format from the extension", [], target + ".png", 1,
+            ("unknown format", ["--format", "png"], target, 2, "Unknown export format 'png'"),
+            ("unknown format from the extension", [], target + ".png", 2,
              "Unknown export format 'png'"),
             ("entry refused", ["--diameter1", "abc"], target, 1, "'abc' is not a valid"),
         ]
@@ -268,7 +276,7 @@ class FailureTest(unittest.TestCase):
                                 text=True, env=env)
         self.assertEqual(result.returncode, 0, result.stderr)
         text = open(target).read()
-        self.assertIn('width="179.675434mm"', text)
+        self.assertIn('width="179.675315mm"', text)
         self.assertNotRegex(text, r"\d,\d")
 
 

@@ -1,5 +1,5 @@
 // The calibration page's rulers and scale box, and the correction from measured rulers.
-#include "calc/failure.h"
+#include "core/failure.h"
 #include "core/calibration.h"
 
 #include <algorithm>

@@ -4,11 +4,11 @@
 // Input: lines "separator\nd1\nd2\ndist\nshift" (missing lines are empty entries). Failures may
 // only be TFailure with one of the known messages; every stored field must be finite and its
 // text must read back to within the 15 digits written.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/mapping.h"
-#include "drawing/outline.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/mapping.h"
+#include "core/number_text.h"
+#include "core/outline.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -20,14 +20,6 @@
 using namespace clubdeco;
 
 namespace {
-
-constexpr double TDecoration::*AllFields[] = {
-    &TDecoration::Dist,      &TDecoration::UpDist, &TDecoration::R1,    &TDecoration::R2,
-    &TDecoration::BigR,      &TDecoration::RDiff,  &TDecoration::SideA, &TDecoration::SideB,
-    &TDecoration::SideDiff,  &TDecoration::Height, &TDecoration::Alpha, &TDecoration::EdgeRise,
-    &TDecoration::InnerRise, &TDecoration::W,      &TDecoration::Shift, &TDecoration::PixPerMmX,
-    &TDecoration::PixPerMmY,
-};
 
 std::vector<std::string_view> splitLines(std::string_view input, std::size_t count) {
     std::vector<std::string_view> parts;
@@ -50,8 +42,8 @@ bool isKnownFault(std::string_view message) {
 }
 
 void checkFieldsReadBack() {
-    for (const auto field : AllFields) {
-        const double value = Decoration.*field;
+    for (const TDecorationField& field : DecorationFields) {
+        const double value = Decoration.*field.field;
         fuzz::Require(std::isfinite(value), "a stored field is not finite");
         const std::string text = FormatNumber(value);
         Extended back = 0;

@@ -4,9 +4,9 @@
 // The first byte picks the decimal separator; the rest is the entry. A refusal must carry the
 // entry verbatim; an accepted entry must match the grammar and agree with strtold to 1e-15;
 // its value written by FormatNumber must read back.
-#include "calc/decimal_digits.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/decimal_digits.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "fuzz_check.h"
 
 #include <cerrno>

@@ -46,9 +46,10 @@ def read(pdf, page=1):
     for path in page_el.iter("stroke_path"):
         a, b, c, d, e, f = _numbers(path.get("transform"))
 
+        # The transform takes the path to MuPDF's device space: points from the page's
+        # top-left corner, y already downward.
         def to_mm(x, y):
-            px, py = a * x + c * y + e, b * x + d * y + f
-            return ((px - x0) * PT_TO_MM, (height_pt - (py - y0)) * PT_TO_MM)
+            return ((a * x + c * y + e) * PT_TO_MM, (b * x + d * y + f) * PT_TO_MM)
 
         # A line width in user units grows with the transform's scale.
         scale = math.sqrt(abs(a * d - b * c))

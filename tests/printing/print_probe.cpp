@@ -2,11 +2,11 @@
 // would, for the tests that measure the printed PDF. Prints one JSON object: the printable
 // area's origin on the paper, the measured scale, and the message of a forced failure.
 // Usage: print_probe --printer QUEUE [--shift S] [--fail-first]
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "qt/qt_printer.h"
+#include "ui/print_decoration.h"
 #include "ui/print_dialog.h"
 
 #include <QApplication>

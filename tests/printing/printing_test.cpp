@@ -1,15 +1,15 @@
 // The print job against stand-ins for the dialog and the printer: the order of its steps, the
 // printer's scale, and what a cancel, a zero printable size or a failed job leave behind.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/outline.h"
-#include "drawing/printing.h"
-#include "drawing/recording_canvas.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/outline.h"
+#include "core/recording_canvas.h"
+#include "ui/print_decoration.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,7 +114,7 @@ TEST_F(PrintingTest, ConfirmMeasuresBeforeTheDocumentThenPrintsOnePage) {
 // where whole millimetres (202) would make the printout 0.4% too large.
 TEST_F(PrintingTest, ScaleIsPixelsOverTheExactPrintableSize) {
     TFakePrinter printer;
-    PrintOutline(printer);
+    PrintOutline(Decoration, printer);
     EXPECT_NEAR(Decoration.PixPerMmX, 1200 / 25.4, 1e-12);
     EXPECT_NEAR(Decoration.PixPerMmY, 1200 / 25.4, 1e-12);
     // The apex lands 105 mm from the printable area's left edge, at the top edge for Shift 0.
@@ -129,7 +129,9 @@ struct TZeroSizeCase {
     const char* message;
     bool yMeasured; ///< PixPerMmY is written before the width fails
 };
-void PrintTo(const TZeroSizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TZeroSizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ZeroPrintableSize : public PrintingTest,
                           public ::testing::WithParamInterface<TZeroSizeCase> {};
@@ -175,7 +177,9 @@ struct TFailedJobCase {
     const char* shift; ///< a shift so large that the outline leaves the device's range
     const char* message;
 };
-void PrintTo(const TFailedJobCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TFailedJobCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedJob : public PrintingTest, public ::testing::WithParamInterface<TFailedJobCase> {};
 

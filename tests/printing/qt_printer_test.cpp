@@ -1,12 +1,12 @@
 // The printer object and the print dialog on Qt's real print system: jobs on PDF files, the
 // printer's refusals, and a dialog cancelled on a real CUPS queue.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
-#include "drawing/mapping.h"
-#include "drawing/pdf_export.h"
-#include "drawing/printing.h"
-#include "drawing/qt_printer.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/mapping.h"
+#include "core/number_text.h"
+#include "core/printing.h"
+#include "qt/pdf_export.h"
+#include "qt/qt_printer.h"
 #include "ui/print_dialog.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ class QtPrinterTest : public ::testing::Test {
 
 TEST_F(QtPrinterTest, ScaleIsTheDeviceResolution) {
     TQtPrinter printer(pdf);
-    PrintOutline(printer);
+    PrintOutline(Decoration, printer);
     EXPECT_NEAR(Decoration.PixPerMmX, 1200 / 25.4, 1e-12);
     EXPECT_NEAR(Decoration.PixPerMmY, 1200 / 25.4, 1e-12);
     EXPECT_GT(QFileInfo(path).size(), 0);
@@ -72,7 +72,7 @@ TEST_F(QtPrinterTest, AbandonedJobWritesNothingAndFreesThePrinter) {
     printer.Abort();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FAILURE(printer.Canvas(), messages::PrinterNotValid);
-    PrintOutline(printer);
+    PrintOutline(Decoration, printer);
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
@@ -82,7 +82,7 @@ TEST_F(QtPrinterTest, NothingToPrintToIsNoDefaultPrinter) {
     nowhere.setOutputFormat(QPrinter::PdfFormat);
     ASSERT_TRUE(nowhere.outputFileName().isEmpty());
     TQtPrinter printer(nowhere);
-    EXPECT_FAILURE(PrintOutline(printer), messages::NoDefaultPrinter);
+    EXPECT_FAILURE(PrintOutline(Decoration, printer), messages::NoDefaultPrinter);
 }
 
 TEST_F(QtPrinterTest, UnknownPrinterNameIsNotValid) {
@@ -93,19 +93,19 @@ TEST_F(QtPrinterTest, UnknownPrinterNameIsNotValid) {
 TEST_F(QtPrinterTest, UnwritableFileFailsAtTheEndOfTheJob) {
     pdf.setOutputFileName(dir.filePath("missing/folder/page.pdf"));
     TQtPrinter printer(pdf);
-    EXPECT_FAILURE(PrintOutline(printer), messages::PrinterNotValid);
+    EXPECT_FAILURE(PrintOutline(Decoration, printer), messages::PrinterNotValid);
     printer.BeginDoc(); // the failed job is not left open
     printer.Abort();
 }
 
 TEST_F(QtPrinterTest, ExportReplacesTheTargetOnlyWhenDone) {
     const std::string target = dir.filePath("pattern.pdf").toStdString();
-    ExportPdf(target, TPaper::A4);
+    ExportPdf(Decoration, target, TPaper::A4);
     const qint64 size = QFileInfo(QString::fromStdString(target)).size();
     EXPECT_GT(size, 0);
 
     ComputeDecoration("4.385", "5.97", "4", "100000000");
-    EXPECT_FAILURE(ExportPdf(target, TPaper::A4), OutOfRangeMessage);
+    EXPECT_FAILURE(ExportPdf(Decoration, target, TPaper::A4), OutOfRangeMessage);
     EXPECT_EQ(QFileInfo(QString::fromStdString(target)).size(), size);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();

@@ -1,8 +1,8 @@
 // The central failure handler: the box's text, its look, and failures stopped at the
 // application; the decimal separator read from a locale.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui_tests.h"

@@ -1,11 +1,11 @@
 // The main window around the form: menus and their access keys, the actions' enabled states,
 // the scroll area that reaches large outlines, exports, template options and Help, offscreen.
-#include "calc/decoration.h"
-#include "calc/number_text.h"
+#include "core/decoration.h"
+#include "core/number_text.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/main_shell.h"
-#include "ui/printer_corrections.h"
+#include "qt/printer_corrections.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"

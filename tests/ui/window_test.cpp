@@ -1,8 +1,8 @@
 // FMain in an offscreen window: the form as designed, Compute and its failures, keys, the
 // decimal separator and the remembered outline.
-#include "calc/decoration.h"
-#include "calc/failure.h"
-#include "calc/number_text.h"
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui_tests.h"

@@ -1,0 +1,26 @@
+// The outline as a file at true size, placed as the print places it.
+#pragma once
+
+#include "core/decoration.h"
+#include "core/page_surface.h"
+
+#include <string>
+
+namespace clubdeco {
+
+/// The paper of a PDF page.
+enum class TPaper { A4, Letter };
+
+/// The pen of exported cut lines: black, 0.1 mm, solid.
+TPenMm ExportPen();
+
+/// Strokes the outline of `d` on the surface's current page at the print's place: the apex
+/// 105 mm from the page's left edge and Shift × 10 mm below its top.
+void StrokeOutline(TPageSurface& surface, const TDecoration& d, const TPenMm& pen);
+
+/// Writes the outline of `d` as SVG or DXF, framed to the drawing with a small margin. A
+/// failure (TFailure) leaves no file behind and an earlier file at `path` intact.
+void ExportSvg(const TDecoration& d, const std::string& path);
+void ExportDxf(const TDecoration& d, const std::string& path);
+
+} // namespace clubdeco

@@ -1,0 +1,33 @@
+#include "core/printing.h"
+
+#include "core/checked_arith.h"
+#include "core/decoration.h"
+#include "core/mapping.h"
+#include "core/outline.h"
+
+namespace clubdeco {
+
+void PrintOutline(TDecoration& d, TPrinter& printer) {
+    // Pixels over the exact printable size: whole millimetres would make the template up to
+    // 0.3% too small or too large, and a cut template of the club's circumference would not
+    // close. A size of 0 fails here, before any document is started.
+    const Extended heightPx = printer.PageHeight();
+    d.PixPerMmY = checked::Store(checked::Div(heightPx, printer.PrintableHeightMm()));
+    const Extended widthPx = printer.PageWidth();
+    d.PixPerMmX = checked::Store(checked::Div(widthPx, printer.PrintableWidthMm()));
+
+    printer.BeginDoc();
+    try {
+        TCanvas& canvas = printer.Canvas();
+        canvas.SetPenWidth(1);
+        canvas.SetPenColor(Black);
+        IssueOps(canvas, MapOutline(d, PrintMappingX(d), PrintMappingY(d)));
+        printer.EndDoc();
+    } catch (...) {
+        // Left open, the job would refuse every later print with "Printing in progress".
+        printer.Abort();
+        throw;
+    }
+}
+
+} // namespace clubdeco

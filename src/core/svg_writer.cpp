@@ -1,0 +1,163 @@
+#include "core/svg_writer.h"
+
+#include "core/file_output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace clubdeco {
+
+namespace {
+
+std::string point(TPointMm p) {
+    return FormatDecimal(p.x) + " " + FormatDecimal(p.y);
+}
+
+std::string hexColor(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFFu));
+    return text;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void arc(std::string& out, const TArcMm& arc) {
+    // SVG's y axis points down like the page's, so the positive-angle direction of the sweep
+    // flag (1) runs clockwise as seen, while a positive sweep runs counter-clockwise: flag 0.
+    const std::string radius = FormatDecimal(arc.radius);
+    const std::string radii = radius + " " + radius + " 0 ";
+    const char* direction = arc.sweep >= 0 ? " 0 " : " 1 ";
+    out += "M" + point(arc.start()) + " ";
+    if (std::fabs(arc.sweep) >= 2 * std::numbers::pi) {
+        // One arc command cannot close a circle on itself; two halves do.
+        const double half = arc.sweep >= 0 ? std::numbers::pi : -std::numbers::pi;
+        out += "A" + radii + "0" + direction + point(arc.pointAt(arc.startAngle + half)) + " ";
+        out += "A" + radii + "0" + direction + point(arc.start()) + " ";
+        return;
+    }
+    const char* large = std::fabs(arc.sweep) > std::numbers::pi ? "1" : "0";
+    out += "A" + radii + large + direction + point(arc.end()) + " ";
+}
+
+std::string pathData(const TPathMm& path, bool closed) {
+    std::string out;
+    for (const TSegmentMm& segment : path.segments) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            out += (closed && !out.empty() ? "L" : "M") + point(line->from) + " L" +
+                   point(line->to) + " ";
+        } else {
+            arc(out, std::get<TArcMm>(segment));
+        }
+    }
+    if (closed) {
+        out += "Z";
+    } else if (!out.empty()) {
+        out.pop_back();
+    }
+    return out;
+}
+
+const char* roleName(TRole role) {
+    switch (role) {
+    case TRole::Cut:
+        return "cut";
+    case TRole::Fold:
+        return "fold";
+    case TRole::Guide:
+        return "guide";
+    case TRole::Mark:
+        return "mark";
+    case TRole::Label:
+        return "label";
+    }
+    return "cut";
+}
+
+std::string element(const TVectorFile::TItem& item) {
+    using K = TVectorFile::TItem::Kind;
+    switch (item.kind) {
+    case K::Stroke: {
+        std::string out = "<path fill=\"none\" stroke=\"" + hexColor(item.pen.color) +
+                          "\" stroke-width=\"" + FormatDecimal(item.pen.widthMm) + "\"";
+        if (!item.pen.dashMm.empty()) {
+            std::string dashes;
+            for (const double dash : item.pen.dashMm) {
+                dashes += (dashes.empty() ? "" : " ") + FormatDecimal(dash);
+            }
+            out += " stroke-dasharray=\"" + dashes + "\"";
+        }
+        return out + " d=\"" + pathData(item.path, false) + "\"/>\n";
+    }
+    case K::Fill:
+        return "<path fill=\"" + hexColor(item.color) + "\" stroke=\"none\" d=\"" +
+               pathData(item.path, true) + "\"/>\n";
+    case K::Text: {
+        const TTextMm& t = item.text;
+        static const char* anchors[] = {"start", "middle", "end"};
+        std::string out = "<text x=\"" + FormatDecimal(t.at.x) + "\" y=\"" + FormatDecimal(t.at.y) +
+                          "\" font-size=\"" + FormatDecimal(t.heightMm) +
+                          "\" font-family=\"sans-serif\" fill=\"" + hexColor(t.color) +
+                          "\" text-anchor=\"" + anchors[static_cast<int>(t.anchor)] + "\"";
+        if (t.angle != 0) {
+            // SVG's rotation is clockwise as seen; the text's angle counter-clockwise.
+            out += " transform=\"rotate(" + FormatDecimal(-t.angle * 180 / std::numbers::pi) + " " +
+                   point(t.at) + ")\"";
+        }
+        return out + ">" + escaped(t.text) + "</text>\n";
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string TSvgWriter::document(const TBoxMm& frame, const TBoxMm&,
+                                 const std::vector<TItem>& items) const {
+    const std::string width = FormatDecimal(frame.width());
+    const std::string height = FormatDecimal(frame.height());
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
+           "mm\" height=\"" + height + "mm\" viewBox=\"" + FormatDecimal(frame.left) + " " +
+           FormatDecimal(frame.top) + " " + width + " " + height + "\">\n";
+    for (const TItem& item : items) {
+        if (item.role() == TRole::Cut) {
+            out += element(item);
+        }
+    }
+    for (const TRole role : {TRole::Fold, TRole::Guide, TRole::Mark, TRole::Label}) {
+        std::string group;
+        for (const TItem& item : items) {
+            if (item.role() == role) {
+                group += element(item);
+            }
+        }
+        if (!group.empty()) {
+            out += "<g id=\"" + std::string(roleName(role)) + "\">\n" + group + "</g>\n";
+        }
+    }
+    return out + "</svg>\n";
+}
+
+} // namespace clubdeco

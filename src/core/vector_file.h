@@ -1,0 +1,64 @@
+// Vector files at true size (SVG, DXF): one page surface in millimetres for every format. The
+// surface keeps what is drawn on its one page; the document is written from it at the end:
+// the frame, then each item in order, each format in a subclass.
+#pragma once
+
+#include "core/geometry.h"
+#include "core/page_surface.h"
+
+#include <string>
+#include <vector>
+
+namespace clubdeco {
+
+class TVectorFile : public TPageSurface {
+  public:
+    /// The document's frame: the page as begun, or the drawing's bounds with MarginMm on every
+    /// side (the size given to BeginPage is then not used), so that cutting software finds
+    /// every stroke inside the canvas. Coordinates are the page's either way.
+    enum class TFrame { Page, Drawing };
+    static constexpr double MarginMm = 2;
+    /// Beyond this distance from the page's origin (214 m) a file is refused: readers take
+    /// coordinates of at most ten significant digits.
+    static constexpr double MaxCoordinateMm = 214748.3647;
+
+    explicit TVectorFile(TFrame frame = TFrame::Page) : frame_(frame) {}
+
+    /// The one page of the file; a second page throws TFailure.
+    void BeginPage(double widthMm, double heightMm) override;
+    void Stroke(const TPathMm& path, const TPenMm& pen) override;
+    void Fill(const TPathMm& path, Color color, TRole role) override;
+    void Text(const TTextMm& text) override;
+    void EndPage() override {}
+
+    /// One thing drawn, in the order drawn.
+    struct TItem {
+        enum class Kind { Stroke, Fill, Text };
+        Kind kind;
+        TPathMm path; ///< strokes and fills
+        TPenMm pen;   ///< strokes
+        Color color;  ///< fills
+        TTextMm text; ///< texts
+        TRole role() const { return kind == Kind::Text ? text.role : pen.role; }
+    };
+
+    /// The whole file's text. Throws TFailure when a coordinate is out of range.
+    std::string Document() const;
+    /// Writes the document to `path` through a new file beside it that replaces `path` only
+    /// once complete. Throws TFailure.
+    void Save(const std::string& path) const;
+
+  protected:
+    /// The document of `items` in `frame` (page millimetres, y down).
+    virtual std::string document(const TBoxMm& frame, const TBoxMm& drawing,
+                                 const std::vector<TItem>& items) const = 0;
+
+  private:
+    TFrame frame_;
+    bool begun_ = false;
+    double widthMm_ = 0;
+    double heightMm_ = 0;
+    std::vector<TItem> items_;
+};
+
+} // namespace clubdeco

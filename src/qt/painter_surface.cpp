@@ -1,0 +1,121 @@
+#include "qt/painter_surface.h"
+
+#include "core/arc_geometry.h"
+
+#include <QPagedPaintDevice>
+#include <QPainterPath>
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+namespace clubdeco {
+
+TPainterSurface::TPainterSurface(QPainter& painter, double pixelsPerMm, QPagedPaintDevice* device)
+    : painter_(painter), scale_(pixelsPerMm), paged_(device) {}
+
+void TPainterSurface::BeginPage(double, double) {
+    // The device's first page is open once the painter is; its size is the device's own.
+    if (pages_++ > 0 && paged_ != nullptr) {
+        paged_->newPage();
+    }
+}
+
+QPainterPath TPainterSurface::painterPath(const TPathMm& path, bool closed) const {
+    QPainterPath out;
+    bool first = true;
+    auto moveOrLine = [&](QPointF p) {
+        if (first || !closed) {
+            out.moveTo(p);
+        } else {
+            out.lineTo(p);
+        }
+        first = false;
+    };
+    for (const TSegmentMm& segment : path.segments) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            moveOrLine(device(line->from));
+            out.lineTo(device(line->to));
+            continue;
+        }
+        const auto& arc = std::get<TArcMm>(segment);
+        if (arc.radius == 0 || arc.sweep == 0) {
+            continue;
+        }
+        // Counter-clockwise on the device, whichever way the arc runs: a clockwise arc is
+        // the same curve taken from its end.
+        TArcGeometry geometry;
+        geometry.centre = {arc.centre.x * scale_, arc.centre.y * scale_};
+        geometry.rx = geometry.ry = arc.radius * scale_;
+        const double sweep = std::min(std::fabs(arc.sweep), 2 * std::numbers::pi);
+        geometry.startAngle = arc.sweep >= 0 ? arc.startAngle : arc.startAngle + arc.sweep;
+        geometry.sweep = sweep;
+        const std::vector<TCubic> cubics = ArcToCubics(geometry);
+        if (arc.sweep >= 0) {
+            moveOrLine({cubics.front().p0.x, cubics.front().p0.y});
+            for (const TCubic& c : cubics) {
+                out.cubicTo(c.c1.x, c.c1.y, c.c2.x, c.c2.y, c.p1.x, c.p1.y);
+            }
+        } else {
+            moveOrLine({cubics.back().p1.x, cubics.back().p1.y});
+            for (auto c = cubics.rbegin(); c != cubics.rend(); ++c) {
+                out.cubicTo(c->c2.x, c->c2.y, c->c1.x, c->c1.y, c->p0.x, c->p0.y);
+            }
+        }
+    }
+    if (closed) {
+        out.closeSubpath();
+    }
+    return out;
+}
+
+void TPainterSurface::Stroke(const TPathMm& path, const TPenMm& pen) {
+    QPen qpen(QColor::fromRgb(pen.color & 0xFFFFFFu));
+    qpen.setWidthF(pen.widthMm * scale_);
+    // Flat caps: a line stops at its end point instead of reaching half a width beyond it.
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (!pen.dashMm.empty() && pen.widthMm > 0) {
+        // Qt counts dashes in pen widths.
+        QList<qreal> pattern;
+        for (const double dash : pen.dashMm) {
+            pattern.append(dash / pen.widthMm);
+        }
+        if (pattern.size() % 2 != 0) {
+            pattern.append(pattern);
+        }
+        qpen.setDashPattern(pattern);
+    }
+    painter_.save();
+    painter_.setPen(qpen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(painterPath(path, false));
+    painter_.restore();
+}
+
+void TPainterSurface::Fill(const TPathMm& path, Color color, TRole) {
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QColor::fromRgb(color & 0xFFFFFFu));
+    painter_.drawPath(painterPath(path, true));
+    painter_.restore();
+}
+
+void TPainterSurface::Text(const TTextMm& text) {
+    painter_.save();
+    QFont font("Sans Serif");
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.heightMm * scale_))));
+    painter_.setFont(font);
+    painter_.setPen(QColor::fromRgb(text.color & 0xFFFFFFu));
+    painter_.translate(device(text.at));
+    // Counter-clockwise as seen is a negative rotation for Qt (y down).
+    painter_.rotate(-text.angle * 180 / std::numbers::pi);
+    const QString s = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
+    const double width = painter_.fontMetrics().horizontalAdvance(s);
+    const double dx = text.anchor == TTextMm::Anchor::Start    ? 0
+                      : text.anchor == TTextMm::Anchor::Middle ? -width / 2
+                                                               : -width;
+    painter_.drawText(QPointF(dx, 0), s);
+    painter_.restore();
+}
+
+} // namespace clubdeco

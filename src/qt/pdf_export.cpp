@@ -1,0 +1,67 @@
+#include "qt/pdf_export.h"
+
+#include "core/failure.h"
+#include "core/file_output.h"
+#include "core/mapping.h"
+#include "core/outline.h"
+#include "core/outline_export.h"
+#include "qt/painter_surface.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace clubdeco {
+
+namespace {
+
+constexpr int Dpi = 1200;
+
+// A complete PDF starts with its header and ends with the end-of-file marker (and maybe a
+// line break).
+bool isCompletePdf(const QByteArray& bytes) {
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper) {
+    // The page refuses what a 1200-dpi printout of the same page would refuse.
+    TDecoration atDpi = d;
+    atDpi.PixPerMmX = atDpi.PixPerMmY = Dpi / 25.4;
+    MapOutline(atDpi, PrintMappingX(atDpi), PrintMappingY(atDpi));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(Dpi);
+        // The whole paper is the page: positions are measured from the paper's edges.
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
+        }
+        const double pixelsPerMm = Dpi / 25.4;
+        TPainterSurface surface(painter, pixelsPerMm, &pdf);
+        const QSizeF pageMm = pdf.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        surface.BeginPage(pageMm.width(), pageMm.height());
+        TPenMm pen = ExportPen();
+        pen.widthMm = 1 / pixelsPerMm; // one device pixel, as the printer's page has
+        StrokeOutline(surface, d, pen);
+        surface.EndPage();
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    if (!isCompletePdf(bytes)) {
+        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
+    }
+    WriteFileReplacing(path,
+                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+} // namespace clubdeco

@@ -1,0 +1,19 @@
+// The outline at true size as a one-page vector PDF, written by Qt's PDF writer in memory.
+#pragma once
+
+#include "core/decoration.h"
+#include "core/outline_export.h"
+
+#include <string>
+
+namespace clubdeco {
+
+/// Writes the outline of `d` into a PDF file at `path` on a page of `paper`, the whole page
+/// being the printable area: the apex lies 105 mm from the page's left edge and Shift × 10 mm
+/// below its top, in a pen of one 1200-dpi pixel. The file is written beside the target and
+/// renamed over it, so a failure (TFailure) leaves no file behind and an earlier file at
+/// `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
+/// as a printout would be. Needs a QGuiApplication.
+void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
+
+} // namespace clubdeco

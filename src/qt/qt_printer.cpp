@@ -1,0 +1,111 @@
+#include "qt/qt_printer.h"
+
+#include "core/failure.h"
+#include "qt/painter_canvas.h"
+
+#include <QPainter>
+#include <QPrinterInfo>
+
+namespace clubdeco {
+
+TQtPrinter::TQtPrinter()
+    : owned_(std::make_unique<QPrinter>(QPrinter::HighResolution)), printer_(*owned_) {}
+
+TQtPrinter::TQtPrinter(QPrinter& printer) : printer_(printer) {}
+
+TQtPrinter::~TQtPrinter() = default;
+
+void TQtPrinter::SelectPrinter(const QString& name) {
+    if (page_) {
+        throw TFailure(messages::PrintingInProgress);
+    }
+    const QString chosen = name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+    if (chosen.isEmpty()) {
+        throw TFailure(messages::NoDefaultPrinter);
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(chosen)) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    printer_.setPrinterName(chosen);
+}
+
+void TQtPrinter::checkSelected() const {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        // Qt falls back to PDF output when the system has no printer at all; without a file
+        // named there is nothing to print to.
+        if (printer_.outputFileName().isEmpty()) {
+            throw TFailure(messages::NoDefaultPrinter);
+        }
+        return;
+    }
+    if (printer_.printerName().isEmpty()) {
+        throw TFailure(messages::NoDefaultPrinter);
+    }
+    if (!printer_.isValid()) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+}
+
+int TQtPrinter::PageWidth() {
+    checkSelected();
+    return printer_.width();
+}
+
+int TQtPrinter::PageHeight() {
+    checkSelected();
+    return printer_.height();
+}
+
+// The size the printable pixels cover: pixels over pixels per millimetre. Qt's own millimetre
+// rectangle is rounded to 0.01 mm and its page to whole points (an A4 page is 595 pt, 209.9
+// mm), so a scale taken from it is up to 0.05% off the scale the device draws at.
+Extended TQtPrinter::PrintableWidthMm() {
+    checkSelected();
+    return static_cast<Extended>(printer_.width()) * 25.4L / printer_.resolution();
+}
+
+Extended TQtPrinter::PrintableHeightMm() {
+    checkSelected();
+    return static_cast<Extended>(printer_.height()) * 25.4L / printer_.resolution();
+}
+
+void TQtPrinter::BeginDoc() {
+    if (page_) {
+        throw TFailure(messages::PrintingInProgress);
+    }
+    checkSelected();
+    page_.emplace();
+}
+
+TCanvas& TQtPrinter::Canvas() {
+    if (!page_) {
+        // Only an open job's page can be drawn on.
+        throw TFailure(messages::PrinterNotValid);
+    }
+    return *page_;
+}
+
+void TQtPrinter::EndDoc() {
+    if (!page_) {
+        return;
+    }
+    // The job is over whatever happens below: a failure must not leave it open.
+    const TRecordingCanvas page = std::move(*page_);
+    page_.reset();
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+    TPainterCanvas canvas(painter);
+    page.Replay(canvas);
+    if (!painter.end()) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+}
+
+void TQtPrinter::Abort() {
+    page_.reset();
+}
+
+} // namespace clubdeco

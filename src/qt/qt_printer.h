@@ -1,0 +1,56 @@
+// The printer object on Qt's print system: a QPrinter printing to a CUPS queue or a PDF file.
+//
+// Qt cannot abandon a job once its painter has begun (QPrinter::abort() does nothing for CUPS
+// queues and PDF files: the page is printed anyway), so the page is drawn into a recording and
+// sent to the device only when the document ends. Abort then simply discards the recording.
+#pragma once
+
+#include "core/printing.h"
+#include "core/recording_canvas.h"
+
+#include <QPrinter>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace clubdeco {
+
+class TQtPrinter : public TPrinter {
+  public:
+    /// A printer object of its own at the device's full resolution, on the printer Qt picks
+    /// (the system's default, else the first; PDF output when there is none).
+    TQtPrinter();
+    /// Prints through `printer`, which must outlive this object.
+    explicit TQtPrinter(QPrinter& printer);
+    /// Abandons a job still open.
+    ~TQtPrinter() override;
+
+    TQtPrinter(const TQtPrinter&) = delete;
+    TQtPrinter& operator=(const TQtPrinter&) = delete;
+
+    QPrinter& qprinter() { return printer_; }
+
+    /// Selects the named printer, or the system's default one when `name` is empty. Throws
+    /// "Printer selected is not valid" for a name the system does not know (Qt would keep the
+    /// previous printer), "There is no default printer currently selected" without a default.
+    void SelectPrinter(const QString& name);
+
+    int PageWidth() override;
+    int PageHeight() override;
+    Extended PrintableWidthMm() override;
+    Extended PrintableHeightMm() override;
+    void BeginDoc() override;
+    TCanvas& Canvas() override;
+    void EndDoc() override;
+    void Abort() override;
+
+  private:
+    /// Throws unless the printer object names something to print to.
+    void checkSelected() const;
+
+    std::unique_ptr<QPrinter> owned_;
+    QPrinter& printer_;
+    std::optional<TRecordingCanvas> page_; ///< the open job's page
+};
+
+} // namespace clubdeco
