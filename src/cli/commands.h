@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/command.h"
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
 
@@ -15,9 +16,14 @@ namespace clubdeco::cli {
 /// needs one, it hands the whole command line over to the Qt program installed beside it.
 struct TQtCommands {
     /// Prints on the named printer (the default when empty); writes the printer's scale.
-    void (*print)(TDecoration& d, const std::string& printerName) = nullptr;
-    /// Writes the one-page PDF.
-    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper) = nullptr;
+    /// Returns what to tell the user (a correction applied), or nothing.
+    std::string (*print)(TDecoration& d, const std::string& printerName) = nullptr;
+    /// Writes the one-page PDF, drawn at the correction stored for `correctFor` when named.
+    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper,
+                     const std::string& correctFor) = nullptr;
+    /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
+    /// what to tell the user.
+    std::string (*calibrate)(const TCalibrateRequest& request) = nullptr;
 };
 
 /// What a command runs with besides its options.
@@ -29,6 +35,7 @@ struct TContext {
 int RunCompute(const TParsedArgs& args, const TContext& context);
 int RunExport(const TParsedArgs& args, const TContext& context);
 int RunPrint(const TParsedArgs& args, const TContext& context);
+int RunCalibrate(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
 /// record into a file, leaving no file behind on failure. `args` carries the format's own

@@ -41,7 +41,7 @@ void writePdf(const TDecoration& d, const std::string& path, const TParsedArgs& 
     if (!context.qt.writePdf) {
         HandOverToQtProgram(context.argv);
     }
-    context.qt.writePdf(d, path, paperOf(args));
+    context.qt.writePdf(d, path, paperOf(args), args.value("correct-for").value_or(""));
 }
 
 } // namespace
@@ -94,6 +94,10 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
             throw TUsageError("--paper applies to --format pdf only");
         }
         paperOf(args); // a paper it does not know is refused before anything is computed
+    }
+    // SVG and DXF are geometry for cutting, in true millimetres: no printer's correction.
+    if (args.has("correct-for") && format->name != "pdf") {
+        throw TUsageError("--correct-for applies to --format pdf only");
     }
     TDecoration d{};
     ComputeFromArgs(args, d);

@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 
+#include <iostream>
+
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
@@ -11,7 +13,10 @@ int RunPrint(const TParsedArgs& args, const TContext& context) {
     if (!context.qt.print) {
         HandOverToQtProgram(context.argv);
     }
-    context.qt.print(d, args.value("printer").value_or(""));
+    const std::string note = context.qt.print(d, args.value("printer").value_or(""));
+    if (!note.empty()) {
+        std::cout << note << "\n";
+    }
     return 0;
 }
 

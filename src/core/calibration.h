@@ -2,8 +2,10 @@
 // scale box) and the correction its measured rulers give.
 #pragma once
 
+#include "core/outline_export.h"
 #include "core/page_surface.h"
 
+#include <optional>
 #include <string>
 
 namespace clubdeco {
@@ -46,6 +48,22 @@ struct TCalibrationLayout {
 
 /// The line on the page that tells the user what to measure.
 extern const char* const CalibrationInstruction;
+
+/// What `clubdeco calibrate` asks of the print system.
+struct TCalibrateRequest {
+    enum class TAction {
+        Print,    ///< print the calibration page on `printer`
+        WritePdf, ///< write it to `output`
+        Store,    ///< store `measured` for `printer`
+        Reset,    ///< remove the correction of `printer`
+        Show,     ///< tell the correction of `printer`
+    };
+    TAction action = TAction::Print;
+    std::string printer;         ///< the printer (CUPS queue); empty for the system's default
+    std::string output;          ///< the PDF file, for WritePdf
+    std::optional<TPaper> paper; ///< the paper; none for the printer's (A4 for a PDF)
+    TScaleCorrection measured;   ///< for Store
+};
 
 /// Draws the calibration page on one page of the given paper: the rulers with millimetre ticks
 /// and numbers every 10 mm, the scale box (inside 100 × 50 mm, outside 4 × 2 in) and the

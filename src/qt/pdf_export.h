@@ -1,6 +1,7 @@
 // The outline at true size as a one-page vector PDF, written by Qt's PDF writer in memory.
 #pragma once
 
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
 
@@ -14,6 +15,9 @@ namespace clubdeco {
 /// renamed over it, so a failure (TFailure) leaves no file behind and an earlier file at
 /// `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
 /// as a printout would be. Needs a QGuiApplication.
-void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
+/// With a correction, the page is drawn at it (about the paper's corner), for printing on the
+/// printer it was measured for.
+void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper,
+               const TScaleCorrection& correction = {});
 
 } // namespace clubdeco

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "qt/painter_canvas.h"
+#include "qt/printer_corrections.h"
 
 #include <QPainter>
 #include <QPrinterInfo>
@@ -106,6 +107,20 @@ void TQtPrinter::EndDoc() {
 
 void TQtPrinter::Abort() {
     page_.reset();
+}
+
+TScaleCorrection TQtPrinter::Correction() {
+    if (correction_) {
+        return *correction_;
+    }
+    if (printer_.outputFormat() != QPrinter::NativeFormat) {
+        return {};
+    }
+    return CorrectionFor(printer_.printerName());
+}
+
+void TQtPrinter::SetCorrection(std::optional<TScaleCorrection> correction) {
+    correction_ = correction;
 }
 
 } // namespace clubdeco

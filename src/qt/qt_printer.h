@@ -43,6 +43,12 @@ class TQtPrinter : public TPrinter {
     TCanvas& Canvas() override;
     void EndDoc() override;
     void Abort() override;
+    /// The correction set for this printer object, else the one stored for the selected
+    /// printer (none for PDF output).
+    TScaleCorrection Correction() override;
+    /// Draws at `correction` whatever the printer (a PDF made for a calibrated printer); none
+    /// brings back the stored one.
+    void SetCorrection(std::optional<TScaleCorrection> correction);
 
   private:
     /// Throws unless the printer object names something to print to.
@@ -51,6 +57,7 @@ class TQtPrinter : public TPrinter {
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
     std::optional<TRecordingCanvas> page_; ///< the open job's page
+    std::optional<TScaleCorrection> correction_;
 };
 
 } // namespace clubdeco

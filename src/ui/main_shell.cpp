@@ -1,8 +1,11 @@
 // The main window: menus, the scroll area around the form, the exports and the Help pages.
 #include "ui/main_shell.h"
 
+#include "core/failure.h"
 #include "core/number_text.h"
+#include "qt/calibration_print.h"
 #include "ui/application.h"
+#include "ui/calibration_dialog.h"
 #include "ui/help.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
@@ -13,6 +16,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -49,7 +55,7 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     patternActions_ << addAction(file, "PrintTemplate", "Print &template…",
                                  [this] { printTemplate(); });
     addAction(file, "TemplateOptions", "Template &options…", [this] { editTemplateOptions(); });
-    addAction(file, "CalibratePrinter", "Calibrate p&rinter…", [] {})->setEnabled(false);
+    addAction(file, "CalibratePrinter", "Calibrate p&rinter…", [this] { calibratePrinter(); });
     file->addSeparator();
     QAction* quit = addAction(file, "Quit", "&Quit", [this] { close(); });
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -148,6 +154,40 @@ void TMainShell::printTemplate() {
         return;
     }
     openTemplatePreview();
+}
+
+void TMainShell::setPrinterChooser(PrinterChooser chooser) {
+    printerChooser_ = std::move(chooser);
+}
+
+void TMainShell::calibratePrinter() {
+    // A printer object of its own: the page takes the whole paper, which Print's must not.
+    QPrinter page(QPrinter::HighResolution);
+    const QString current = form_->printer().qprinter().printerName();
+    if (!current.isEmpty()) {
+        page.setPrinterName(current);
+    }
+    const bool chosen = printerChooser_ ? printerChooser_(page) : [&] {
+        QPrintDialog dialog(&page, this);
+        dialog.setWindowTitle("Print the calibration page");
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen) {
+        return;
+    }
+    if (page.outputFormat() != QPrinter::NativeFormat || page.printerName().isEmpty()) {
+        throw TFailure("A correction belongs to a printer: choose a printer, not a file, for "
+                       "the calibration page");
+    }
+    DrawCalibrationOn(page);
+    TCalibrationDialog measured(page.printerName(), this);
+    if (measured.exec() != QDialog::Accepted || !measured.stored()) {
+        return;
+    }
+    QMessageBox::information(
+        this, "Printer calibrated",
+        "Every print to " + page.printerName() + " now applies the correction " +
+            QString::fromStdString(DescribeCorrection(*measured.stored())) + ".");
 }
 
 void TMainShell::editTemplateOptions() {

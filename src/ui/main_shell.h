@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QScrollArea;
 
 namespace clubdeco::ui {
@@ -41,6 +42,14 @@ class TMainShell : public QMainWindow {
     TTemplatePreview* openTemplatePreview();
     void printTemplate();
 
+    /// Lets the user pick the printer for the calibration page; true when confirmed. Tests put
+    /// an answer here in place of the print dialog.
+    using PrinterChooser = std::function<bool(QPrinter& printer)>;
+    void setPrinterChooser(PrinterChooser chooser);
+    /// Calibrate printer: prints the calibration page on the printer the user picks, then asks
+    /// for the two measured rulers and stores the printer's correction.
+    void calibratePrinter();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +65,7 @@ class TMainShell : public QMainWindow {
     /// Enabled only while the form holds a pattern it can print, as its Print button is.
     QList<QAction*> patternActions_;
     FileChooser fileChooser_;
+    PrinterChooser printerChooser_;
 };
 
 } // namespace clubdeco::ui

@@ -14,12 +14,13 @@
 
 namespace clubdeco::ui {
 
-void PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options) {
+TScaleCorrection PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options) {
     if (options.layout != "page") {
         throw TFailure("The " + options.layout.toStdString() + " layout is not available yet");
     }
     TQtPrinter target(printer);
     PrintOutline(Decoration, target);
+    return target.Correction();
 }
 
 TTemplatePreview::TTemplatePreview(QPrinter& printer, const TTemplateOptions& options,
@@ -40,8 +41,10 @@ TTemplatePreview::TTemplatePreview(QPrinter& printer, const TTemplateOptions& op
 
 void TTemplatePreview::paintPages(QPrinter* printer) {
     warning_.clear();
+    correction_ = {};
+    printerName_ = printer->printerName();
     try {
-        PrintTemplatePages(*printer, options_);
+        correction_ = PrintTemplatePages(*printer, options_);
     } catch (const std::exception& failure) {
         // Shown in the preview rather than in a box over it: the user can change the printer
         // or the options and look again.
@@ -60,6 +63,11 @@ QString TTemplatePreview::warning() const {
 void TTemplatePreview::showSummary() {
     const int pages = pageCount();
     QString text = pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages);
+    if (!correction_.isIdentity()) {
+        // The page carries nothing but the template: the preview tells of the correction.
+        text += " · drawn at the calibration of " + printerName_.toHtmlEscaped() + ": " +
+                QString::fromStdString(DescribeCorrection(correction_));
+    }
     if (!warning_.isEmpty()) {
         text = "<b>Nothing to print:</b> " + warning_.toHtmlEscaped();
     }

@@ -2,6 +2,7 @@
 // code as the printer and the PDF; printing from it goes to the printer chosen there.
 #pragma once
 
+#include "core/calibration.h"
 #include "ui/template_options.h"
 
 #include <QPrintPreviewDialog>
@@ -13,8 +14,9 @@ class QPrinter;
 namespace clubdeco::ui {
 
 /// Draws every page of the template of the last Compute, in the layout of `options`, on
-/// `printer` (a printer, a PDF or a preview) as a print does. Throws TFailure.
-void PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options);
+/// `printer` (a printer, a PDF or a preview) as a print does, at the printer's stored
+/// correction. Returns that correction. Throws TFailure.
+TScaleCorrection PrintTemplatePages(QPrinter& printer, const TTemplateOptions& options);
 
 class TTemplatePreview : public QPrintPreviewDialog {
     Q_OBJECT
@@ -37,6 +39,8 @@ class TTemplatePreview : public QPrintPreviewDialog {
     QPrintPreviewWidget* preview_;
     QLabel* summary_;
     QString warning_;
+    TScaleCorrection correction_;
+    QString printerName_;
 };
 
 } // namespace clubdeco::ui

@@ -2,10 +2,10 @@
 // the scroll area that reaches large outlines, exports, template options and Help, offscreen.
 #include "core/decoration.h"
 #include "core/number_text.h"
+#include "qt/printer_corrections.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/main_shell.h"
-#include "qt/printer_corrections.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -759,4 +760,85 @@ void TestMainShell::previewShowsWhatPrintsOnThePrinterChosenThere() {
     QVERIFY2(darkMatched(previewed, printed, 2) > 0.95, "the preview shows what did not print");
     QVERIFY2(darkMatched(printed, previewed, 2) > 0.95,
              "the print has what the preview did not show");
+}
+
+void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {
+    const QString queue = qEnvironmentVariable("CLUBDECO_TEST_SCALED_PRINTER");
+    const QString out = qEnvironmentVariable("CLUBDECO_TEST_SCALED_PRINTER_OUT");
+    if (queue.isEmpty() || out.isEmpty()) {
+        QSKIP("no drifting CUPS test queue (./test's CUPS service adds it)");
+    }
+    // Calibration needs no Compute: it is about the printer.
+    QVERIFY(action(shell_.get(), "CalibratePrinter")->isEnabled());
+
+    // Cancelled at the print dialog: nothing printed, nothing stored.
+    const QSet<QString> before = jobsOf(queue);
+    shell_->setPrinterChooser([](QPrinter&) { return false; });
+    action(shell_.get(), "CalibratePrinter")->trigger();
+    QCOMPARE(jobsOf(queue), before);
+
+    // A file is no printer to correct.
+    shell_->setPrinterChooser([](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::temp().filePath("clubdeco-calibration-test.pdf"));
+        return true;
+    });
+    action(shell_.get(), "CalibratePrinter")->trigger();
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].contains("choose a printer"), qPrintable(failures_[0]));
+    QCOMPARE(jobsOf(queue), before);
+    failures_.clear();
+
+    // The page goes to the printer chosen; the user enters the rulers; the correction is kept.
+    shell_->setPrinterChooser([&](QPrinter& printer) {
+        printer.setPrinterName(queue);
+        return true;
+    });
+    QString told;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* measured = qobject_cast<TCalibrationDialog*>(modal)) {
+            measured->across().setValue(150.9);
+            measured->down().setValue(149.1);
+            measured->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            told = box->text();
+            box->accept();
+            return;
+        }
+        QTimer::singleShot(20, answer);
+    };
+    QTimer::singleShot(0, answer);
+    action(shell_.get(), "CalibratePrinter")->trigger();
+    QCOMPARE(failures_, QStringList());
+    const TScaleCorrection expected{150 / 150.9, 150 / 149.1};
+    QCOMPARE(StoredCorrection(queue), std::optional(expected));
+    QVERIFY2(told.contains(queue) && told.contains("x 0.99404"), qPrintable(told));
+    const QSet<QString> jobs = jobsOf(queue) - before;
+    QCOMPARE(jobs.size(), 1);
+    // The drifting printer's output of that job is the calibration page: two rulers of 151
+    // ticks each and the scale box, over 300 strokes.
+    const QString page = QDir(out).filePath("job_" + *jobs.begin() + ".pdf");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 30000);
+    QVERIFY(run("mutool", {"trace", page, "1"}).count("<stroke_path") > 300);
+    QFile::remove(page);
+}
+
+void TestMainShell::previewSaysWhichCorrectionItDraws() {
+    const QString queue = qEnvironmentVariable("CLUBDECO_TEST_SCALED_PRINTER");
+    if (queue.isEmpty()) {
+        QSKIP("no drifting CUPS test queue (./test's CUPS service adds it)");
+    }
+    StoreCorrection(queue, {150 / 150.9, 150 / 149.1});
+    shell_->form().printer().SelectPrinter(queue);
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    TTemplatePreview* preview = shell_->openTemplatePreview();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QTRY_COMPARE(preview->pageCount(), 1);
+    QCOMPARE(preview->findChild<QLabel*>("TemplateSummary")->text(),
+             "1 page · drawn at the calibration of " + queue + ": x 0.99404 × y 1.00604");
+    // Drawn at it: the scale the preview's job measured is the printer's times the factors.
+    QVERIFY(std::abs(Decoration.PixPerMmX / Decoration.PixPerMmY - (150 / 150.9) / (150 / 149.1)) <
+            1e-9);
+    preview->close();
 }

@@ -92,6 +92,8 @@ class TestMainShell : public QObject {
     void printerCorrectionsAreKeptPerPrinter();
     void calibrationDialogStoresTheMeasuredCorrection();
     void previewShowsWhatPrintsOnThePrinterChosenThere();
+    void calibratePrinterPrintsThePageAndStoresTheMeasurement();
+    void previewSaysWhichCorrectionItDraws();
 
   private:
     std::unique_ptr<clubdeco::ui::TMainShell> shell_;
