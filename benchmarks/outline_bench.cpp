@@ -2,8 +2,10 @@
 // near the limit of the device's 32-bit range. Run by hand: build/benchmarks/outline_bench.
 #include "core/decoration.h"
 #include "core/dxf_writer.h"
+#include "core/failure.h"
 #include "core/number_text.h"
 #include "core/outline.h"
+#include "core/outline_export.h"
 #include "core/svg_writer.h"
 #include "qt/painter_canvas.h"
 
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -71,13 +74,22 @@ BENCHMARK(paintOnImage)
     ->ArgNames({"scale", "centred"})
     ->Unit(benchmark::kMillisecond);
 
+// The file's document for the default pattern with every length scaled up.
 template <typename Writer> void writeDocument(benchmark::State& state) {
-    computeDefault();
     const double scale = Scales[state.range(0)];
+    auto text = [&](double v) { return std::to_string(v * scale); };
+    TDecoration d{};
+    ComputeInto(d, {text(4.385), text(5.97), text(4), "0"}, ".");
     for (auto _ : state) {
-        Writer writer(TrueSizeUnitsPerMm);
-        DrawOutline(writer, TMapping{0, 0, 15, scale}, TMapping{0, 0, 15, scale});
-        benchmark::DoNotOptimize(writer.Document());
+        Writer writer(TVectorFile::Frame::Drawing);
+        writer.BeginPage(0, 0);
+        StrokeOutline(writer, d, ExportPen());
+        writer.EndPage();
+        try {
+            benchmark::DoNotOptimize(writer.document());
+        } catch (const TFailure&) {
+            // The largest scale lies beyond a file's range: the refusal is what is timed.
+        }
     }
 }
 BENCHMARK_TEMPLATE(writeDocument, TSvgWriter)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -85,6 +85,12 @@ void WriteManPage(std::ostream& out, const char* version) {
            ".TP\n.B 0\nDone.\n"
            ".TP\n.B 1\nFailed; the message on standard error says why.\n"
            ".TP\n.B 2\nMisused: an unknown command or option, or a missing value.\n"
+           ".SH FILES\n"
+           ".TP\n.I /usr/libexec/clubdeco/clubdeco\\-qt\n"
+           "The window, printing and PDF export.\n"
+           ".B clubdeco\n"
+           "itself loads no Qt library: it hands these over to this program, with the same "
+           "arguments.\n"
            ".SH ENVIRONMENT\n"
            ".TP\n.BR LC_ALL ,\\ LC_NUMERIC ,\\ LANG\n"
            "Give the decimal separator of numbers read and written, in this order.\n";

@@ -106,8 +106,8 @@ class TEntities {
 
 } // namespace
 
-std::string TDxfWriter::document(const TBoxMm& frame, const TBoxMm& drawing,
-                                 const std::vector<TItem>& items) const {
+std::string TDxfWriter::write(const TBoxMm& frame, const TBoxMm& drawing,
+                              const std::vector<Item>& items) const {
     std::string out;
     group(out, 0, "SECTION");
     group(out, 2, "HEADER");
@@ -129,8 +129,8 @@ std::string TDxfWriter::document(const TBoxMm& frame, const TBoxMm& drawing,
     group(out, 0, "SECTION");
     group(out, 2, "ENTITIES");
     TEntities entities(out, frame);
-    for (const TItem& item : items) {
-        if (item.kind == TItem::Kind::Text) {
+    for (const Item& item : items) {
+        if (item.kind == Item::Kind::Text) {
             entities.text(item.text);
             continue;
         }

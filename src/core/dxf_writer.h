@@ -15,8 +15,8 @@ class TDxfWriter : public TVectorFile {
     using TVectorFile::TVectorFile;
 
   protected:
-    std::string document(const TBoxMm& frame, const TBoxMm& drawing,
-                         const std::vector<TItem>& items) const override;
+    std::string write(const TBoxMm& frame, const TBoxMm& drawing,
+                      const std::vector<Item>& items) const override;
 };
 
 } // namespace clubdeco

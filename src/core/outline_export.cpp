@@ -25,17 +25,17 @@ void exportFramed(TVectorFile&& file, const TDecoration& d, const std::string& p
     file.BeginPage(0, 0);
     StrokeOutline(file, d, ExportPen());
     file.EndPage();
-    file.Save(path);
+    file.save(path);
 }
 
 } // namespace
 
 void ExportSvg(const TDecoration& d, const std::string& path) {
-    exportFramed(TSvgWriter(TVectorFile::TFrame::Drawing), d, path);
+    exportFramed(TSvgWriter(TVectorFile::Frame::Drawing), d, path);
 }
 
 void ExportDxf(const TDecoration& d, const std::string& path) {
-    exportFramed(TDxfWriter(TVectorFile::TFrame::Drawing), d, path);
+    exportFramed(TDxfWriter(TVectorFile::Frame::Drawing), d, path);
 }
 
 } // namespace clubdeco

@@ -48,12 +48,12 @@ class TRecordingCanvas : public TCanvas {
     int penWidth = 1;
 
   private:
-    struct TPenChange {
+    struct PenChange {
         std::size_t before; ///< the index of the operation it precedes
         Color color;
         int width;
     };
-    std::vector<TPenChange> pens_;
+    std::vector<PenChange> pens_;
 };
 
 } // namespace clubdeco

@@ -95,8 +95,8 @@ const char* roleName(TRole role) {
     return "cut";
 }
 
-std::string element(const TVectorFile::TItem& item) {
-    using K = TVectorFile::TItem::Kind;
+std::string element(const TVectorFile::Item& item) {
+    using K = TVectorFile::Item::Kind;
     switch (item.kind) {
     case K::Stroke: {
         std::string out = "<path fill=\"none\" stroke=\"" + hexColor(item.pen.color) +
@@ -133,22 +133,22 @@ std::string element(const TVectorFile::TItem& item) {
 
 } // namespace
 
-std::string TSvgWriter::document(const TBoxMm& frame, const TBoxMm&,
-                                 const std::vector<TItem>& items) const {
+std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
+                              const std::vector<Item>& items) const {
     const std::string width = FormatDecimal(frame.width());
     const std::string height = FormatDecimal(frame.height());
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
            "mm\" height=\"" + height + "mm\" viewBox=\"" + FormatDecimal(frame.left) + " " +
            FormatDecimal(frame.top) + " " + width + " " + height + "\">\n";
-    for (const TItem& item : items) {
+    for (const Item& item : items) {
         if (item.role() == TRole::Cut) {
             out += element(item);
         }
     }
     for (const TRole role : {TRole::Fold, TRole::Guide, TRole::Mark, TRole::Label}) {
         std::string group;
-        for (const TItem& item : items) {
+        for (const Item& item : items) {
             if (item.role() == role) {
                 group += element(item);
             }

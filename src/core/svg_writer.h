@@ -13,8 +13,8 @@ class TSvgWriter : public TVectorFile {
     using TVectorFile::TVectorFile;
 
   protected:
-    std::string document(const TBoxMm& frame, const TBoxMm& drawing,
-                         const std::vector<TItem>& items) const override;
+    std::string write(const TBoxMm& frame, const TBoxMm& drawing,
+                      const std::vector<Item>& items) const override;
 };
 
 } // namespace clubdeco

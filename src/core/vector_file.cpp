@@ -18,30 +18,30 @@ void TVectorFile::BeginPage(double widthMm, double heightMm) {
 }
 
 void TVectorFile::Stroke(const TPathMm& path, const TPenMm& pen) {
-    items_.push_back({TItem::Kind::Stroke, path, pen, Black, {}});
+    items_.push_back({Item::Kind::Stroke, path, pen, Black, {}});
 }
 
 void TVectorFile::Fill(const TPathMm& path, Color color, TRole role) {
     TPenMm pen;
     pen.role = role;
-    items_.push_back({TItem::Kind::Fill, path, pen, color, {}});
+    items_.push_back({Item::Kind::Fill, path, pen, color, {}});
 }
 
 void TVectorFile::Text(const TTextMm& text) {
-    items_.push_back({TItem::Kind::Text, {}, {}, text.color, text});
+    items_.push_back({Item::Kind::Text, {}, {}, text.color, text});
 }
 
-std::string TVectorFile::Document() const {
+std::string TVectorFile::document() const {
     TBoxMm drawing;
-    for (const TItem& item : items_) {
-        if (item.kind == TItem::Kind::Text) {
+    for (const Item& item : items_) {
+        if (item.kind == Item::Kind::Text) {
             drawing.include(item.text.at);
         } else {
             drawing.include(Bounds(item.path));
         }
     }
     TBoxMm frame;
-    if (frame_ == TFrame::Page) {
+    if (frame_ == Frame::Page) {
         frame = {0, 0, widthMm_, heightMm_, false};
     } else if (!drawing.isEmpty) {
         frame = {drawing.left - MarginMm, drawing.top - MarginMm, drawing.right + MarginMm,
@@ -55,11 +55,11 @@ std::string TVectorFile::Document() const {
             throw TFailure(OutOfRangeMessage);
         }
     }
-    return document(frame, drawing, items_);
+    return write(frame, drawing, items_);
 }
 
-void TVectorFile::Save(const std::string& path) const {
-    WriteFileReplacing(path, Document());
+void TVectorFile::save(const std::string& path) const {
+    WriteFileReplacing(path, document());
 }
 
 } // namespace clubdeco

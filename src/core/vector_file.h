@@ -16,13 +16,13 @@ class TVectorFile : public TPageSurface {
     /// The document's frame: the page as begun, or the drawing's bounds with MarginMm on every
     /// side (the size given to BeginPage is then not used), so that cutting software finds
     /// every stroke inside the canvas. Coordinates are the page's either way.
-    enum class TFrame { Page, Drawing };
+    enum class Frame { Page, Drawing };
     static constexpr double MarginMm = 2;
     /// Beyond this distance from the page's origin (214 m) a file is refused: readers take
     /// coordinates of at most ten significant digits.
     static constexpr double MaxCoordinateMm = 214748.3647;
 
-    explicit TVectorFile(TFrame frame = TFrame::Page) : frame_(frame) {}
+    explicit TVectorFile(Frame frame = Frame::Page) : frame_(frame) {}
 
     /// The one page of the file; a second page throws TFailure.
     void BeginPage(double widthMm, double heightMm) override;
@@ -32,7 +32,7 @@ class TVectorFile : public TPageSurface {
     void EndPage() override {}
 
     /// One thing drawn, in the order drawn.
-    struct TItem {
+    struct Item {
         enum class Kind { Stroke, Fill, Text };
         Kind kind;
         TPathMm path; ///< strokes and fills
@@ -43,22 +43,22 @@ class TVectorFile : public TPageSurface {
     };
 
     /// The whole file's text. Throws TFailure when a coordinate is out of range.
-    std::string Document() const;
+    std::string document() const;
     /// Writes the document to `path` through a new file beside it that replaces `path` only
     /// once complete. Throws TFailure.
-    void Save(const std::string& path) const;
+    void save(const std::string& path) const;
 
   protected:
     /// The document of `items` in `frame` (page millimetres, y down).
-    virtual std::string document(const TBoxMm& frame, const TBoxMm& drawing,
-                                 const std::vector<TItem>& items) const = 0;
+    virtual std::string write(const TBoxMm& frame, const TBoxMm& drawing,
+                              const std::vector<Item>& items) const = 0;
 
   private:
-    TFrame frame_;
+    Frame frame_;
     bool begun_ = false;
     double widthMm_ = 0;
     double heightMm_ = 0;
-    std::vector<TItem> items_;
+    std::vector<Item> items_;
 };
 
 } // namespace clubdeco

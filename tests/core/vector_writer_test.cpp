@@ -30,7 +30,7 @@ TPenMm cutPen() {
 
 // Strokes the path on a file framed to its drawing.
 template <typename Writer> Writer framed(const TPathMm& path) {
-    Writer writer(TVectorFile::TFrame::Drawing);
+    Writer writer(TVectorFile::Frame::Drawing);
     writer.BeginPage(0, 0);
     writer.Stroke(path, cutPen());
     writer.EndPage();
@@ -43,7 +43,7 @@ template <typename Writer> Writer quarterAndLine() {
 }
 
 TEST(SvgWriter, OnePathWithArcAndLineInMillimetres) {
-    const std::string svg = quarterAndLine<TSvgWriter>().Document();
+    const std::string svg = quarterAndLine<TSvgWriter>().document();
     // Bounds x 20…30, y 20…45.5, plus 2 mm on each side.
     EXPECT_NE(svg.find("width=\"14mm\" height=\"29.5mm\" viewBox=\"18 18 14 29.5\""),
               std::string::npos)
@@ -60,14 +60,14 @@ TEST(SvgWriter, LargeArcAndWholeCircle) {
                                                    // the whole circle, in two halves
                                                    TArcMm{{10, 10}, 10, 0, 2 * Pi},
                                                }})
-                                .Document();
+                                .document();
     EXPECT_NE(svg.find("M10 0 A10 10 0 1 0 20 10"), std::string::npos) << svg;
     EXPECT_NE(svg.find("M20 10 A10 10 0 0 0 0 10 A10 10 0 0 0 20 10"), std::string::npos) << svg;
 }
 
 TEST(SvgWriter, ClockwiseArcSetsTheSweepFlag) {
     const std::string svg =
-        framed<TSvgWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).Document();
+        framed<TSvgWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).document();
     EXPECT_NE(svg.find("M10 0 A10 10 0 0 1 20 10"), std::string::npos) << svg;
 }
 
@@ -80,7 +80,7 @@ TEST(SvgWriter, RolesOtherThanCutAreGroupsOnAPage) {
     writer.Stroke({{TLineMm{{0, 0}, {10, 0}}}}, fold);
     writer.Stroke({{TLineMm{{0, 5}, {10, 5}}}}, cutPen());
     writer.EndPage();
-    const std::string svg = writer.Document();
+    const std::string svg = writer.document();
     EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\""),
               std::string::npos)
         << svg;
@@ -99,13 +99,13 @@ TEST(SvgWriter, NumbersUseAPointWhateverTheLocale) {
     if (!std::setlocale(LC_ALL, name ? name : "de_DE.UTF-8")) {
         GTEST_SKIP() << "no comma locale on this machine";
     }
-    const std::string svg = framed<TSvgWriter>({{TLineMm{{0.25, -0.75}, {-1.25, 0.5}}}}).Document();
+    const std::string svg = framed<TSvgWriter>({{TLineMm{{0.25, -0.75}, {-1.25, 0.5}}}}).document();
     std::setlocale(LC_ALL, "C");
     EXPECT_NE(svg.find("M0.25 -0.75 L-1.25 0.5"), std::string::npos) << svg;
 }
 
 TEST(DxfWriter, MirrorsYIntoPositiveCoordinatesAndKeepsArcsCounterClockwise) {
-    const std::string dxf = quarterAndLine<TDxfWriter>().Document();
+    const std::string dxf = quarterAndLine<TDxfWriter>().document();
     // The frame is x 18…32, y 18…47.5 on the page: its lower-left corner is CAD's origin. The
     // page's quarter from the right to the top about (20, 30) is CAD's 0° to 90° about
     // (2, 17.5).
@@ -124,15 +124,15 @@ TEST(DxfWriter, MirrorsYIntoPositiveCoordinatesAndKeepsArcsCounterClockwise) {
 
 TEST(DxfWriter, ClockwiseArcIsWrittenFromItsEnd) {
     const std::string dxf =
-        framed<TDxfWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).Document();
+        framed<TDxfWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).document();
     EXPECT_NE(dxf.find("50\n0\n51\n90\n"), std::string::npos) << dxf;
 }
 
 // Both formats refuse a drawing beyond the range their readers take.
 TEST(VectorWriter, RefusesCoordinatesOutOfRange) {
     const TPathMm far{{TLineMm{{0, 0}, {0, 3e5}}}};
-    EXPECT_THROW(framed<TSvgWriter>(far).Document(), TFailure);
-    EXPECT_THROW(framed<TDxfWriter>(far).Document(), TFailure);
+    EXPECT_THROW(framed<TSvgWriter>(far).document(), TFailure);
+    EXPECT_THROW(framed<TDxfWriter>(far).document(), TFailure);
 }
 
 TEST(FormatDecimal, PlainDecimalsWithoutTrailingZeros) {
@@ -177,8 +177,8 @@ TEST_F(FileTest, SaveReplacesTheTargetWhole) {
     const fs::path target = dir_ / "pattern.svg";
     std::ofstream(target) << "old";
     const TSvgWriter writer = quarterAndLine<TSvgWriter>();
-    writer.Save(target.string());
-    EXPECT_EQ(read(target), writer.Document());
+    writer.save(target.string());
+    EXPECT_EQ(read(target), writer.document());
     EXPECT_EQ(entries(), std::vector<std::string>{"pattern.svg"});
 }
 
@@ -196,7 +196,7 @@ TEST_F(FileTest, FailuresLeaveNothingBehind) {
     // A document the format refuses: the existing file stays as it was.
     std::ofstream(dir_ / "old.dxf") << "old";
     const TDxfWriter writer = framed<TDxfWriter>({{TLineMm{{0, 0}, {0, 3e5}}}});
-    EXPECT_THROW(writer.Save((dir_ / "old.dxf").string()), TFailure);
+    EXPECT_THROW(writer.save((dir_ / "old.dxf").string()), TFailure);
     EXPECT_EQ(read(dir_ / "old.dxf"), "old");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.dxf", "taken.svg"}));
 }

@@ -5,10 +5,13 @@
 // only be TFailure with one of the known messages; every stored field must be finite and its
 // text must read back to within the 15 digits written.
 #include "core/decoration.h"
+#include "core/dxf_writer.h"
 #include "core/failure.h"
 #include "core/mapping.h"
 #include "core/number_text.h"
 #include "core/outline.h"
+#include "core/outline_export.h"
+#include "core/svg_writer.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -67,6 +70,29 @@ void checkOutline(const TMapping& mapX, const TMapping& mapY) {
     }
 }
 
+// The outline in millimetres and its SVG and DXF documents: finite geometry, or the file's
+// range refusal, and never another failure.
+void checkFiles() {
+    const TPathMm path = OutlinePathMm(Decoration);
+    fuzz::Require(!path.segments.empty(), "the outline in millimetres is empty");
+    TSvgWriter svg(TVectorFile::Frame::Drawing);
+    TDxfWriter dxf(TVectorFile::Frame::Drawing);
+    for (TVectorFile* file : {static_cast<TVectorFile*>(&svg), static_cast<TVectorFile*>(&dxf)}) {
+        file->BeginPage(0, 0);
+        StrokeOutline(*file, Decoration, ExportPen());
+        file->EndPage();
+        try {
+            const std::string text = file->document();
+            fuzz::Require(text.find("nan") == std::string::npos &&
+                              text.find("inf") == std::string::npos,
+                          "a file holds a number that is not finite");
+        } catch (const TFailure& failure) {
+            fuzz::Require(std::string_view(failure.what()) == OutOfRangeMessage,
+                          "unknown file failure", failure.what());
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -100,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkFieldsReadBack();
     if (computed) {
         checkOutline(ScreenMapping(), ScreenMapping());
+        checkFiles();
         Decoration.PixPerMmX = 1200 / 25.4;
         Decoration.PixPerMmY = 1200 / 25.4;
         checkOutline(PrintMappingX(Decoration), PrintMappingY(Decoration));

@@ -26,11 +26,14 @@ echo "Depends: $depends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for file in usr/bin/clubdeco usr/share/applications/clubdeco.desktop \
+for file in usr/bin/clubdeco usr/libexec/clubdeco/clubdeco-qt \
+    usr/share/applications/clubdeco.desktop \
     usr/share/icons/hicolor/scalable/apps/clubdeco.svg usr/share/man/man1/clubdeco.1.gz; do
     [[ -f $root/$file ]] || fail "missing /$file"
 done
 installed=$root/usr/bin/clubdeco
+qt_program=$root/usr/libexec/clubdeco/clubdeco-qt
+[[ -x $qt_program ]] || fail "/usr/libexec/clubdeco/clubdeco-qt is not executable"
 
 # Every Debian package providing a library the program links must be a dependency, and every
 # dependency must be installable here (it is installed on this machine).
@@ -41,14 +44,16 @@ owner() { # the package that installed a library file, whichever of /lib and /us
     done
     return 1
 }
-# The libraries the program names itself (NEEDED), not those they load in turn.
+# The libraries the programs name themselves (NEEDED), not those they load in turn.
 declare -A wanted=()
-while read -r soname; do
-    path=$(ldd "$installed" | sed -n "s/^\t$soname => \(\/[^ ]*\) .*/\1/p")
-    [[ -n $path ]] || fail "$soname is not found on this system"
-    name=$(owner "$path") || fail "no package owns $path"
-    wanted[$name]=1
-done < <(readelf -d "$installed" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for program in "$installed" "$qt_program"; do
+    while read -r soname; do
+        path=$(ldd "$program" | sed -n "s/^\t$soname => \(\/[^ ]*\) .*/\1/p")
+        [[ -n $path ]] || fail "$soname is not found on this system"
+        name=$(owner "$path") || fail "no package owns $path"
+        wanted[$name]=1
+    done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done
 declare -A listed=()
 IFS=',' read -ra entries <<<"$depends"
 for entry in "${entries[@]}"; do
@@ -73,6 +78,12 @@ echo "$output"
 grep -qxF "$expected" <<<"$output" || fail "compute printed no '$expected'"
 [[ $output == "$("$build/clubdeco" compute --decimal-separator . --diameter1 4.385)" ]] ||
     fail "the installed program computes otherwise than the built one"
+# The installed program loads no Qt for compute, and hands PDF over to the installed Qt program.
+! LD_DEBUG=files "$installed" compute --decimal-separator . 2>&1 >/dev/null | grep -q libQt6 ||
+    fail "the installed program loads Qt for compute"
+"$installed" export --format pdf --output "$scratch/pattern.pdf" ||
+    fail "the installed program writes no PDF"
+[[ $(head -c 5 "$scratch/pattern.pdf") == %PDF- ]] || fail "the installed program's PDF"
 
 # The desktop entry, the icon and the manual are well formed for their readers.
 desktop=$root/usr/share/applications/clubdeco.desktop
