@@ -3,7 +3,6 @@
 
 #include "ui/settings.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -67,8 +66,6 @@ TTemplateOptions TTemplateOptions::Load() {
     options.marginMm = lengthOr(*settings, "margin", MarginRange, defaults.marginMm);
     options.overlapMm = lengthOr(*settings, "overlap", OverlapRange, defaults.overlapMm);
     options.tabMm = lengthOr(*settings, "tab", TabRange, defaults.tabMm);
-    const QVariant ruler = settings->value("ruler");
-    options.ruler = ruler.isValid() ? ruler.toBool() : defaults.ruler;
     return options;
 }
 
@@ -80,7 +77,6 @@ void TTemplateOptions::save() const {
     settings->setValue("margin", marginMm);
     settings->setValue("overlap", overlapMm);
     settings->setValue("tab", tabMm);
-    settings->setValue("ruler", ruler);
     settings->endGroup();
     settings->sync();
 }
@@ -118,10 +114,6 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     tab_ = lengthBox(options.tabMm, TabRange, this);
     tab_->setObjectName("tab");
     form->addRow("&Glue tab of pieces:", tab_);
-    ruler_ = new QCheckBox("&Ruler on every page", this);
-    ruler_->setObjectName("ruler");
-    ruler_->setChecked(options.ruler);
-    form->addRow(ruler_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -136,7 +128,6 @@ TTemplateOptions TTemplateOptionsDialog::options() const {
     options.marginMm = margin_->value();
     options.overlapMm = overlap_->value();
     options.tabMm = tab_->value();
-    options.ruler = ruler_->isChecked();
     return options;
 }
 

@@ -1,11 +1,11 @@
-// The template options of Print template and Export PDF (layout, paper, margin, overlap, tab,
-// ruler), with the command line's defaults, kept in the user's settings between runs.
+// The template options of Print template and Export PDF (layout, paper, margin, overlap, tab),
+// with the command line's defaults, kept in the user's settings between runs. Every page of
+// tiles and pieces carries its ruler: there is no option to leave it out.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 
@@ -17,7 +17,6 @@ struct TTemplateOptions {
     double marginMm = 10;
     double overlapMm = 10;
     double tabMm = 10;
-    bool ruler = true;
 
     bool operator==(const TTemplateOptions&) const = default;
 
@@ -45,7 +44,6 @@ class TTemplateOptionsDialog : public QDialog {
     QDoubleSpinBox* margin_;
     QDoubleSpinBox* overlap_;
     QDoubleSpinBox* tab_;
-    QCheckBox* ruler_;
 };
 
 } // namespace clubdeco::ui

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct TMeasuredCase {
     double x, y;
     bool accepted;
 };
+
+// Named in the test's listing instead of its bytes.
+void PrintTo(const TMeasuredCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CorrectionFromMeasuredTest : public testing::TestWithParam<TMeasuredCase> {};
 

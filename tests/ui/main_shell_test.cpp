@@ -453,7 +453,6 @@ void TestMainShell::templateOptionsAreRemembered() {
     QCOMPARE(defaults.marginMm, 10.0);
     QCOMPARE(defaults.overlapMm, 10.0);
     QCOMPARE(defaults.tabMm, 10.0);
-    QVERIFY(defaults.ruler);
 
     inspectNextDialog([](QDialog* dialog) {
         QCOMPARE(dialog->objectName(), QString("TemplateOptions"));
@@ -464,11 +463,10 @@ void TestMainShell::templateOptionsAreRemembered() {
         dialog->findChild<QDoubleSpinBox*>("margin")->setValue(12.5);
         dialog->findChild<QDoubleSpinBox*>("overlap")->setValue(15);
         dialog->findChild<QDoubleSpinBox*>("tab")->setValue(8);
-        dialog->findChild<QCheckBox*>("ruler")->setChecked(false);
         dialog->accept();
     });
     action(shell_.get(), "TemplateOptions")->trigger();
-    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false};
+    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8};
     QCOMPARE(TTemplateOptions::Load(), saved);
 
     // Cancel keeps them; a new window (a new run) shows them again, and the design's entries.
