@@ -12,7 +12,9 @@ PAIRS = [
     ("BM_FormatNumber", "BM_snprintf", 2.0),
     ("BM_DrawOutline_Painter", "BM_DrawOutline_Recording", None),
 ]
-SINGLES = ["BM_ComputeDecoration", "BM_DrawOutline_Recording", "BM_DrawOutline_Painter"]
+SINGLES = ["BM_ComputeDecoration", "BM_DrawOutline_Recording", "BM_DrawOutline_Painter",
+           "BM_PageOverrun", "BM_PlanTiles_Body", "BM_PlanTiles_Big", "BM_PlanPieces_Body",
+           "BM_DrawTiles_Body"]
 
 
 def medians(report):

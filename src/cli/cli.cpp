@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/template_options.h"
 #include "core/failure.h"
 
 #include <iostream>
@@ -29,8 +30,10 @@ const std::vector<TCommand>& Commands() {
         std::vector<TOptionSpec> exportOptions = EntryOptions();
         exportOptions.push_back({"format", "FORMAT", formatHelp});
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
-        exportOptions.push_back(
-            {"paper", "a4|letter", "pdf: the paper, all of it printable (default a4)"});
+        for (const TOptionSpec& option :
+             TemplateOptions("pdf: the paper (default a4); the page layout prints on all of it")) {
+            exportOptions.push_back(option);
+        }
         exportOptions.push_back(
             {"correct-for", "PRINTER",
              "pdf: drawn at the calibration stored for PRINTER (default: none)"});
@@ -41,7 +44,10 @@ const std::vector<TCommand>& Commands() {
         printOptions.push_back(
             {"printer", "NAME",
              "the printer (CUPS queue) to print on (default: the system's default)"});
-        all.push_back({"print", "print the pattern at true size on one page, without a dialog",
+        for (const TOptionSpec& option : TemplateOptions("the paper (default: the printer's)")) {
+            printOptions.push_back(option);
+        }
+        all.push_back({"print", "print the pattern at true size, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});
         all.push_back(

@@ -76,7 +76,7 @@ std::string SeparatorFromEnvironment() {
     return IsSingleCharacter(separator) ? separator : ".";
 }
 
-void ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
+TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
             SetDecimalSeparator(*separator);
@@ -97,6 +97,7 @@ void ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     entries.dist = args.value("distance").value_or(entries.dist);
     entries.shift = args.value("shift").value_or(entries.shift);
     ComputeInto(d, entries, separator);
+    return entries;
 }
 
 } // namespace clubdeco::cli

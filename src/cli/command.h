@@ -56,9 +56,10 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
 std::vector<TOptionSpec> EntryOptions();
 
 /// Sets the decimal separator from --decimal-separator or the locale environment, then
-/// computes `d` from the entries given (the window's initial entries where absent). Throws
-/// TFailure with `d` partly updated, as the calculation leaves it.
-void ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
+/// computes `d` from the entries given (the window's initial entries where absent), and
+/// returns those entries. Throws TFailure with `d` partly updated, as the calculation leaves
+/// it.
+TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
 /// The separator the C library would use for LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); "." when
 /// the locale cannot be loaded or its separator is not one UTF-8 character.

@@ -4,8 +4,9 @@
 #include "cli/command.h"
 #include "core/calibration.h"
 #include "core/decoration.h"
-#include "core/outline_export.h"
+#include "layout/template_layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,13 @@ namespace clubdeco::cli {
 /// What only the Qt program can do. The Qt-free program leaves them empty: when a command
 /// needs one, it hands the whole command line over to the Qt program installed beside it.
 struct TQtCommands {
-    /// Prints on the named printer (the default when empty); writes the printer's scale.
-    /// Returns what to tell the user (a correction applied), or nothing.
-    std::string (*print)(TDecoration& d, const std::string& printerName) = nullptr;
-    /// Writes the one-page PDF, drawn at the correction stored for `correctFor` when named.
-    void (*writePdf)(const TDecoration& d, const std::string& path, TPaper paper,
-                     const std::string& correctFor) = nullptr;
+    /// Prints the job's pages on the named printer (the default when empty); the one-page
+    /// layout writes the printer's scale.
+    TLayout (*print)(TDecoration& d, const std::string& printerName,
+                     const TTemplateJob& job) = nullptr;
+    /// Writes the job's pages as a PDF.
+    TLayout (*writePdf)(const TDecoration& d, const std::string& path,
+                        const TTemplateJob& job) = nullptr;
     /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
     /// what to tell the user.
     std::string (*calibrate)(const TCalibrateRequest& request) = nullptr;
@@ -38,12 +40,13 @@ int RunPrint(const TParsedArgs& args, const TContext& context);
 int RunCalibrate(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
-/// record into a file, leaving no file behind on failure. `args` carries the format's own
-/// options (--paper for pdf).
+/// record into a file, leaving no file behind on failure. Formats of pages (pdf) take the
+/// template job and return the pages written.
 struct TExportFormat {
     std::string_view name;
-    void (*write)(const TDecoration& d, const std::string& path, const TParsedArgs& args,
-                  const TContext& context);
+    std::optional<TLayout> (*write)(const TDecoration& d, const std::string& path,
+                                    const TTemplateJob& job, const TContext& context);
+    bool paged = false; ///< takes the page options (--paper, --layout, …) and --json
 };
 
 /// The export formats, in the order the help lists them.

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
+#include "cli/template_options.h"
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/outline_export.h"
@@ -15,42 +16,34 @@ namespace clubdeco::cli {
 
 namespace {
 
-void writeSvg(const TDecoration& d, const std::string& path, const TParsedArgs&, const TContext&) {
+std::optional<TLayout> writeSvg(const TDecoration& d, const std::string& path, const TTemplateJob&,
+                                const TContext&) {
     ExportSvg(d, path);
+    return std::nullopt;
 }
 
-void writeDxf(const TDecoration& d, const std::string& path, const TParsedArgs&, const TContext&) {
+std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path, const TTemplateJob&,
+                                const TContext&) {
     ExportDxf(d, path);
+    return std::nullopt;
 }
 
-// The paper of a PDF: A4 unless --paper names another.
-TPaper paperOf(const TParsedArgs& args) {
-    const std::string name = args.value("paper").value_or("a4");
-    if (name == "a4") {
-        return TPaper::A4;
-    }
-    if (name == "letter") {
-        return TPaper::Letter;
-    }
-    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
-}
-
-// The printout's page as a PDF, written by Qt.
-void writePdf(const TDecoration& d, const std::string& path, const TParsedArgs& args,
-              const TContext& context) {
+// The printout's pages as a PDF, written by Qt.
+std::optional<TLayout> writePdf(const TDecoration& d, const std::string& path,
+                                const TTemplateJob& job, const TContext& context) {
     if (!context.qt.writePdf) {
         HandOverToQtProgram(context.argv);
     }
-    context.qt.writePdf(d, path, paperOf(args), args.value("correct-for").value_or(""));
+    return context.qt.writePdf(d, path, job);
 }
 
 } // namespace
 
 const std::vector<TExportFormat>& ExportFormats() {
     static const std::vector<TExportFormat> formats = {
-        {"svg", &writeSvg},
-        {"dxf", &writeDxf},
-        {"pdf", &writePdf},
+        {"svg", &writeSvg, false},
+        {"dxf", &writeDxf, false},
+        {"pdf", &writePdf, true},
     };
     return formats;
 }
@@ -89,20 +82,24 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         throw TUsageError("Unknown export format '" + name + "': --format takes " +
                           ExportFormatNames());
     }
-    if (args.has("paper")) {
-        if (format->name != "pdf") {
-            throw TUsageError("--paper applies to --format pdf only");
+    if (!format->paged) {
+        if (const auto option = GivenTemplateOption(args)) {
+            throw TUsageError("--" + *option + " applies to --format pdf only");
         }
-        paperOf(args); // a paper it does not know is refused before anything is computed
+        // SVG and DXF are geometry for cutting, in true millimetres: no printer's correction.
+        if (args.has("correct-for")) {
+            throw TUsageError("--correct-for applies to --format pdf only");
+        }
+        TDecoration d{};
+        ComputeFromArgs(args, d);
+        format->write(d, *output, {}, context);
+        return 0;
     }
-    // SVG and DXF are geometry for cutting, in true millimetres: no printer's correction.
-    if (args.has("correct-for") && format->name != "pdf") {
-        throw TUsageError("--correct-for applies to --format pdf only");
-    }
-    TDecoration d{};
-    ComputeFromArgs(args, d);
-    format->write(d, *output, args, context);
-    return 0;
+    // A PDF's paper is A4 unless --paper names another.
+    return RunTemplateOutput(args, *PaperByName("a4"), [&](TDecoration& d, TTemplateJob job) {
+        job.correctFor = args.value("correct-for").value_or("");
+        return *format->write(d, *output, job, context);
+    });
 }
 
 } // namespace clubdeco::cli

@@ -114,3 +114,13 @@ TPathMm Transformed(const TPathMm& path, const TTransformMm& t) {
 }
 
 } // namespace clubdeco
+
+namespace clubdeco {
+
+TTransformMm Inverse(const TTransformMm& t) {
+    const double det = t.a * t.d - t.b * t.c;
+    const double a = t.d / det, b = -t.b / det, c = -t.c / det, d = t.a / det;
+    return {a, b, c, d, -(a * t.e + c * t.f), -(b * t.e + d * t.f)};
+}
+
+} // namespace clubdeco

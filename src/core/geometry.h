@@ -72,3 +72,10 @@ TSegmentMm Transformed(const TSegmentMm& segment, const TTransformMm& t);
 TPathMm Transformed(const TPathMm& path, const TTransformMm& t);
 
 } // namespace clubdeco
+
+namespace clubdeco {
+
+/// The transform that undoes `t`; `t` must not squash the plane (its determinant is not 0).
+TTransformMm Inverse(const TTransformMm& t);
+
+} // namespace clubdeco

@@ -1,24 +1,20 @@
-// What the command line does through Qt: printing on a printer and the PDF page. Each runs
+// What the command line does through Qt: printing on a printer and the PDF pages. Each runs
 // its own offscreen application.
 #pragma once
 
 #include "core/decoration.h"
-#include "core/outline_export.h"
+#include "layout/template_layout.h"
 
 #include <string>
 
 namespace clubdeco {
 
-/// Prints the outline of `d` on the named printer (the system's default when empty), as the
-/// window's Print does without its dialog; writes the printer's scale into `d`, corrected by
-/// the printer's stored calibration. Returns a line saying which correction was applied, or
-/// nothing when the printer has none.
-std::string PrintOnPrinter(TDecoration& d, const std::string& printerName);
+/// Prints the template of `d` on the named printer (the system's default when empty) in the
+/// job's layout, as the window's Print does without its dialog; the one-page layout writes
+/// the printer's scale into `d`. Returns the pages printed.
+TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job);
 
-/// Writes the outline of `d` as a one-page PDF (ExportPdf); when `correctFor` names a printer,
-/// drawn at its stored correction, for printing on that printer. Throws TFailure when it has
-/// none.
-void WritePdfFile(const TDecoration& d, const std::string& path, TPaper paper,
-                  const std::string& correctFor);
+/// Writes the template of `d` as a PDF in the job's layout (WriteTemplatePdf).
+TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job);
 
 } // namespace clubdeco

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,15 +71,17 @@ QPainterPath TPainterSurface::painterPath(const TPathMm& path, bool closed) cons
 
 void TPainterSurface::Stroke(const TPathMm& path, const TPenMm& pen) {
     QPen qpen(QColor::fromRgb(pen.color & 0xFFFFFFu));
-    qpen.setWidthF(pen.widthMm * scale_);
+    // Never thinner than one device pixel: a 0.2 mm line stays visible on any device.
+    const double widthPx = std::max(pen.widthMm * scale_, 1.0);
+    qpen.setWidthF(widthPx);
     // Flat caps: a line stops at its end point instead of reaching half a width beyond it.
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    if (!pen.dashMm.empty() && pen.widthMm > 0) {
+    if (!pen.dashMm.empty()) {
         // Qt counts dashes in pen widths.
         QList<qreal> pattern;
         for (const double dash : pen.dashMm) {
-            pattern.append(dash / pen.widthMm);
+            pattern.append(dash * scale_ / widthPx);
         }
         if (pattern.size() % 2 != 0) {
             pattern.append(pattern);

@@ -27,8 +27,12 @@ bool isCompletePdf(const QByteArray& bytes) {
 
 } // namespace
 
-void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper,
-               const TScaleCorrection& correction) {
+void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper) {
+    ExportPdf(d, path, QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4), "");
+}
+
+void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& pageSize,
+               const std::string& title, const TScaleCorrection& correction) {
     // The page refuses what a 1200-dpi printout of the same page would refuse.
     TDecoration atDpi = d;
     atDpi.PixPerMmX = atDpi.PixPerMmY = Dpi / 25.4;
@@ -40,9 +44,11 @@ void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper,
         QPdfWriter pdf(&buffer);
         pdf.setResolution(Dpi);
         // The whole paper is the page: positions are measured from the paper's edges.
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        if (!title.empty()) {
+            pdf.setTitle(QString::fromStdString(title));
+        }
+        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             throw TFailure("Cannot write '" + path + "': the PDF writer did not start");

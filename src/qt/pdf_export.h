@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QPageSize;
+
 namespace clubdeco {
 
 /// Writes the outline of `d` into a PDF file at `path` on a page of `paper`, the whole page
@@ -15,9 +17,11 @@ namespace clubdeco {
 /// renamed over it, so a failure (TFailure) leaves no file behind and an earlier file at
 /// `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
 /// as a printout would be. Needs a QGuiApplication.
+void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
+/// The same on a page of any size, with the document's title (none when empty).
 /// With a correction, the page is drawn at it (about the paper's corner), for printing on the
 /// printer it was measured for.
-void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper,
-               const TScaleCorrection& correction = {});
+void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& pageSize,
+               const std::string& title, const TScaleCorrection& correction = {});
 
 } // namespace clubdeco

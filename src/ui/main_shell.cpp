@@ -136,14 +136,15 @@ void TMainShell::exportPattern(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    ExportPattern(format, path, TTemplateOptions::Load().paper);
+    ExportPattern(format, path, TTemplateOptions::Load().job(form_->patternTitle()));
 }
 
 TTemplatePreview* TMainShell::openTemplatePreview() {
-    // On the form's printer object: the printer chosen for Print is the one shown, and the
-    // one the preview prints on unless the user picks another there.
-    auto* preview =
-        new TTemplatePreview(form_->printer().qprinter(), TTemplateOptions::Load(), this);
+    // Set up as the form's printer object: the printer chosen for Print is the one shown, and
+    // the one the preview prints on unless the user picks another there. Print's own settings
+    // stay as they are.
+    auto* preview = new TTemplatePreview(form_->printer().qprinter(),
+                                         TTemplateOptions::Load().job(form_->patternTitle()), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->open();
     return preview;

@@ -5,8 +5,10 @@
 #include "core/decoration.h"
 #include "core/mapping.h"
 #include "core/number_text.h"
+#include "layout/template_layout.h"
 #include "qt/painter_canvas.h"
 #include "ui/application.h"
+#include "ui/fit_question.h"
 #include "ui/print_dialog.h"
 
 #include <QFontMetrics>
@@ -156,7 +158,9 @@ void TFMain::showResult(QLineEdit* edit, double value) {
 void TFMain::BComputeClick() {
     // Print is offered only for a record that one Compute filled completely.
     BPrint->setEnabled(false);
-    ComputeDecoration(entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift));
+    const TEntries entries{entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift)};
+    ComputeDecoration(entries.d1, entries.d2, entries.dist, entries.shift);
+    title_ = PatternTitle(entries);
     showResult(EUpDist, Decoration.UpDist);
     showResult(EBigR, Decoration.BigR);
     showResult(ESideA, Decoration.SideA);
@@ -191,7 +195,14 @@ void TFMain::holdOutline() {
 }
 
 void TFMain::BPrintClick() {
-    PrintDecoration(printDialog(), printer());
+    if (!fitQuestion_) {
+        fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
+    }
+    PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_);
+}
+
+void TFMain::setFitQuestion(std::unique_ptr<TFitQuestion> question) {
+    fitQuestion_ = std::move(question);
 }
 
 TQtPrinter& TFMain::printer() {

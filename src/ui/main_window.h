@@ -5,6 +5,7 @@
 #include "core/outline.h"
 #include "qt/qt_printer.h"
 #include "ui/print_decoration.h"
+#include "ui/print_template.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,8 @@ class TFMain : public QWidget {
 
     /// Computes the record from the entries, shows the five results and the outline.
     void BComputeClick();
-    /// Prints the outline of the last Compute at true size.
+    /// Prints the outline of the last Compute at true size; asks first when it does not fit
+    /// the page.
     void BPrintClick();
 
     /// The entries as typed for the last successful Compute; empty before one.
@@ -34,11 +36,15 @@ class TFMain : public QWidget {
         QString diameter1, diameter2, distance, shift;
     };
     const std::optional<TEntryTexts>& computedEntries() const { return computed_; }
+    /// The title naming the pattern of the last Compute ("clubdeco 4.385 / 5.97 / 4").
+    const std::string& patternTitle() const { return title_; }
 
     /// The printer object Print uses, made on first use (the system's default printer).
     TQtPrinter& printer();
     /// Replaces the print dialog PD: tests confirm or cancel it without a user.
     void setPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+    /// Replaces the question asked when the outline does not fit: tests answer it.
+    void setFitQuestion(std::unique_ptr<TFitQuestion> question);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +78,9 @@ class TFMain : public QWidget {
 
     std::unique_ptr<TQtPrinter> Printer;
     std::unique_ptr<TPrintDialog> PD;
+    std::unique_ptr<TFitQuestion> fitQuestion_;
+    /// Names the pattern of the last successful Compute: the print job's title.
+    std::string title_;
 
     /// The outline of the last successful Compute, in window pixels; painted on every repaint.
     std::optional<TOutline> outline_;

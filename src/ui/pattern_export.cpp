@@ -2,27 +2,12 @@
 #include "ui/pattern_export.h"
 
 #include "core/decoration.h"
-#include "core/failure.h"
 #include "core/outline_export.h"
-#include "qt/pdf_export.h"
+#include "qt/template_output.h"
 
 #include <QFile>
 
 namespace clubdeco::ui {
-
-namespace {
-
-TPaper pdfPaper(const QString& paper) {
-    if (paper.isEmpty() || paper == "a4") {
-        return TPaper::A4;
-    }
-    if (paper == "letter") {
-        return TPaper::Letter;
-    }
-    throw TFailure("A PDF is written on A4 or Letter paper, not " + paper.toStdString());
-}
-
-} // namespace
 
 QString ExtensionOf(TExportFormat format) {
     switch (format) {
@@ -36,7 +21,7 @@ QString ExtensionOf(TExportFormat format) {
     return {};
 }
 
-void ExportPattern(TExportFormat format, const QString& path, const QString& paper) {
+void ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     switch (format) {
@@ -47,7 +32,7 @@ void ExportPattern(TExportFormat format, const QString& path, const QString& pap
         ExportDxf(Decoration, file);
         break;
     case TExportFormat::Pdf:
-        ExportPdf(Decoration, file, pdfPaper(paper));
+        WriteTemplatePdf(Decoration, file, job);
         break;
     }
 }

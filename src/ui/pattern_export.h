@@ -2,6 +2,8 @@
 // by the same writers as the command line's export.
 #pragma once
 
+#include "layout/template_layout.h"
+
 #include <QString>
 
 namespace clubdeco::ui {
@@ -12,8 +14,8 @@ enum class TExportFormat { Svg, Dxf, Pdf };
 QString ExtensionOf(TExportFormat format);
 
 /// Writes the module's record as `format` to `path`. The file appears only when complete: a
-/// failure (TFailure) leaves any earlier file at `path` untouched. `paper` (a4, letter; empty
-/// for A4) applies to PDF.
-void ExportPattern(TExportFormat format, const QString& path, const QString& paper);
+/// failure (TFailure) leaves any earlier file at `path` untouched. A PDF has the pages of
+/// `job` (its layout and paper, A4 when none), as `clubdeco export --format pdf` writes them.
+void ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job);
 
 } // namespace clubdeco::ui

@@ -56,6 +56,19 @@ const QStringList& TemplatePapers() {
     return papers;
 }
 
+TTemplateJob TTemplateOptions::job(const std::string& title) const {
+    TTemplateJob job;
+    job.kind = LayoutKindByName(layout.toStdString()).value_or(TLayoutKind::Page);
+    if (!paper.isEmpty()) {
+        job.paper = PaperByName(paper.toStdString());
+    }
+    job.marginMm = marginMm;
+    job.overlapMm = overlapMm;
+    job.tabMm = tabMm;
+    job.title = title;
+    return job;
+}
+
 TTemplateOptions TTemplateOptions::Load() {
     const auto settings = UserSettings();
     settings->beginGroup("template");

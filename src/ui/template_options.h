@@ -3,6 +3,8 @@
 // tiles and pieces carries its ruler: there is no option to leave it out.
 #pragma once
 
+#include "layout/template_layout.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,6 +21,9 @@ struct TTemplateOptions {
     double tabMm = 10;
 
     bool operator==(const TTemplateOptions&) const = default;
+
+    /// The job these options ask for, titled `title`, as the command line's options make it.
+    TTemplateJob job(const std::string& title) const;
 
     /// The options last saved; defaults for any that are missing or not understood.
     static TTemplateOptions Load();

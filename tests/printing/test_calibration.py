@@ -194,6 +194,36 @@ class Calibration(unittest.TestCase):
         self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
                                                      "--show").stdout)
 
+    def test_tiles_print_at_true_size_on_a_drifting_printer(self):
+        queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
+        body = ("--diameter1", "5", "--diameter2", "9", "--distance", "20", "--layout", "tiles")
+
+        def first_page(pdf):
+            page = pdf_trace.read(pdf)
+            return (pdf_trace.straight_lines(page, "x", 60)[0][0],
+                    pdf_trace.straight_lines(page, "y", 60)[0][0])
+
+        # The first page's scale box (4 in across) and ruler (100 mm down), drifted...
+        across, down = first_page(self.drifting("print", "--printer", queue, *body))
+        self.assertGreater(abs(across - 101.6), 0.5)
+        self.assertGreater(abs(down - 100), 0.5)
+        # ...and true once the printer is calibrated.
+        self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
+        printed = self.drifting("print", "--printer", queue, *body)
+        self.assertEqual(len(pdf_trace.read(printed, 2).strokes) > 0, True)
+        across, down = first_page(printed)
+        self.assertAlmostEqual(across, 101.6, delta=TRUE_SIZE_MM)
+        self.assertAlmostEqual(down, 100, delta=TRUE_SIZE_MM)
+
+        # A PDF for that printer states the factors on its labels, and its JSON gives them.
+        pdf = self.scratch / "tiles.pdf"
+        out = self.clubdeco("export", "--output", str(pdf), "--correct-for", queue, "--json",
+                            *body).stdout
+        self.assertIn('"correction"', out)
+        text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True,
+                              timeout=60).stdout
+        self.assertIn("x 0.99404 × y 1.00604", text)
+
     def test_pdf_export_applies_a_correction_only_when_asked(self):
         queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
         self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")

@@ -201,7 +201,7 @@ class ExportedPdf(OutlineChecks, unittest.TestCase):
             self.assertAlmostEqual(page.height_mm, 297, delta=0.4)
 
     def test_paper_misuse_is_refused(self):
-        cases = [("unknown paper", ["--format", "pdf", "--paper", "a3"], "--paper takes a4"),
+        cases = [("unknown paper", ["--format", "pdf", "--paper", "a5"], "--paper takes a4"),
                  ("paper for svg", ["--format", "svg", "--paper", "a4"], "pdf only")]
         for label, args, message in cases:
             with self.subTest(label), tempfile.TemporaryDirectory() as tmp:
@@ -217,8 +217,9 @@ class ExportedPdf(OutlineChecks, unittest.TestCase):
             old.write_bytes(b"earlier file")
             cases = [
                 ("missing folder", Path(tmp) / "missing" / "p.pdf", [], "Cannot write"),
+                # Refused by the page-fit check, long before the device's range.
                 ("outline too large", old, ["--shift", "100000000"],
-                 "The pattern is too large to draw"),
+                 "The outline does not fit the page: it runs 999999853.7 mm past the bottom edge"),
             ]
             for label, target, extra, message in cases:
                 with self.subTest(label):

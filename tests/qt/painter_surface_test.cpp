@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
@@ -74,6 +75,26 @@ TEST_F(PainterSurfaceTest, DashesLeaveGaps) {
     EXPECT_TRUE(inkAt(1, 20));
     EXPECT_FALSE(inkAt(3, 20));
     EXPECT_TRUE(inkAt(5, 20));
+}
+
+// A pen thinner than a device pixel (a 0.2 mm cut line on a coarse device) is drawn one pixel
+// wide, not as a faint hairline: at 10 pixels per mm, 0.02 mm would cover a fifth of a pixel.
+TEST_F(PainterSurfaceTest, NoStrokeIsThinnerThanOnePixel) {
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        TPainterSurface surface(painter, 10);
+        surface.BeginPage(40, 40);
+        TPenMm pen;
+        pen.widthMm = 0.02;
+        surface.Stroke({{TLineMm{{0, 20.05}, {40, 20.05}}}}, pen);
+        surface.EndPage();
+    }
+    int darkest = 255;
+    for (int y = 195; y <= 205; ++y) {
+        darkest = std::min(darkest, qGray(image_.pixel(200, y)));
+    }
+    EXPECT_LT(darkest, 64);
 }
 
 } // namespace

@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         status |= QTest::qExec(&test, argc, argv);
     }
     {
+        TestFitQuestion test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
         TestMainShell test;
         status |= QTest::qExec(&test, argc, argv);
     }

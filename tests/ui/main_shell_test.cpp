@@ -82,14 +82,16 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The command line's own export of the same entries, for comparing files.
+// The command line's own export of the window's default entries, for comparing files.
 QByteArray cliExport(const QString& format, const QString& path) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(env);
-    process.start(CLUBDECO_PROGRAM, {"export", "--format", format, "--output", path, "--diameter1",
-                                     "4.385", "--diameter2", "5.97", "--distance", "4"});
+    // The window's entries as typed there, in its comma locale: the PDF's title names them.
+    process.start(CLUBDECO_PROGRAM,
+                  {"export", "--format", format, "--output", path, "--decimal-separator", ",",
+                   "--diameter1", "4,385", "--diameter2", "5,97", "--distance", "4"});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning("clubdeco export: %s", process.readAllStandardError().constData());
         return {};
@@ -625,12 +627,16 @@ QRect whitePage(const QImage& image) {
     return page;
 }
 
-// The share of dark pixels of `a` with a dark pixel of `b` within `radius`.
+// Ink: anything clearly darker than the paper. The preview draws thin coloured marks
+// antialiased and light, a raster of the PDF solid, so the line lies near the paper's white.
+constexpr int Ink = 220;
+
+// The share of inked pixels of `a` with an inked pixel of `b` within `radius`.
 double darkMatched(const QImage& a, const QImage& b, int radius) {
     int dark = 0, matched = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (qGray(a.pixel(x, y)) >= 160) {
+            if (qGray(a.pixel(x, y)) >= Ink) {
                 continue;
             }
             ++dark;
@@ -638,7 +644,7 @@ double darkMatched(const QImage& a, const QImage& b, int radius) {
             for (int dy = -radius; dy <= radius && !found; ++dy) {
                 for (int dx = -radius; dx <= radius && !found; ++dx) {
                     const QPoint p(x + dx, y + dy);
-                    found = b.rect().contains(p) && qGray(b.pixel(p)) < 160;
+                    found = b.rect().contains(p) && qGray(b.pixel(p)) < Ink;
                 }
             }
             matched += found ? 1 : 0;
@@ -683,31 +689,62 @@ QSet<QString> jobsOf(const QString& queue) {
 
 } // namespace
 
+void TestMainShell::previewShowsWhatPrintsOnThePrinterChosenThere_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("pages"); // 0: as many as the print has, more than one
+    QTest::newRow("design's page") << QStringList{"4,385", "5,97", "4"} << "page" << 1;
+    // A club body, 278 × 213 mm: two A4 pages in tiles, several pieces.
+    QTest::newRow("body in tiles") << QStringList{"5", "9", "20"} << "tiles" << 2;
+    QTest::newRow("body in pieces") << QStringList{"5", "9", "20"} << "pieces" << 0;
+}
+
 void TestMainShell::previewShowsWhatPrintsOnThePrinterChosenThere() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, layout);
+    QFETCH(int, pages);
     const QString queue = qEnvironmentVariable("CLUBDECO_TEST_PRINTER");
     const QString out = qEnvironmentVariable("CLUBDECO_TEST_PRINTER_OUT");
     const QString other = qEnvironmentVariable("CLUBDECO_TEST_SCALED_PRINTER");
     if (queue.isEmpty() || out.isEmpty() || other.isEmpty()) {
         QSKIP("no CUPS test queues (./test's CUPS service adds them)");
     }
+    TTemplateOptions options;
+    options.layout = layout;
+    options.save();
     // The window's printer is another queue; the user picks the CUPS-PDF one in the preview.
     shell_->form().printer().SelectPrinter(other);
+    edit(shell_.get(), "ER1")->setText(entries[0]);
+    edit(shell_.get(), "ER2")->setText(entries[1]);
+    edit(shell_.get(), "EDist")->setText(entries[2]);
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
     QCOMPARE(action(shell_.get(), "PrintTemplate")->isEnabled(), true);
     TTemplatePreview* preview = shell_->openTemplatePreview();
-    preview->resize(700, 900);
-    QPrintPreviewWidget& pages = preview->previewWidget();
-    pages.setViewMode(QPrintPreviewWidget::SinglePageView);
-    pages.fitInView();
+    preview->resize(800, 900);
+    QPrintPreviewWidget& view = preview->previewWidget();
+    view.setViewMode(QPrintPreviewWidget::SinglePageView);
     QVERIFY(QTest::qWaitForWindowExposed(preview));
-    QTRY_COMPARE(preview->pageCount(), 1);
+    QTRY_VERIFY(preview->pageCount() > 0);
+    const int count = preview->pageCount();
+    if (pages > 0) {
+        QCOMPARE(count, pages);
+    } else {
+        QVERIFY(count > 1);
+    }
     QCOMPARE(preview->warning(), QString());
-    QCOMPARE(preview->findChild<QLabel*>("TemplateSummary")->text(), QString("1 page"));
-    QTest::qWait(100);
-    const QImage shown = pages.grab().toImage();
-    const QRect page = whitePage(shown);
-    QVERIFY2(page.width() > 200 && page.height() > 280,
-             qPrintable(QString("page %1x%2").arg(page.width()).arg(page.height())));
+    QCOMPARE(preview->summary(), count == 1 ? QString("1 page") : QString("%1 pages").arg(count));
+    // Each page as the preview shows it, fitted to the view.
+    QList<QImage> shown;
+    for (int i = 1; i <= count; ++i) {
+        view.setCurrentPage(i);
+        view.fitInView();
+        QTest::qWait(100);
+        const QImage image = view.grab().toImage();
+        const QRect page = whitePage(image);
+        QVERIFY2(page.width() > 200 && page.height() > 200,
+                 qPrintable(QString("page %1: %2x%3").arg(i).arg(page.width()).arg(page.height())));
+        shown << image.copy(page);
+    }
 
     // Print from the preview, choosing the CUPS-PDF queue in its print dialog.
     const QSet<QString> before = jobsOf(queue);
@@ -742,22 +779,47 @@ void TestMainShell::previewShowsWhatPrintsOnThePrinterChosenThere() {
     QCOMPARE(failures_, QStringList());
     const QString pdf = printedPdf(queue, out, before);
     QVERIFY2(!pdf.isEmpty(), "the print from the preview did not reach the chosen queue");
-    QVERIFY(
-        run("pdfinfo", {pdf})
-            .contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)));
+    QVERIFY(run("pdfinfo", {pdf})
+                .contains(QRegularExpression(QString("^Pages:\\s+%1$").arg(count),
+                                             QRegularExpression::MultilineOption)));
 
-    // The printed page, at the preview's size, shows what the preview showed.
+    // Each printed page, at the preview's size, shows what the preview showed.
     QTemporaryDir folder;
-    const QString raster = folder.filePath("printed");
-    run("pdftoppm", {"-gray", "-aa", "no", "-aaVector", "no", "-singlefile", "-scale-to-x",
-                     QString::number(page.width()), "-scale-to-y", QString::number(page.height()),
-                     pdf, raster});
-    const QImage printed(raster + ".pgm");
-    QVERIFY(!printed.isNull());
-    const QImage previewed = shown.copy(page);
-    QVERIFY2(darkMatched(previewed, printed, 2) > 0.95, "the preview shows what did not print");
-    QVERIFY2(darkMatched(printed, previewed, 2) > 0.95,
-             "the print has what the preview did not show");
+    for (int i = 1; i <= count; ++i) {
+        const QImage& previewed = shown[i - 1];
+        const QString raster = folder.filePath(QString("printed-%1").arg(i));
+        run("pdftoppm",
+            {"-gray", "-aa", "no", "-aaVector", "no", "-singlefile", "-f", QString::number(i), "-l",
+             QString::number(i), "-scale-to-x", QString::number(previewed.width()), "-scale-to-y",
+             QString::number(previewed.height()), pdf, raster});
+        const QImage printed(raster + ".pgm");
+        QVERIFY(!printed.isNull());
+        const QString where = QString(" (page %1)").arg(i);
+        QVERIFY2(darkMatched(previewed, printed, 2) > 0.95,
+                 qPrintable("the preview shows what did not print" + where));
+        QVERIFY2(darkMatched(printed, previewed, 2) > 0.95,
+                 qPrintable("the print has what the preview did not show" + where));
+    }
+    QFile::remove(pdf);
+}
+
+void TestMainShell::previewWarnsWhenThePageDoesNotFit() {
+    const QString queue = qEnvironmentVariable("CLUBDECO_TEST_PRINTER");
+    if (queue.isEmpty()) {
+        QSKIP("no CUPS test queue (./test's CUPS service adds it)");
+    }
+    shell_->form().printer().SelectPrinter(queue);
+    edit(shell_.get(), "ER1")->setText("5");
+    edit(shell_.get(), "ER2")->setText("9");
+    edit(shell_.get(), "EDist")->setText("20");
+    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+    TTemplatePreview* preview = shell_->openTemplatePreview();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QTRY_COMPARE(preview->pageCount(), 1);
+    QVERIFY2(preview->warning().startsWith("The outline does not fit the page: it runs "),
+             qPrintable(preview->warning()));
+    QVERIFY(preview->summary().startsWith("1 page\nThe outline does not fit the page"));
+    preview->close();
 }
 
 void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {

@@ -91,7 +91,9 @@ class TestMainShell : public QObject {
     void quitClosesTheWindow();
     void printerCorrectionsAreKeptPerPrinter();
     void calibrationDialogStoresTheMeasuredCorrection();
+    void previewShowsWhatPrintsOnThePrinterChosenThere_data();
     void previewShowsWhatPrintsOnThePrinterChosenThere();
+    void previewWarnsWhenThePageDoesNotFit();
     void calibratePrinterPrintsThePageAndStoresTheMeasurement();
     void previewSaysWhichCorrectionItDraws();
 
@@ -99,4 +101,15 @@ class TestMainShell : public QObject {
     std::unique_ptr<clubdeco::ui::TMainShell> shell_;
     QStringList failures_;
     QLocale locale_;
+};
+
+/// The window's Print when the outline does not fit the page.
+class TestFitQuestion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void boxOffersTheChoices_data();
+    void boxOffersTheChoices();
+    void printAsksOnlyWhenTheOutlineDoesNotFit_data();
+    void printAsksOnlyWhenTheOutlineDoesNotFit();
 };

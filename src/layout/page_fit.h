@@ -1,0 +1,40 @@
+// Whether the design's one-page placement holds the whole outline: the apex 105 mm from the
+// printable area's left edge and Shift below its top edge.
+#pragma once
+
+#include "core/geometry.h"
+#include "layout/sector.h"
+
+#include <string>
+
+namespace clubdeco {
+
+/// How far (mm) the outline runs past each edge of the printable area; 0 where it stays in.
+struct TPageOverrun {
+    double left = 0, right = 0, top = 0, bottom = 0;
+
+    bool fits() const { return left == 0 && right == 0 && top == 0 && bottom == 0; }
+};
+
+/// Template millimetres to millimetres from the printable area's top-left corner, as the
+/// one-page print places them.
+TTransformMm PagePlacement(double shiftMm);
+
+/// The overrun of the sector placed on a printable area of that size.
+TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printableWidthMm,
+                         double printableHeightMm);
+
+/// The message that refuses a page the outline does not fit, naming each edge it runs past
+/// (left, right, top, bottom) with one decimal: "The outline does not fit the page: it runs
+/// 34.1 mm past the right edge and 12.0 mm past the bottom edge. Print it over …".
+std::string PageOverrunMessage(const TPageOverrun& overrun);
+/// Its first sentence alone: "The outline does not fit the page: it runs … edge."
+std::string PageOverrunSentence(const TPageOverrun& overrun);
+
+/// An overrun with one decimal in C-locale digits, rounded to nearest but never below 0.1
+/// (the user is never told an outline runs 0.0 mm past an edge).
+std::string OverrunDecimal(double mm);
+/// A length with one decimal in C-locale digits, rounded to nearest ("200.0").
+std::string OneDecimal(double mm);
+
+} // namespace clubdeco

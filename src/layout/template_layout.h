@@ -1,0 +1,84 @@
+// One entry point for every layout of a sector template: the design's one page, tiles or
+// pieces. Front ends plan once, report the pages, and draw them on any page surface.
+#pragma once
+
+#include "core/calibration.h"
+#include "core/decoration.h"
+#include "core/page_surface.h"
+#include "layout/page_fit.h"
+#include "layout/pieces.h"
+#include "layout/tiles.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clubdeco {
+
+enum class TLayoutKind { Page, Tiles, Pieces };
+/// "page", "tiles", "pieces".
+const char* LayoutKindName(TLayoutKind kind);
+std::optional<TLayoutKind> LayoutKindByName(std::string_view name);
+
+struct TLayoutRequest {
+    TLayoutKind kind = TLayoutKind::Page;
+    TPageRules rules;      ///< paper and margins (tiles and pieces)
+    double overlapMm = 10; ///< tiles
+    double tabMm = 10;     ///< pieces
+    double shiftMm = 0;    ///< page: the apex's distance below the printable area's top
+    /// Page: the printable area in millimetres from the paper's top-left corner, the paper
+    /// in portrait; empty for the whole paper.
+    TBoxMm printableArea;
+};
+
+struct TLayoutPiece {
+    int index = 0, count = 0;
+    double fromDeg = 0, toDeg = 0; ///< from the axis of symmetry, positive towards +x
+};
+
+struct TLayoutPage {
+    std::string label; ///< "page"; the grid position for tiles ("B2"); "piece K" for pieces
+    TOrientation orientation = TOrientation::Portrait;
+    /// Template millimetres to page millimetres from the paper's top-left corner.
+    TTransformMm transform;
+    std::optional<TLayoutPiece> piece;
+};
+
+struct TLayout {
+    TLayoutKind kind = TLayoutKind::Page;
+    TPaperSize paper;
+    std::vector<TLayoutPage> pages;
+    /// Page: how far the outline runs past the printable area; fits() when it does not.
+    TPageOverrun overrun;
+    std::optional<TTilesPlan> tiles;
+    std::optional<TPiecesPlan> pieces;
+    /// The printer's correction the pages were drawn at (1 × 1 for none).
+    TScaleCorrection correction;
+};
+
+/// What a front end asks of a template's pages, besides the record.
+struct TTemplateJob {
+    TLayoutKind kind = TLayoutKind::Page;
+    std::optional<TPaperSize> paper; ///< none: the printer's paper, or A4 for a PDF
+    double marginMm = 10, overlapMm = 10, tabMm = 10;
+    std::string title; ///< names the pattern: the job's and the PDF's title, and on labels
+    /// A PDF drawn at the correction stored for this printer, to be printed on it; empty for
+    /// none. A print always takes its own printer's correction.
+    std::string correctFor;
+};
+
+/// "clubdeco 4.385 / 5.97 / 4": the program and the three entries that make the pattern, as
+/// typed (without surrounding spaces).
+std::string PatternTitle(const TEntries& entries);
+
+/// Plans the pages. The page layout is always planned; whether it fits is in `overrun`.
+/// Tiles and pieces throw TFailure as their planners do.
+TLayout PlanLayout(const TSectorMm& sector, const TLayoutRequest& request);
+
+/// Draws every page of a planned layout. `entries` names the pattern on labels. The page
+/// layout is the outline alone, black and solid.
+void DrawLayout(TPageSurface& surface, const TLayout& layout, const TSectorMm& sector,
+                const std::string& entries);
+
+} // namespace clubdeco

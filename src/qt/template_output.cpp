@@ -1,0 +1,211 @@
+#include "qt/template_output.h"
+
+#include "core/failure.h"
+#include "core/file_output.h"
+#include "core/printing.h"
+#include "layout/sector.h"
+#include "qt/painter_surface.h"
+#include "qt/pdf_export.h"
+#include "qt/printer_corrections.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace clubdeco {
+
+namespace {
+
+constexpr int PdfDpi = 1200;
+
+QPageLayout::Orientation QtOrientation(TOrientation orientation) {
+    return orientation == TOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+// A complete PDF starts with its header and ends with the end-of-file marker.
+bool IsCompletePdf(const QByteArray& bytes) {
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+/// The printer's paper, named as the layout's table names it when it is one of those.
+TPaperSize PrinterPaper(const QPrinter& printer) {
+    const QSizeF size = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    const double w = std::min(size.width(), size.height()),
+                 h = std::max(size.width(), size.height());
+    for (const TPaperSize& paper : Papers()) {
+        if (std::abs(paper.widthMm - w) < 1 && std::abs(paper.heightMm - h) < 1) {
+            return paper;
+        }
+    }
+    return {printer.pageLayout().pageSize().key().toLower().toStdString(), w, h};
+}
+
+/// The largest of the margins the printer cannot print in, in millimetres.
+double HardwareMarginMm(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF m = layout.minimumMargins();
+    return std::max({m.left(), m.top(), m.right(), m.bottom(), 0.0});
+}
+
+TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TPaperSize& paper,
+                         double hardwareMarginMm) {
+    TLayoutRequest request;
+    request.kind = job.kind;
+    request.rules = {paper, job.marginMm, hardwareMarginMm};
+    request.overlapMm = job.overlapMm;
+    request.tabMm = job.tabMm;
+    request.shiftMm = d.Shift * 10;
+    return request;
+}
+
+/// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
+/// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
+/// narrower, and every page's label states the factors.
+void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
+               const TLayout& layout, const TSectorMm& sector, const std::string& title) {
+    painter.scale(layout.correction.x, layout.correction.y);
+    TPainterSurface surface(painter, pixelsPerMm, &device);
+    const std::string label = layout.correction.isIdentity()
+                                  ? title
+                                  : title + " · drawn at " + DescribeCorrection(layout.correction);
+    DrawLayout(surface, layout, sector, label);
+}
+
+/// The correction a PDF for the job is drawn at: the one stored for the printer it names.
+TScaleCorrection PdfCorrection(const TTemplateJob& job) {
+    if (job.correctFor.empty()) {
+        return {};
+    }
+    const auto stored = StoredCorrection(QString::fromStdString(job.correctFor));
+    if (!stored) {
+        throw TFailure("There is no correction for the printer '" + job.correctFor +
+                       "': calibrate it first (clubdeco calibrate --printer " + job.correctFor +
+                       ")");
+    }
+    return *stored;
+}
+
+} // namespace
+
+QPageSize QtPageSize(const TPaperSize& paper) {
+    if (paper.name == "a4") {
+        return QPageSize(QPageSize::A4);
+    }
+    if (paper.name == "letter") {
+        return QPageSize(QPageSize::Letter);
+    }
+    if (paper.name == "a3") {
+        return QPageSize(QPageSize::A3);
+    }
+    if (paper.name == "legal") {
+        return QPageSize(QPageSize::Legal);
+    }
+    return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter,
+                     QString::fromStdString(paper.name), QPageSize::ExactMatch);
+}
+
+TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
+    const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
+    const TSectorMm sector = SectorOf(d);
+    // A PDF's whole paper is printable.
+    TLayout layout = PlanLayout(sector, RequestOf(d, job, paper, 0));
+    layout.correction = PdfCorrection(job);
+    if (layout.kind == TLayoutKind::Page) {
+        if (!layout.overrun.fits()) {
+            throw TFailure(PageOverrunMessage(layout.overrun));
+        }
+        ExportPdf(d, path, QtPageSize(paper), job.title, layout.correction);
+        return layout;
+    }
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PdfDpi);
+        pdf.setTitle(QString::fromStdString(job.title));
+        pdf.setCreator("clubdeco");
+        // Every page has the plan's orientation, set before the first page starts.
+        pdf.setPageLayout(QPageLayout(QtPageSize(paper),
+                                      QtOrientation(layout.pages.at(0).orientation),
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
+        }
+        DrawPages(painter, pdf, PdfDpi / 25.4, layout, sector, job.title);
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    if (!IsCompletePdf(bytes)) {
+        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
+    }
+    WriteFileReplacing(path,
+                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return layout;
+}
+
+TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTemplateJob& job) {
+    // A printer object that names no printer fails here, as its print would.
+    const double width = static_cast<double>(printerObject.PrintableWidthMm());
+    const double height = static_cast<double>(printerObject.PrintableHeightMm());
+    QPrinter& printer = printerObject.qprinter();
+    if (job.paper) {
+        printer.setPageSize(QtPageSize(*job.paper));
+    }
+    TLayoutRequest request = RequestOf(d, job, PrinterPaper(printer), HardwareMarginMm(printer));
+    if (job.kind == TLayoutKind::Page) {
+        // The design's page, as the printer stands (the dialog's orientation included): its
+        // printable area from the corner of the paper, exactly as the device reports it.
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        request.printableArea = {area.left(), area.top(), area.left() + width, area.top() + height,
+                                 false};
+    }
+    return PlanLayout(SectorOf(d), request);
+}
+
+TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job) {
+    TLayout layout = PlanPrint(d, printer, job);
+    // The printer's own correction; the one-page print applies it to the scale it measures.
+    layout.correction = printer.Correction();
+    QPrinter& q = printer.qprinter();
+    q.setDocName(QString::fromStdString(job.title));
+    if (layout.kind == TLayoutKind::Page) {
+        if (!layout.overrun.fits()) {
+            throw TFailure(PageOverrunMessage(layout.overrun));
+        }
+        PrintOutline(d, printer);
+        return layout;
+    }
+    // Every page from the paper's corner, in the plan's orientation, set before the job
+    // starts so that the queue keeps it. The printer object's own settings come back after
+    // the job: the window's next one-page print must find them as the dialog left them.
+    struct TRestore {
+        QPrinter& printer;
+        bool fullPage = printer.fullPage();
+        QPageLayout::Orientation orientation = printer.pageLayout().orientation();
+        ~TRestore() {
+            printer.setFullPage(fullPage);
+            printer.setPageOrientation(orientation);
+        }
+    } restore{q};
+    q.setFullPage(true);
+    q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
+    QPainter painter;
+    if (!painter.begin(&q)) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+    DrawPages(painter, q, q.resolution() / 25.4, layout, SectorOf(d), job.title);
+    if (!painter.end()) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+    return layout;
+}
+
+} // namespace clubdeco

@@ -1,0 +1,45 @@
+#include "ui/fit_question.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace clubdeco {
+
+TFitChoice TQtFitQuestion::Ask(const std::string& overrun, int tilePages, int pieceCount) {
+    QMessageBox box(QMessageBox::Question, "Print", QString::fromStdString(overrun),
+                    QMessageBox::NoButton, parent_);
+    box.setObjectName("FitQuestion");
+    box.setInformativeText("How do you want to print it?");
+    QPushButton* tiles = nullptr;
+    QPushButton* pieces = nullptr;
+    if (tilePages > 0) {
+        tiles =
+            box.addButton(QString("Print over %1 pages").arg(tilePages), QMessageBox::AcceptRole);
+        tiles->setObjectName("Tiles");
+    }
+    if (pieceCount > 0) {
+        pieces =
+            box.addButton(QString("Print in %1 pieces").arg(pieceCount), QMessageBox::AcceptRole);
+        pieces->setObjectName("Pieces");
+    }
+    QPushButton* anyway = box.addButton("Print this page anyway", QMessageBox::DestructiveRole);
+    anyway->setObjectName("PageAnyway");
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName("Cancel");
+    box.setDefaultButton(tiles ? tiles : pieces ? pieces : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    if (clicked != nullptr && clicked == tiles) {
+        return TFitChoice::Tiles;
+    }
+    if (clicked != nullptr && clicked == pieces) {
+        return TFitChoice::Pieces;
+    }
+    if (clicked == anyway) {
+        return TFitChoice::PageAnyway;
+    }
+    return TFitChoice::Cancel;
+}
+
+} // namespace clubdeco

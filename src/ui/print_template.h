@@ -1,0 +1,31 @@
+// The window's Print when the outline may not fit the page: the dialog, then the design's
+// page as before when it fits; otherwise a question offers tiles, pieces, the page anyway, or
+// cancelling.
+#pragma once
+
+#include "qt/qt_printer.h"
+#include "ui/print_decoration.h"
+
+#include <string>
+
+namespace clubdeco {
+
+enum class TFitChoice { Tiles, Pieces, PageAnyway, Cancel };
+
+/// Asks how to print an outline that does not fit the page. A small interface, so tests
+/// answer it without a user.
+class TFitQuestion {
+  public:
+    virtual ~TFitQuestion() = default;
+    /// `overrun` says where and by how much the outline runs off; `tilePages` and
+    /// `pieceCount` are what tiles and pieces would print, 0 where they cannot.
+    virtual TFitChoice Ask(const std::string& overrun, int tilePages, int pieceCount) = 0;
+};
+
+/// Runs the print dialog; on confirm prints the window's record: the design's page when the
+/// outline fits (PrintOutline, as always), else what the question's answer says. The job is
+/// titled `title`. Failures throw TFailure.
+void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
+                             const std::string& title);
+
+} // namespace clubdeco

@@ -1,0 +1,248 @@
+"""Templates over several pages, read back from real PDFs with MuPDF: exported by `clubdeco
+export --format pdf` and printed through a real CUPS-PDF queue by `clubdeco print`.
+
+For each page, the black strokes mapped back through the page's transform (from --json) lie
+on the sector (or the piece with its tab) within 0.03 mm; the pages together cover every
+point of the outline; registration marks on neighbouring pages coincide. The one-page layout
+refuses a template it cannot hold.
+
+Needs CLUBDECO_EXECUTABLE and PRINT_PROBE (set by CMake), and for the queue CLUBDECO_TEST_PRINTER and
+CLUBDECO_TEST_PRINTER_OUT (set by ./test's CUPS service).
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import layout_pdf  # noqa: E402
+from test_printed_outline import job_ids, printed_pdfs, queue  # noqa: E402
+
+CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
+ON_LINE_MM = 0.03
+BODY = ["--decimal-separator", ".", "--diameter1", "5", "--diameter2", "9", "--distance", "20"]
+BODY_SECTOR = (250.0, 450.0, math.pi * 2 / 20)  # inner, outer radius (mm), half angle
+OVERRUN = ("The outline does not fit the page: it runs 34.1 mm past the left edge, 34.1 mm "
+           "past the right edge and 153.0 mm past the bottom edge. Print it over several pages "
+           "with --layout tiles, in pieces with --layout pieces, or on larger paper.")
+
+
+def run(args, check=True):
+    result = subprocess.run([CLUBDECO, *args], capture_output=True, text=True, timeout=120)
+    if check and result.returncode != 0:
+        raise AssertionError(f"{args} exited {result.returncode}: {result.stderr}")
+    return result
+
+
+def mark_centres(page):
+    """The centres of the registration marks: non-black strokes whose first subpath is a
+    closed circle 5 mm across."""
+    centres = []
+    for stroke in page.strokes:
+        if stroke.is_black() or not stroke.subpaths:
+            continue
+        ring = stroke.subpaths[0]
+        xs, ys = [p[0] for p in ring], [p[1] for p in ring]
+        if (abs(max(xs) - min(xs) - 5) < 0.05 and abs(max(ys) - min(ys) - 5) < 0.05
+                and math.dist(ring[0], ring[-1]) < 1e-6):
+            centres.append(((max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2))
+    return centres
+
+
+class PageChecks:
+    def check_pages(self, pdf, report, outline_of, whole):
+        """outline_of(page report) gives the outline a page's black strokes lie on; `whole`
+        is the template's outline the pages must cover together."""
+        pages = layout_pdf.read(pdf)
+        self.assertEqual(len(pages), len(report["pages"]))
+        back = []  # every page's black polylines in template millimetres
+        for page, entry in zip(pages, report["pages"]):
+            with self.subTest(page=entry["label"]):
+                landscape = entry["orientation"] == "landscape"
+                self.assertEqual(page.width_mm > page.height_mm, landscape)
+                outline = outline_of(entry)
+                black = [s for s in page.strokes if s.is_black()]
+                self.assertTrue(black or report["layout"] == "tiles")
+                for stroke in black:
+                    self.assertFalse(stroke.dashed)
+                    self.assertAlmostEqual(stroke.width_mm, 0.2, delta=0.005)
+                    for sub in stroke.subpaths:
+                        mapped = [layout_pdf.to_template(entry["transform"], p) for p in sub]
+                        worst = max(outline.distance(p) for p in mapped)
+                        self.assertLess(worst, ON_LINE_MM)
+                        back.append(mapped)
+                # Nothing else is black: fills and text have colours of their own.
+                for colour in page.fill_colours + page.text_colours:
+                    self.assertNotEqual(colour, (0.0, 0.0, 0.0))
+        # Every point of the outline lies on some page's cut line.
+        for p in whole.samples(1.0):
+            nearest = min(layout_pdf._segment_distance(p, a, b)
+                          for line in back for a, b in zip(line, line[1:]))
+            self.assertLess(nearest, ON_LINE_MM, f"outline point {p} on no page")
+        return pages
+
+    def check_marks(self, pages, report):
+        marks = [[layout_pdf.to_template(entry["transform"], c) for c in mark_centres(page)]
+                 for page, entry in zip(pages, report["pages"])]
+        if len(pages) > 1:
+            self.assertTrue(all(marks), "a page without registration marks")
+        for i, own in enumerate(marks):
+            for mark in own:
+                twins = [m for j, other in enumerate(marks) if j != i for m in other
+                         if math.dist(m, mark) < ON_LINE_MM]
+                self.assertEqual(len(twins), 1, f"mark {mark} of page {i + 1}")
+
+
+class ExportedPages(PageChecks, unittest.TestCase):
+    def export(self, *args):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        target = Path(tmp.name) / "template.pdf"
+        result = run(["export", "--format", "pdf", "--output", str(target), "--json", *args],
+                     check=False)
+        return result, target, Path(tmp.name)
+
+    def test_body_over_two_portrait_a4_pages(self):
+        result, pdf, _ = self.export(*BODY, "--layout", "tiles")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["ok"], True)
+        self.assertEqual(report["paper"], {"name": "a4", "width_mm": 210.0, "height_mm": 297.0})
+        self.assertEqual([p["label"] for p in report["pages"]], ["A1", "B1"])
+        self.assertEqual({p["orientation"] for p in report["pages"]}, {"portrait"})
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        pages = self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.check_marks(pages, report)
+        info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True).stdout
+        self.assertIn("Title:           clubdeco 5 / 9 / 20", info)
+        texts = [t for page in pages for t in page.texts]
+        for words in ("A1  page 1 of 2", "B1  page 2 of 2", "clubdeco 5 / 9 / 20", "200.0 mm"):
+            self.assertIn(words, texts)
+        self.assertIn("Print at 100 % (actual size)", " ".join(pages[0].texts))
+        self.assertNotIn("actual size", " ".join(pages[1].texts))
+
+    def test_big_template_on_letter_landscape_or_portrait(self):
+        # A wider template: several rows and columns, some pages wholly inside it.
+        result, pdf, _ = self.export("--decimal-separator", ".", "--diameter1", "12",
+                                     "--diameter2", "30", "--distance", "40", "--layout",
+                                     "tiles", "--paper", "letter", "--overlap", "15")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        inner, outer = 6 * 40 / 9 * 10, (6 * 40 / 9 + 40) * 10
+        whole = layout_pdf.sector(inner, outer, math.pi * 9 / 40)
+        pages = self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.assertGreater(len(pages), 4)
+        self.check_marks(pages, report)
+
+    def test_body_in_pieces_with_tabs(self):
+        result, pdf, _ = self.export(*BODY, "--layout", "pieces", "--tab", "12")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual([p["piece"]["count"] for p in report["pages"]], [2, 2])
+        self.assertEqual([(p["piece"]["from_deg"], p["piece"]["to_deg"])
+                          for p in report["pages"]], [(-18.0, 0.0), (0.0, 18.0)])
+        inner, outer, _ = BODY_SECTOR
+
+        def piece_of(entry):
+            piece = entry["piece"]
+            return layout_pdf.piece(inner, outer, math.radians(piece["from_deg"]),
+                                    math.radians(piece["to_deg"]), 12)
+
+        # Together the pieces' cut lines and folds hold the sector's outline; the folds are
+        # checked apart, being dashed and coloured.
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        folds = layout_pdf.Outline()
+        for entry in report["pages"]:
+            folds.lines += layout_pdf.fold(inner, outer, math.radians(entry["piece"]["to_deg"])).lines
+        covered = layout_pdf.Outline()
+        covered.arcs, covered.lines = whole.arcs, [whole.lines[0]]
+        self.check_pages(pdf, report, piece_of, covered)
+        pages = layout_pdf.read(pdf)
+        for page, entry in zip(pages, report["pages"]):
+            dashed = [s for s in page.strokes if s.dashed]
+            self.assertEqual(len(dashed), 1)
+            self.assertNotEqual(dashed[0].colour, (0.0, 0.0, 0.0))
+            fold = layout_pdf.fold(inner, outer, math.radians(entry["piece"]["to_deg"]))
+            for p in dashed[0].points():
+                self.assertLess(fold.distance(layout_pdf.to_template(entry["transform"], p)),
+                                ON_LINE_MM)
+        text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+        self.assertIn("piece 1 of 2", text)
+        self.assertIn("piece 2 of 2", text)
+
+    def test_page_layout_refuses_what_it_cannot_hold(self):
+        result, pdf, folder = self.export(*BODY)
+        self.assertEqual(result.returncode, 1)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["ok"], False)
+        self.assertEqual(report["error"], OVERRUN)
+        self.assertEqual(report["pages"], [])
+        self.assertEqual(list(folder.iterdir()), [])
+        plain = run(["export", "--format", "pdf", "--output", str(pdf), *BODY], check=False)
+        self.assertEqual(plain.returncode, 1)
+        self.assertEqual(plain.stderr.strip(), OVERRUN)
+        self.assertEqual(plain.stdout, "")
+        self.assertFalse(pdf.exists())
+
+    def test_page_layout_of_the_default_entries(self):
+        result, pdf, _ = self.export("--decimal-separator", ".")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["layout"], "page")
+        self.assertEqual(report["pages"][0]["transform"], [1.0, 0.0, 0.0, 1.0, 105.0, 0.0])
+
+    def test_misuse(self):
+        for args in (["--layout", "poster"], ["--margin", "-1"], ["--overlap", "ten"],
+                     ["--paper", "a5"]):
+            with self.subTest(args=args):
+                result, _, folder = self.export(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(list(folder.iterdir()), [])
+        result = run(["export", "--format", "svg", "--output", "/tmp/x.svg", "--layout", "tiles"],
+                     check=False)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--layout applies to --format pdf only", result.stderr)
+
+
+class PrintedPages(PageChecks, unittest.TestCase):
+    def test_body_tiles_and_pieces_through_the_queue(self):
+        name, _ = queue()
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        inner, outer, _ = BODY_SECTOR
+        for layout in ("tiles", "pieces"):
+            with self.subTest(layout=layout):
+                result, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name, "--json",
+                                             "--layout", layout, "--paper", "a4", *BODY], self)
+                report = json.loads(result.stdout)
+                self.assertEqual(len(pdfs), 1)
+                self.assertEqual(len(report["pages"]), 2)
+                if layout == "tiles":
+                    pages = self.check_pages(pdfs[0], report, lambda entry: whole, whole)
+                    self.check_marks(pages, report)
+                else:
+                    covered = layout_pdf.Outline()
+                    covered.arcs, covered.lines = whole.arcs, [whole.lines[0]]
+                    self.check_pages(pdfs[0], report, lambda entry: layout_pdf.piece(
+                        inner, outer, math.radians(entry["piece"]["from_deg"]),
+                        math.radians(entry["piece"]["to_deg"]), 10), covered)
+
+    def test_page_layout_refused_and_nothing_sent(self):
+        name, _ = queue()
+        before = job_ids(name)
+        result = run(["print", "--printer", name, *BODY], check=False)
+        self.assertEqual(result.returncode, 1)
+        # The printer's printable area is narrower than the paper: the left edge is where the
+        # PDF's is, the others are further in.
+        message = result.stderr.strip().splitlines()[-1]
+        self.assertRegex(message, r"^The outline does not fit the page: it runs 34\.1 mm past "
+                                  r"the left edge, \d+\.\d mm past the right edge and "
+                                  r"\d+\.\d mm past the bottom edge\. Print it over several")
+        self.assertEqual(job_ids(name), before, "a job reached the queue")
+
+
+if __name__ == "__main__":
+    unittest.main()
