@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "cli/template_options.h"
 #include "core/failure.h"
+#include "core/hints.h"
+#include "core/number_text.h"
 
 #include <iostream>
 #include <string>
@@ -125,7 +127,12 @@ int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
         std::cerr << "clubdeco: " << error.what() << " " << HelpHint << "\n";
         return 2;
     } catch (const TFailure& failure) {
+        // The message line stays exactly as it is; scripts may match it.
         std::cerr << failure.what() << "\n";
+        const std::string hint = FailureHint(failure, OptionEntryNames, DecimalSeparator());
+        if (!hint.empty()) {
+            std::cerr << "hint: " << hint << "\n";
+        }
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/decoration.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -51,6 +52,10 @@ struct TCommand {
 
 /// Parses args against the command's options; throws TUsageError.
 TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_view>& args);
+
+/// The entries' options, named in hints as the user typed them.
+inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1", "--diameter2",
+                                                                  "--distance", "--shift"};
 
 /// The options every command that computes a pattern takes.
 std::vector<TOptionSpec> EntryOptions();

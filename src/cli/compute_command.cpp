@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "core/decoration.h"
 #include "core/failure.h"
+#include "core/hints.h"
 #include "core/number_text.h"
 #include "core/outline.h"
 
@@ -68,18 +69,22 @@ void addDrawing(TJsonObject& out, std::string_view key, std::string_view errorKe
     }
 }
 
-TJsonObject recordJson(const TDecoration& d, const std::string* error) {
+TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
     TJsonObject out;
-    out.add("ok", error ? "false" : "true");
-    if (error) {
-        out.add("error", JsonString(*error));
+    out.add("ok", failure ? "false" : "true");
+    if (failure) {
+        out.add("error", JsonString(failure->what()));
+        // Beside the exact message, never in it.
+        if (const std::string hint = FailureHint(*failure, OptionEntryNames, DecimalSeparator()); !hint.empty()) {
+            out.add("hint", JsonString(hint));
+        }
     }
     TJsonObject fields;
     for (const TDecorationField& f : DecorationFields) {
         fields.add(f.name, JsonNumber(d.*f.field));
     }
     out.add("fields", fields);
-    if (!error) {
+    if (!failure) {
         TJsonObject results;
         for (const TDecorationField& f : ResultFields) {
             results.add(f.name, JsonString(FormatNumber(d.*f.field)));
@@ -102,8 +107,7 @@ int RunCompute(const TParsedArgs& args, const TContext&) {
         if (!json) {
             throw;
         }
-        const std::string message = failure.what();
-        std::cout << recordJson(d, &message).text() << "\n";
+        std::cout << recordJson(d, &failure).text() << "\n";
         return 1;
     }
     if (json) {

@@ -72,9 +72,10 @@ struct TEntries {
 TEntries DefaultEntries(std::string_view separator);
 
 /// Fills `d` from the entries in fifteen steps, each evaluated at extended precision and
-/// stored as a double, reading numbers with `separator`. A refused text or a floating-point
-/// fault throws TFailure at its step: the fields of earlier steps keep their new values, the
-/// rest their old ones.
+/// stored as a double, reading numbers with `separator`. Either diameter may be the narrow
+/// end: right after R2 is stored, the radii are exchanged when R1 is the larger. A refused
+/// text, a negative length or a floating-point fault throws TFailure carrying its step: the
+/// fields of earlier steps keep their new values, the rest their old ones.
 void ComputeInto(TDecoration& d, const TEntries& entries, std::string_view separator);
 
 /// The one record of the window, zero-filled at start. Compute writes it; the window's

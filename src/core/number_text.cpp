@@ -25,7 +25,9 @@ std::string& separatorState() {
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw TFailure(message);
+    TFailure failure(message);
+    failure.setRefusedText(std::string(text));
+    throw failure;
 }
 
 bool isDigit(char c) {

@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include "core/failure.h"
+#include "core/hints.h"
 #include "core/number_text.h"
 
 #include <QEvent>
@@ -11,8 +12,8 @@ namespace clubdeco::ui {
 
 namespace {
 
-void showFailureBox(const QString& text) {
-    const auto box = MakeFailureBox(text, QApplication::activeWindow());
+void showFailureBox(const QString& text, const QString& hint) {
+    const auto box = MakeFailureBox(text, QApplication::activeWindow(), hint);
     box->exec();
 }
 
@@ -29,13 +30,26 @@ QString FailureText(const QString& message) {
     return message;
 }
 
-std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent) {
+std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent,
+                                            const QString& hint) {
     // The program gives itself no title: the box shows the platform's default one.
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical,
                                              QGuiApplication::applicationDisplayName(), text,
                                              QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // The message stays exactly as it is; the hint goes below it, in words a decorator uses.
+    if (!hint.isEmpty()) {
+        box->setInformativeText(hint);
+    }
     return box;
+}
+
+QString FailureHintText(const std::exception& failure) {
+    const auto* computed = dynamic_cast<const TFailure*>(&failure);
+    if (computed == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(FailureHint(*computed, WindowEntryNames, DecimalSeparator()));
 }
 
 void ApplyDecimalSeparator(const QLocale& locale) {
@@ -56,7 +70,7 @@ TApplication* TApplication::instance() {
 }
 
 void TApplication::handleFailure(const std::exception& failure) {
-    failureSink_(FailureText(QString::fromUtf8(failure.what())));
+    failureSink_(FailureText(QString::fromUtf8(failure.what())), FailureHintText(failure));
 }
 
 void TApplication::setFailureSink(FailureSink sink) {
@@ -96,7 +110,8 @@ void RunHandler(const std::function<void()>& handler) {
         if (TApplication* app = TApplication::instance()) {
             app->handleFailure(failure);
         } else {
-            showFailureBox(FailureText(QString::fromUtf8(failure.what())));
+            showFailureBox(FailureText(QString::fromUtf8(failure.what())),
+                           FailureHintText(failure));
         }
     }
 }

@@ -18,17 +18,23 @@ namespace clubdeco::ui {
 /// character's code is above that of ".".
 QString FailureText(const QString& message);
 
-/// The error box showing `text`: error icon, one OK button, the application's title as caption.
-std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent);
+/// The error box showing `text`: error icon, one OK button, the application's title as caption;
+/// a hint, when there is one, as its informative text below the message.
+std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent,
+                                            const QString& hint = {});
+
+/// The plain-language hint beside a failure, naming the window's entry at fault; empty when
+/// there is none.
+QString FailureHintText(const std::exception& failure);
 
 /// Sets the decimal separator from a locale; "." when the locale's is not one usable character.
 void ApplyDecimalSeparator(const QLocale& locale);
 
 class TApplication : public QApplication {
   public:
-    /// Where the text of a failure goes; by default the modal error box. Tests put a recorder
-    /// here. An empty sink brings the box back.
-    using FailureSink = std::function<void(const QString& text)>;
+    /// Where the text of a failure and its hint (maybe empty) go; by default the modal error
+    /// box. Tests put a recorder here. An empty sink brings the box back.
+    using FailureSink = std::function<void(const QString& text, const QString& hint)>;
     /// Where the user's regional settings come from; by default (and when empty)
     /// QLocale::system().
     using LocaleSource = std::function<QLocale()>;

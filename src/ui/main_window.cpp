@@ -12,6 +12,7 @@
 #include "ui/print_dialog.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -39,6 +40,28 @@ std::string entryText(const QLineEdit* edit) {
 
 // Designed labels end at least 2 pixels before the edit beside them.
 constexpr int LabelGap = 2;
+
+// What each result is, in a decorator's words, for its tooltip.
+QString resultMeaning(const QString& name) {
+    if (name == "EUpDist") {
+        return "Inner radius of the sector: from the apex to the inner arc";
+    }
+    if (name == "EBigR") {
+        return "Outer radius of the sector: from the apex to the outer arc";
+    }
+    if (name == "ESideA") {
+        return "Half the straight distance between the two ends of the inner arc";
+    }
+    if (name == "ESideB") {
+        return "Half the straight distance between the two ends of the outer arc";
+    }
+    return "Height of the outline: from the ends of the inner arc down to the lowest point of "
+           "the outer arc";
+}
+
+constexpr const char* StaleNote =
+    "Greyed: an entry has changed since this Compute. Press Compute to update the results and "
+    "to print.";
 
 } // namespace
 
@@ -71,6 +94,9 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     BPrint = addButton("BPrint", "&Print", {80, 104, 57, 25});
     EShift = addEdit("EShift", text(initial.shift), {360, 64, 73, 21}, false);
     BPrint->setEnabled(false);
+    for (QLineEdit* result : {EUpDist, EBigR, ESideA, ESideB, EW}) {
+        result->setToolTip(resultMeaning(result->objectName()));
+    }
 
     alignLeftEdges({addLabel("LR1", "Diameter 1:", {8, 12, 54, 13}, {.limit = ER1->x()}),
                     addLabel("LR2", "Diameter 2:", {8, 44, 54, 13}, {.limit = ER2->x()}),
@@ -98,6 +124,11 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     connect(BCompute, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BComputeClick(); }); });
     connect(BPrint, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrintClick(); }); });
+    // Any change to an entry makes the pattern on screen an old one: Print and the results
+    // wait for the next Compute, so an edited entry can never print the previous pattern.
+    for (QLineEdit* entry : {ER1, ER2, EDist, EShift}) {
+        connect(entry, &QLineEdit::textChanged, this, [this] { setPatternCurrent(false); });
+    }
 }
 
 QLabel* TFMain::addLabel(const char* name, const QString& caption, QRect designed, LabelEnd end) {
@@ -150,14 +181,51 @@ QPushButton* TFMain::addButton(const char* name, const QString& caption, QRect b
 }
 
 void TFMain::showResult(QLineEdit* edit, double value) {
-    edit->setText(QString::fromStdString(FormatNumber(value)));
+    const QString text = QString::fromStdString(FormatNumber(value));
+    edit->setText(text);
     // Read from the first digit: setText leaves the view scrolled to the end.
     edit->setCursorPosition(0);
+    // The whole number, which the edit may be too narrow for, and the same in millimetres
+    // (exact: a double times 10 fits the extended significand).
+    const QString mm = QString::fromStdString(FormatNumber(static_cast<Extended>(value) * 10));
+    resultTips_[edit] = text + " cm\n" + resultMeaning(edit->objectName()) + "\n" + mm + " mm";
+}
+
+void TFMain::setPatternCurrent(bool current) {
+    if (current == patternCurrent_) {
+        return;
+    }
+    patternCurrent_ = current;
+    BPrint->setEnabled(current);
+    showResultState();
+    emit patternCurrentChanged(current);
+}
+
+void TFMain::showResultState() {
+    // Results of an earlier Compute stay readable but greyed; the "4"s shown before the first
+    // Compute are left as they are.
+    const bool greyed = !patternCurrent_ && !resultTips_.isEmpty();
+    for (QLineEdit* result : {EUpDist, EBigR, ESideA, ESideB, EW}) {
+        QPalette colours;
+        if (greyed) {
+            colours = palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                colours.setColor(group, QPalette::Text,
+                                 colours.color(QPalette::Disabled, QPalette::Text));
+            }
+        }
+        // A default palette resolves nothing of its own: the edit follows the window again.
+        result->setPalette(colours);
+        if (resultTips_.contains(result)) {
+            result->setToolTip(greyed ? resultTips_[result] + "\n\n" + StaleNote
+                                      : resultTips_[result]);
+        }
+    }
 }
 
 void TFMain::BComputeClick() {
     // Print is offered only for a record that one Compute filled completely.
-    BPrint->setEnabled(false);
+    setPatternCurrent(false);
     const TEntries entries{entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift)};
     ComputeDecoration(entries.d1, entries.d2, entries.dist, entries.shift);
     title_ = PatternTitle(entries);
@@ -170,7 +238,7 @@ void TFMain::BComputeClick() {
     computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
     holdOutline();
     update();
-    BPrint->setEnabled(true);
+    setPatternCurrent(true);
 }
 
 void TFMain::holdOutline() {

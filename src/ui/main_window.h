@@ -8,6 +8,7 @@
 #include "ui/print_template.h"
 
 #include <QString>
+#include <QHash>
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
@@ -46,6 +47,14 @@ class TFMain : public QWidget {
     /// Replaces the question asked when the outline does not fit: tests answer it.
     void setFitQuestion(std::unique_ptr<TFitQuestion> question);
 
+    /// Whether the record, the results and the outline belong to the entries as they stand:
+    /// true once a Compute succeeds, false from the next edit of any entry or the next Compute
+    /// until one succeeds. Print, and whatever else puts the pattern out (exports), follow it.
+    bool isPatternCurrent() const { return patternCurrent_; }
+
+  signals:
+    void patternCurrentChanged(bool current);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -61,6 +70,8 @@ class TFMain : public QWidget {
     QLineEdit* addEdit(const char* name, const QString& text, QRect bounds, bool readOnly);
     QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
     void showResult(QLineEdit* edit, double value);
+    void setPatternCurrent(bool current);
+    void showResultState();
     TPrintDialog& printDialog();
     void holdOutline();
 
@@ -85,6 +96,9 @@ class TFMain : public QWidget {
     /// The outline of the last successful Compute, in window pixels; painted on every repaint.
     std::optional<TOutline> outline_;
     std::optional<TEntryTexts> computed_;
+    bool patternCurrent_ = false;
+    /// Each result's tooltip for the value it shows, from the last successful Compute.
+    QHash<QLineEdit*, QString> resultTips_;
 };
 
 } // namespace clubdeco::ui

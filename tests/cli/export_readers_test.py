@@ -160,8 +160,7 @@ class DxfTest(ExportTest):
                                                      % 360) / 2) % 360
                     self.assertAlmostEqual(middle, 270, delta=1e-6)
 
-                # With Diameter 1 above Diameter 2 the outer corners lie off the (smaller)
-                # outer circle: the edges end at the corners, not on the arc.
+                # The edges end at the outline's corner points.
                 outer_ends, inner_ends = geometry["outer"][2], geometry["inner"][2]
                 for line, start, end in zip(lines, outer_ends, inner_ends):
                     self.assertTrue(close(line.dxf.start, cad(start)), (line.dxf.start, start))

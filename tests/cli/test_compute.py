@@ -25,6 +25,14 @@ DEFAULT_SCREEN = [
 ]
 
 
+def assert_message_then_hint(test, stderr, message_line):
+    """A failure's exact message line, then one line of hint."""
+    lines = stderr.splitlines(keepends=True)
+    test.assertEqual(lines[0], message_line)
+    test.assertEqual(len(lines), 2, stderr)
+    test.assertTrue(lines[1].startswith("hint: "), stderr)
+
+
 class PlainOutput(unittest.TestCase):
     def test_default_entries_with_a_comma(self):
         process = run("compute", *COMMA_DEFAULTS)
@@ -56,7 +64,7 @@ class PlainOutput(unittest.TestCase):
                 process = run("compute", "--decimal-separator", ".", *args)
                 self.assertEqual(process.returncode, status, process.stderr)
                 if stderr is not None:
-                    self.assertEqual(process.stderr, stderr)
+                    assert_message_then_hint(self, process.stderr, stderr)
                     self.assertEqual(process.stdout, "")
 
     def test_faults_fail_with_their_message(self):
@@ -72,7 +80,7 @@ class PlainOutput(unittest.TestCase):
             with self.subTest(args=args):
                 process = run("compute", "--decimal-separator", ".", *args)
                 self.assertEqual(process.returncode, 1)
-                self.assertEqual(process.stderr, message + "\n")
+                assert_message_then_hint(self, process.stderr, message + "\n")
 
 
 class JsonOutput(unittest.TestCase):

@@ -82,24 +82,27 @@ TEST_F(DecorationTest, NarrowEndOfZeroUnrollsAWholeCone) {
     EXPECT_EQ(d.W, d.Dist);
 }
 
-TEST_F(DecorationTest, WiderFirstDiameterGivesNegativeRadii) {
+TEST_F(DecorationTest, WiderFirstDiameterIsTakenAsTheWideEnd) {
     ComputeDecoration("5.97", "4.385", "4", "0");
     const TDecoration& d = Decoration;
-    EXPECT_LT(d.UpDist, 0);
-    EXPECT_LT(d.BigR, 0);
-    EXPECT_LT(d.W, 0);
+    // The radii are exchanged once both are stored: the same frustum, narrow end first.
+    EXPECT_EQ(d.R1, 2.1925);
+    EXPECT_EQ(d.R2, 2.985);
+    EXPECT_GT(d.UpDist, 0);
+    EXPECT_GT(d.BigR, 0);
+    EXPECT_GT(d.W, 0);
     EXPECT_GT(d.SideA, 0);
     EXPECT_GT(d.SideB, 0);
 }
 
-TEST_F(DecorationTest, HalfAngleAboveNinetyDegreesKeepsRisesNonNegative) {
+TEST_F(DecorationTest, HalfAngleAboveNinetyDegreesPutsTheEndsAboveTheApex) {
     // RDiff = 3 is more than half of Dist = 5: Alpha = 3π/5 = 108°.
     ComputeDecoration("4", "10", "5", "0");
     const TDecoration& d = Decoration;
     EXPECT_GT(d.Alpha, M_PI / 2);
-    EXPECT_GE(d.InnerRise, 0);
-    EXPECT_GE(d.EdgeRise, 0);
-    EXPECT_NEAR(d.InnerRise, std::fabs(std::cos(d.Alpha)) * d.UpDist, 1e-12);
+    EXPECT_LT(d.InnerRise, 0);
+    EXPECT_LT(d.EdgeRise, 0);
+    EXPECT_NEAR(d.InnerRise, -std::fabs(std::cos(d.Alpha)) * d.UpDist, 1e-12);
 }
 
 TEST_F(DecorationTest, UnderflowIsSilent) {

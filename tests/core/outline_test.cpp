@@ -107,31 +107,35 @@ TEST_P(OutlineShapeTest, ArcsAboutTheApexThroughTheirLowestPoints) {
     EXPECT_EQ(out, expectedEdges);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, OutlineShapeTest,
-    ::testing::Values(TShapeCase{"Default", "4.385", "5.97", "4"},
-                      // Half angle 135°: the ends are still drawn below the apex.
-                      TShapeCase{"AlphaAbove90", "2", "8", "4"},
-                      // Negative radii: the rectangles' corners come in reverse order.
-                      TShapeCase{"Diameter1AboveDiameter2", "5.97", "4.385", "4"},
-                      TShapeCase{"NearlyFlat", "4", "4.001", "4"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Entries, OutlineShapeTest,
+                         ::testing::Values(TShapeCase{"Default", "4.385", "5.97", "4"},
+                                           // Half angle 135°: the ends lie above the apex, the arcs
+                                           // still pass through their lowest points.
+                                           TShapeCase{"AlphaAbove90", "2", "8", "4"},
+                                           // Taken as the other end first.
+                                           TShapeCase{"Diameter1AboveDiameter2", "5.97", "4.385",
+                                                      "4"},
+                                           TShapeCase{"NearlyFlat", "4", "4.001", "4"}),
+                         [](const auto& info) { return info.param.name; });
 
-TEST(Outline, AlphaAbove90KeepsNonNegativeRises) {
+TEST(Outline, AlphaAbove90PutsTheArcEndsAboveTheApex) {
     compute("2", "8", "4");
     EXPECT_GT(Decoration.Alpha, std::numbers::pi / 2);
     const TOutline out = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     const int apex = ScreenCoord(Decoration.BigR);
-    EXPECT_GE(out[0].args[5], apex);
-    EXPECT_GE(out[1].args[5], apex);
+    EXPECT_LT(out[0].args[5], apex);
+    EXPECT_LT(out[1].args[5], apex);
 }
 
-TEST(Outline, Diameter1AboveDiameter2HasReversedCorners) {
+TEST(Outline, Diameter1AboveDiameter2DrawsTheSameOutline) {
+    compute("4.385", "5.97", "4");
+    const TOutline inOrder = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     compute("5.97", "4.385", "4");
-    EXPECT_LT(Decoration.BigR, 0);
+    EXPECT_GT(Decoration.BigR, 0);
     const TOutline out = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
-    EXPECT_GT(out[0].args[0], out[0].args[2]);
-    EXPECT_GT(out[1].args[0], out[1].args[2]);
+    EXPECT_LT(out[0].args[0], out[0].args[2]);
+    EXPECT_LT(out[1].args[0], out[1].args[2]);
+    EXPECT_EQ(out, inOrder);
 }
 
 TEST(Outline, Diameter1ZeroShrinksTheInnerArcToTheApex) {
@@ -231,11 +235,13 @@ TEST(OutlinePathMm, EndsAboveTheApexSweepMoreThanHalfATurn) {
 }
 
 TEST(OutlinePathMm, Diameter1AboveDiameter2KeepsPositiveRadii) {
+    // The ends are exchanged: the record, and so the radii, are those of the narrow end first.
     compute("5.97", "4.385", "4");
     const TPathMm path = OutlinePathMm(Decoration);
     ASSERT_EQ(path.segments.size(), 4u);
-    EXPECT_DOUBLE_EQ(std::get<TArcMm>(path.segments[0]).radius, -10 * Decoration.BigR);
-    EXPECT_DOUBLE_EQ(std::get<TArcMm>(path.segments[1]).radius, -10 * Decoration.UpDist);
+    EXPECT_GT(Decoration.BigR, 0);
+    EXPECT_DOUBLE_EQ(std::get<TArcMm>(path.segments[0]).radius, 10 * Decoration.BigR);
+    EXPECT_DOUBLE_EQ(std::get<TArcMm>(path.segments[1]).radius, 10 * Decoration.UpDist);
 }
 
 } // namespace

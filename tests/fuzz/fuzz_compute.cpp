@@ -2,8 +2,9 @@
 // result texts and the outline on screen and on a 1200 dpi printer.
 //
 // Input: lines "separator\nd1\nd2\ndist\nshift" (missing lines are empty entries). Failures may
-// only be TFailure with one of the known messages; every stored field must be finite and its
-// text must read back to within the 15 digits written.
+// only be TFailure with one of the known messages, naming their step; every stored field must
+// be finite and its text must read back to within the 15 digits written; a computed sector has
+// the narrow end inside and rises signed by its half angle.
 #include "core/decoration.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
@@ -42,6 +43,22 @@ std::vector<std::string_view> splitLines(std::string_view input, std::size_t cou
 bool isKnownFault(std::string_view message) {
     return message == messages::DivisionByZero || message == messages::InvalidOperation ||
            message == messages::Overflow;
+}
+
+bool isNegativeLength(std::string_view message) {
+    return message == messages::NegativeDiameter1 || message == messages::NegativeDiameter2 ||
+           message == messages::NegativeDistance;
+}
+
+// A computed record describes a sector with the narrow end inside, and its rises are below the
+// apex exactly up to a half angle of 90°.
+void checkSector() {
+    const TDecoration& d = Decoration;
+    fuzz::Require(d.R1 <= d.R2, "the wider end is not circle 2");
+    fuzz::Require(d.UpDist >= 0 && d.BigR >= d.UpDist, "a radius of the sector is negative");
+    const bool aboveApex = static_cast<Extended>(d.Alpha) > Pi / 2;
+    fuzz::Require(std::signbit(d.EdgeRise) == aboveApex && std::signbit(d.InnerRise) == aboveApex,
+                  "a rise has the wrong sign for the half angle");
 }
 
 void checkFieldsReadBack() {
@@ -117,14 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         computed = true;
     } catch (const TFailure& failure) {
         const std::string_view message = failure.what();
-        bool known = isKnownFault(message);
+        bool known = isKnownFault(message) || isNegativeLength(message);
         for (std::size_t k = 1; k <= 4; ++k) {
             known = known || fuzz::IsRefusalOf(failure.what(), parts[k]);
         }
         fuzz::Require(known, "unknown compute failure", message);
+        fuzz::Require(failure.step() != TStep::None, "a compute failure without its step", message);
+        if (failure.refusedText()) {
+            const auto entry = static_cast<std::size_t>(failure.step());
+            fuzz::Require(entry <= 4 && *failure.refusedText() == parts[entry],
+                          "a refusal names another entry's step", message);
+        }
     }
     checkFieldsReadBack();
     if (computed) {
+        checkSector();
         checkOutline(ScreenMapping(), ScreenMapping());
         checkFiles();
         Decoration.PixPerMmX = 1200 / 25.4;

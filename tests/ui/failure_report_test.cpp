@@ -140,7 +140,8 @@ void TestFailureReport::handlerFailureEndsAtTheBox() {
 
 void TestFailureReport::failureInAnEventHandlerStopsAtTheApplication() {
     QStringList shown;
-    TApplication::instance()->setFailureSink([&shown](const QString& text) { shown << text; });
+    TApplication::instance()->setFailureSink(
+        [&shown](const QString& text, const QString&) { shown << text; });
     TThrowingObject object;
     QEvent event(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&object, &event), false);

@@ -34,5 +34,9 @@ int main(int argc, char** argv) {
         TestMainShell test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestPatternState test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }

@@ -138,7 +138,8 @@ void TestMainShell::init() {
     Decoration = {};
     failures_.clear();
     locale_ = Comma;
-    TApplication::instance()->setFailureSink([this](const QString& text) { failures_ << text; });
+    TApplication::instance()->setFailureSink(
+        [this](const QString& text, const QString&) { failures_ << text; });
     TApplication::instance()->setLocaleSource([this] { return locale_; });
     // Every case starts from no settings at all.
     UserSettings()->clear();
@@ -243,6 +244,18 @@ void TestMainShell::patternActionsFollowCompute() {
     edit(shell_.get(), "ER2")->setText("5,97");
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
     QCOMPARE(enabled(PatternActions), all);
+
+    // An entry edited after Compute: the pattern no longer matches the entries, so neither
+    // Print nor the exports offer it until the next Compute.
+    for (const char* entry : {"ER1", "ER2", "EDist", "EShift"}) {
+        QLineEdit* changed = edit(shell_.get(), entry);
+        const QString before = changed->text();
+        changed->setText(before + "0");
+        QCOMPARE(enabled(PatternActions), none);
+        changed->setText(before);
+        QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
+        QCOMPARE(enabled(PatternActions), all);
+    }
 }
 
 void TestMainShell::formKeepsItsDesignInsideTheWindow() {

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <memory>
 
+class QLineEdit;
+class QPushButton;
+
 /// The error box and the text it shows.
 class TestFailureReport : public QObject {
     Q_OBJECT
@@ -60,6 +63,7 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<clubdeco::ui::TFMain> window_;
     QStringList failures_;
+    QStringList hints_; ///< the hint beside each failure, in the same order
     QLocale locale_;
 };
 
@@ -112,4 +116,34 @@ class TestFitQuestion : public QObject {
     void boxOffersTheChoices();
     void printAsksOnlyWhenTheOutlineDoesNotFit_data();
     void printAsksOnlyWhenTheOutlineDoesNotFit();
+};
+
+
+/// FMain when its entries no longer match the pattern, its hints and its tooltips.
+class TestPatternState : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void editingAnEntryWithdrawsPrint_data();
+    void editingAnEntryWithdrawsPrint();
+    void failedComputeAfterAnEditKeepsPrintWithdrawn();
+    void resultsBeforeTheFirstComputeAreNotGreyed();
+    void hintBesideTheMessage_data();
+    void hintBesideTheMessage();
+    void errorBoxShowsTheHintAsInformativeText();
+    void resultsExplainThemselves();
+    void sectorWiderThanAHalfTurnIsDrawnWhole();
+
+  private:
+    QLineEdit* edit(const char* name) const;
+    QPushButton* button(const char* name) const;
+    void compute();
+
+    std::unique_ptr<clubdeco::ui::TFMain> window_;
+    QStringList failures_;
+    QStringList hints_;
+    int printAsked_ = 0;
 };

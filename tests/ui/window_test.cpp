@@ -163,7 +163,11 @@ void TestMainWindow::useLocale(const QLocale& locale) {
 void TestMainWindow::init() {
     Decoration = {};
     failures_.clear();
-    TApplication::instance()->setFailureSink([this](const QString& text) { failures_ << text; });
+    hints_.clear();
+    TApplication::instance()->setFailureSink([this](const QString& text, const QString& hint) {
+        failures_ << text;
+        hints_ << hint;
+    });
     useLocale(Comma);
     window_ = std::make_unique<TFMain>();
 }
