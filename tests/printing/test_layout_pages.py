@@ -53,25 +53,42 @@ def mark_centres(page):
     return centres
 
 
+def sheet_turns(page, entry):
+    """How points on the PDF's sheet become points on the page the report describes. A
+    landscape page printed through a queue arrives as a portrait sheet with the page turned a
+    quarter either way (as a printer feeds the paper); a PDF written directly is the page."""
+    if (entry["orientation"] == "landscape") == (page.width_mm > page.height_mm):
+        return [lambda p: p]
+    across, along = page.width_mm, page.height_mm  # the page's height and width
+    return [lambda p: (along - p[1], p[0]), lambda p: (p[1], across - p[0])]
+
+
 class PageChecks:
-    def check_pages(self, pdf, report, outline_of, whole):
+    def check_pages(self, pdf, report, outline_of, whole, queued=False):
         """outline_of(page report) gives the outline a page's black strokes lie on; `whole`
-        is the template's outline the pages must cover together."""
+        is the template's outline the pages must cover together. A queued landscape page may
+        arrive turned on a portrait sheet."""
         pages = layout_pdf.read(pdf)
         self.assertEqual(len(pages), len(report["pages"]))
         back = []  # every page's black polylines in template millimetres
         for page, entry in zip(pages, report["pages"]):
             with self.subTest(page=entry["label"]):
-                landscape = entry["orientation"] == "landscape"
-                self.assertEqual(page.width_mm > page.height_mm, landscape)
+                turns = sheet_turns(page, entry)
+                if not queued:
+                    self.assertEqual(len(turns), 1, "the PDF's page has the wrong orientation")
                 outline = outline_of(entry)
                 black = [s for s in page.strokes if s.is_black()]
                 self.assertTrue(black or report["layout"] == "tiles")
+                # Of the two quarter turns, the one that puts the first cut line on the outline.
+                turn = min(turns, key=lambda t: max(
+                    outline.distance(layout_pdf.to_template(entry["transform"], t(p)))
+                    for p in black[0].subpaths[0])) if black else turns[0]
                 for stroke in black:
                     self.assertFalse(stroke.dashed)
                     self.assertAlmostEqual(stroke.width_mm, 0.2, delta=0.005)
                     for sub in stroke.subpaths:
-                        mapped = [layout_pdf.to_template(entry["transform"], p) for p in sub]
+                        mapped = [layout_pdf.to_template(entry["transform"], turn(p))
+                                  for p in sub]
                         worst = max(outline.distance(p) for p in mapped)
                         self.assertLess(worst, ON_LINE_MM)
                         back.append(mapped)
@@ -125,7 +142,17 @@ class ExportedPages(PageChecks, unittest.TestCase):
         self.assertIn("Print at 100 % (actual size)", " ".join(pages[0].texts))
         self.assertNotIn("actual size", " ".join(pages[1].texts))
 
-    def test_big_template_on_letter_landscape_or_portrait(self):
+    def test_body_on_one_landscape_a3_page(self):
+        result, pdf, _ = self.export(*BODY, "--layout", "tiles", "--paper", "a3")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual([(p["label"], p["orientation"]) for p in report["pages"]],
+                         [("A1", "landscape")])
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        pages = self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.assertAlmostEqual(pages[0].width_mm, 420, delta=0.4)
+
+    def test_big_template_on_letter(self):
         # A wider template: several rows and columns, some pages wholly inside it.
         result, pdf, _ = self.export("--decimal-separator", ".", "--diameter1", "12",
                                      "--diameter2", "30", "--distance", "40", "--layout",
@@ -229,6 +256,16 @@ class PrintedPages(PageChecks, unittest.TestCase):
                     self.check_pages(pdfs[0], report, lambda entry: layout_pdf.piece(
                         inner, outer, math.radians(entry["piece"]["from_deg"]),
                         math.radians(entry["piece"]["to_deg"]), 10), covered)
+
+    def test_landscape_pages_stay_landscape_in_the_queue(self):
+        name, _ = queue()
+        result, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name, "--json", "--layout",
+                                     "tiles", "--paper", "a3", *BODY], self)
+        report = json.loads(result.stdout)
+        self.assertEqual([p["orientation"] for p in report["pages"]], ["landscape"])
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        pages = self.check_pages(pdfs[0], report, lambda entry: whole, whole, queued=True)
+        self.assertAlmostEqual(max(pages[0].width_mm, pages[0].height_mm), 420, delta=0.4)
 
     def test_page_layout_refused_and_nothing_sent(self):
         name, _ = queue()
