@@ -6,6 +6,8 @@
 #include "core/hints.h"
 #include "core/number_text.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -95,13 +97,13 @@ void printHelp(std::ostream& out) {
         }
         out << "  example: " << command.example << "\n";
     }
-    out << "\nExit status: 0 done, 1 failed (the message says why), 2 misused.\n";
+    out << "\nExit status: 0 done; 1 failed, the message says why (an entry refused, a file or\n"
+           "printer that cannot be written to); 2 misused (an unknown command or option, a\n"
+           "missing value, a bad --format or --paper).\n";
 }
 
-} // namespace
-
-int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+// Runs the command line proper; its output still sits in the stream's buffer.
+int runCommand(const std::vector<std::string_view>& args, char** argv, const TQtCommands& qt) {
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             printHelp(std::cout);
@@ -135,6 +137,23 @@ int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
         }
         return 1;
     }
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
+    int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc), argv, qt);
+    // A full disk shows only when the buffered output is written out: a script must not take a
+    // lost result for a success.
+    errno = 0;
+    if (!std::cout.flush()) {
+        const int error = errno;
+        std::cerr << "Cannot write to standard output"
+                  << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+                  << "\n";
+        status = status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace clubdeco::cli

@@ -3,10 +3,7 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-
-#include <clocale>
-#include <langinfo.h>
-#include <locale.h>
+#include "platform/decimal_separator.h"
 
 namespace clubdeco::cli {
 
@@ -66,16 +63,6 @@ std::vector<TOptionSpec> EntryOptions() {
     };
 }
 
-std::string SeparatorFromEnvironment() {
-    locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (numeric == static_cast<locale_t>(nullptr)) {
-        return ".";
-    }
-    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
-    freelocale(numeric);
-    return IsSingleCharacter(separator) ? separator : ".";
-}
-
 TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
     if (const auto separator = args.value("decimal-separator")) {
         try {
@@ -85,7 +72,7 @@ TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d) {
         }
     } else {
         try {
-            SetDecimalSeparator(SeparatorFromEnvironment());
+            SetDecimalSeparator(SystemDecimalSeparator());
         } catch (const TFailure&) {
             SetDecimalSeparator(".");
         }

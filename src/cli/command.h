@@ -66,8 +66,4 @@ std::vector<TOptionSpec> EntryOptions();
 /// it.
 TEntries ComputeFromArgs(const TParsedArgs& args, TDecoration& d);
 
-/// The separator the C library would use for LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); "." when
-/// the locale cannot be loaded or its separator is not one UTF-8 character.
-std::string SeparatorFromEnvironment();
-
 } // namespace clubdeco::cli

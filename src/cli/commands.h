@@ -17,9 +17,10 @@ namespace clubdeco::cli {
 /// needs one, it hands the whole command line over to the Qt program installed beside it.
 struct TQtCommands {
     /// Prints the job's pages on the named printer (the default when empty); the one-page
-    /// layout writes the printer's scale.
-    TLayout (*print)(TDecoration& d, const std::string& printerName,
-                     const TTemplateJob& job) = nullptr;
+    /// layout writes the printer's scale. `notice` receives what the user should know of a job
+    /// that did not fail (it waits in a paused queue), or stays empty.
+    TLayout (*print)(TDecoration& d, const std::string& printerName, const TTemplateJob& job,
+                     std::string& notice) = nullptr;
     /// Writes the job's pages as a PDF.
     TLayout (*writePdf)(const TDecoration& d, const std::string& path,
                         const TTemplateJob& job) = nullptr;

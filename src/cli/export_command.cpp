@@ -28,6 +28,20 @@ std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path, c
     return std::nullopt;
 }
 
+// The format an output's extension names, in lower case: "p.SVG" is an SVG file.
+std::string formatOfExtension(const std::string& output) {
+    std::string name = std::filesystem::path(output).extension().string();
+    if (!name.empty()) {
+        name.erase(0, 1);
+    }
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
 // The printout's pages as a PDF, written by Qt.
 std::optional<TLayout> writePdf(const TDecoration& d, const std::string& path,
                                 const TTemplateJob& job, const TContext& context) {
@@ -61,13 +75,13 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
     }
-    // Without --format, the output's extension names it.
+    if (*output == "-" && args.has("json")) {
+        throw TUsageError("--json and --output - would both write to standard output");
+    }
+    // Without --format, the output's extension names it ("-", standard output, has none).
     std::string name = args.value("format").value_or("");
     if (name.empty()) {
-        name = std::filesystem::path(*output).extension().string();
-        if (!name.empty()) {
-            name.erase(0, 1);
-        }
+        name = *output == "-" ? "" : formatOfExtension(*output);
         if (name.empty()) {
             throw TUsageError("export needs --format " + ExportFormatNames());
         }

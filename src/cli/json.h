@@ -6,7 +6,10 @@
 
 namespace clubdeco::cli {
 
-/// `text` as a JSON string literal, quotes included.
+/// `text` with every ill-formed UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+/// `text` as a JSON string literal, quotes included; always valid UTF-8 (see ValidUtf8).
 std::string JsonString(std::string_view text);
 
 /// The shortest text that reads back as exactly `value`; always with a fraction or exponent

@@ -5,17 +5,25 @@
 #include "cli/template_options.h"
 
 #include <iostream>
+#include <string>
 
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
+    std::string notice;
     // The printer's paper unless --paper names another.
-    return RunTemplateOutput(args, std::nullopt, [&](TDecoration& d, const TTemplateJob& job) {
-        if (!context.qt.print) {
-            HandOverToQtProgram(context.argv);
-        }
-        return context.qt.print(d, args.value("printer").value_or(""), job);
-    });
+    const int status =
+        RunTemplateOutput(args, std::nullopt, [&](TDecoration& d, const TTemplateJob& job) {
+            if (!context.qt.print) {
+                HandOverToQtProgram(context.argv);
+            }
+            return context.qt.print(d, args.value("printer").value_or(""), job, notice);
+        });
+    // Queued but not printed yet (a paused queue): done, and the user is told.
+    if (!notice.empty()) {
+        std::cerr << notice << "\n";
+    }
+    return status;
 }
 
 } // namespace clubdeco::cli

@@ -1,6 +1,8 @@
-// Writing the files we export: numbers in C-locale decimals and files that appear whole or
-// not at all.
+// Writing the files we export: numbers in C-locale decimals, and files that appear whole or not
+// at all (WriteFileReplacing, WriteOutput: the platform library).
 #pragma once
+
+#include "platform/file_output.h"
 
 #include <string>
 
@@ -10,9 +12,5 @@ namespace clubdeco {
 /// digits after the point, trailing zeros dropped, never "-0".
 std::string FormatDecimal(double value, int decimals = 6);
 
-/// Writes `text` to a new file beside `path` and renames it over `path`, so that a failure at
-/// any point leaves no partial file and any earlier file untouched. Throws TFailure with the
-/// path and the system's reason.
-void WriteFileReplacing(const std::string& path, const std::string& text);
 
 } // namespace clubdeco

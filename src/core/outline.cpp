@@ -101,9 +101,13 @@ TPathMm OutlinePathMm(const TDecoration& d) {
     };
     TPathMm path;
     const std::pair<std::size_t, double> arcs[] = {{0, d.BigR}, {1, d.UpDist}};
+    // Files write millimetres with six decimals: a smaller radius would be written as 0 (a
+    // degenerate ARC that CAD programs refuse).
+    constexpr double SmallestRadiusMm = 0.5e-6;
     for (const auto& [op, radius] : arcs) {
-        // A radius of 0 (the inner arc of a whole cone) leaves nothing to cut.
-        if (radius != 0) {
+        // A radius of 0 (the inner arc of a whole cone), or one too small to write, leaves
+        // nothing to cut.
+        if (std::fabs(radius) * 10 >= SmallestRadiusMm) {
             path.segments.push_back(arcAboutApex(radius, at(op, 4), at(op, 6)));
         }
     }

@@ -18,8 +18,9 @@ TPenMm ExportPen();
 /// 105 mm from the page's left edge and Shift × 10 mm below its top.
 void StrokeOutline(TPageSurface& surface, const TDecoration& d, const TPenMm& pen);
 
-/// Writes the outline of `d` as SVG or DXF, framed to the drawing with a small margin. A
-/// failure (TFailure) leaves no file behind and an earlier file at `path` intact.
+/// Writes the outline of `d` as SVG or DXF, framed to the drawing with a small margin; "-" is
+/// standard output. A failure (TFailure) leaves no file behind and an earlier file at `path`
+/// intact.
 void ExportSvg(const TDecoration& d, const std::string& path);
 void ExportDxf(const TDecoration& d, const std::string& path);
 

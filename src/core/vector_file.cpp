@@ -59,7 +59,7 @@ std::string TVectorFile::document() const {
 }
 
 void TVectorFile::save(const std::string& path) const {
-    WriteFileReplacing(path, document());
+    WriteOutput(path, document());
 }
 
 } // namespace clubdeco

@@ -45,7 +45,7 @@ class TVectorFile : public TPageSurface {
     /// The whole file's text. Throws TFailure when a coordinate is out of range.
     std::string document() const;
     /// Writes the document to `path` through a new file beside it that replaces `path` only
-    /// once complete. Throws TFailure.
+    /// once complete, or to standard output for "-" (WriteOutput). Throws TFailure.
     void save(const std::string& path) const;
 
   protected:

@@ -8,11 +8,14 @@
 
 namespace clubdeco {
 
-TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job) {
+TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job,
+                       std::string& notice) {
     const TGuiApplication gui;
     TQtPrinter printer;
     printer.SelectPrinter(QString::fromStdString(printerName));
-    return PrintTemplate(d, printer, job);
+    const TLayout layout = PrintTemplate(d, printer, job);
+    notice = printer.TakeNotice();
+    return layout;
 }
 
 TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job) {

@@ -1,10 +1,11 @@
 #include "qt/pdf_export.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
+#include "core/pdf_check.h"
 #include "core/mapping.h"
 #include "core/outline.h"
 #include "core/outline_export.h"
+#include "platform/file_output.h"
 #include "qt/painter_surface.h"
 
 #include <QBuffer>
@@ -18,12 +19,6 @@ namespace clubdeco {
 namespace {
 
 constexpr int Dpi = 1200;
-
-// A complete PDF starts with its header and ends with the end-of-file marker (and maybe a
-// line break).
-bool isCompletePdf(const QByteArray& bytes) {
-    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
-}
 
 } // namespace
 
@@ -66,11 +61,12 @@ void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& p
         painter.end();
     }
     const QByteArray& bytes = buffer.data();
-    if (!isCompletePdf(bytes)) {
+    const std::string document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // A writer that fails part-way (no memory, a device error) must not replace a good file.
+    if (!IsCompletePdf(document)) {
         throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
     }
-    WriteFileReplacing(path,
-                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteOutput(path, document);
 }
 
 } // namespace clubdeco

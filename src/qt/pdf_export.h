@@ -13,9 +13,9 @@ namespace clubdeco {
 
 /// Writes the outline of `d` into a PDF file at `path` on a page of `paper`, the whole page
 /// being the printable area: the apex lies 105 mm from the page's left edge and Shift × 10 mm
-/// below its top, in a pen of one 1200-dpi pixel. The file is written beside the target and
-/// renamed over it, so a failure (TFailure) leaves no file behind and an earlier file at
-/// `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
+/// below its top, in a pen of one 1200-dpi pixel; "-" is standard output. The document must
+/// be whole ("%PDF-" to "%%EOF") before it replaces the file (WriteOutput), so a failure
+/// (TFailure) leaves no file behind and an earlier file at `path` intact. An outline that would not fit a 1200-dpi printer's device range is refused
 /// as a printout would be. Needs a QGuiApplication.
 void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
 /// The same on a page of any size, with the document's title (none when empty).

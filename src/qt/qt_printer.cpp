@@ -1,6 +1,7 @@
 #include "qt/qt_printer.h"
 
 #include "core/failure.h"
+#include "qt/cups_queue.h"
 #include "qt/painter_canvas.h"
 #include "qt/printer_corrections.h"
 
@@ -20,6 +21,8 @@ void TQtPrinter::SelectPrinter(const QString& name) {
     if (page_) {
         throw TFailure(messages::PrintingInProgress);
     }
+    // Without a scheduler Qt sees no printer at all and would blame the name or the default.
+    CheckPrintSystem();
     const QString chosen = name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
     if (chosen.isEmpty()) {
         throw TFailure(messages::NoDefaultPrinter);
@@ -76,7 +79,20 @@ void TQtPrinter::BeginDoc() {
         throw TFailure(messages::PrintingInProgress);
     }
     checkSelected();
+    notice_.clear();
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        // Qt would hand a job to a queue that refuses it and report nothing.
+        queueState_ = ReadQueueState(queueName());
+        if (!queueState_.accepting) {
+            throw TFailure("The printer " + queueName() + " is not accepting jobs");
+        }
+    }
     page_.emplace();
+}
+
+std::string TQtPrinter::queueName() const {
+    // A printer instance ("queue/instance") prints on its queue.
+    return printer_.printerName().section(u'/', 0, 0).toStdString();
 }
 
 TCanvas& TQtPrinter::Canvas() {
@@ -94,6 +110,8 @@ void TQtPrinter::EndDoc() {
     // The job is over whatever happens below: a failure must not leave it open.
     const TRecordingCanvas page = std::move(*page_);
     page_.reset();
+    const bool toQueue = printer_.outputFormat() == QPrinter::NativeFormat;
+    const int lastJob = toQueue ? LastJobId(queueName()) : 0;
     QPainter painter;
     if (!painter.begin(&printer_)) {
         throw TFailure(messages::PrinterNotValid);
@@ -102,6 +120,9 @@ void TQtPrinter::EndDoc() {
     page.Replay(canvas);
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
+    }
+    if (toQueue) {
+        notice_ = CheckSubmittedJob(queueName(), lastJob, queueState_);
     }
 }
 

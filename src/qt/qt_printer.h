@@ -7,11 +7,14 @@
 
 #include "core/printing.h"
 #include "core/recording_canvas.h"
+#include "qt/cups_queue.h"
 
 #include <QPrinter>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace clubdeco {
 
@@ -31,16 +34,20 @@ class TQtPrinter : public TPrinter {
     QPrinter& qprinter() { return printer_; }
 
     /// Selects the named printer, or the system's default one when `name` is empty. Throws
-    /// "Printer selected is not valid" for a name the system does not know (Qt would keep the
-    /// previous printer), "There is no default printer currently selected" without a default.
+    /// "The print system (CUPS) is not running" without a scheduler, "Printer selected is not
+    /// valid" for a name the system does not know (Qt would keep the previous printer), "There
+    /// is no default printer currently selected" without a default.
     void SelectPrinter(const QString& name);
 
     int PageWidth() override;
     int PageHeight() override;
     Extended PrintableWidthMm() override;
     Extended PrintableHeightMm() override;
+    /// On a queue, throws "The printer NAME is not accepting jobs" when it refuses jobs.
     void BeginDoc() override;
     TCanvas& Canvas() override;
+    /// On a queue, checks that the queue took the job; throws the print system's reason when
+    /// it did not or stopped it.
     void EndDoc() override;
     void Abort() override;
     /// The correction set for this printer object, else the one stored for the selected
@@ -50,13 +57,20 @@ class TQtPrinter : public TPrinter {
     /// brings back the stored one.
     void SetCorrection(std::optional<TScaleCorrection> correction);
 
+    /// What the user should know about the last job although it did not fail (a paused queue
+    /// keeps it waiting), said once: empty afterwards, and when there is nothing to say.
+    std::string TakeNotice() { return std::exchange(notice_, {}); }
+
   private:
+    std::string queueName() const;
     /// Throws unless the printer object names something to print to.
     void checkSelected() const;
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
     std::optional<TRecordingCanvas> page_; ///< the open job's page
+    TQueueState queueState_;               ///< the queue's state as the job began
+    std::string notice_;
     std::optional<TScaleCorrection> correction_;
 };
 

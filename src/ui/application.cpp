@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/hints.h"
 #include "core/number_text.h"
+#include "platform/decimal_separator.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -17,8 +18,9 @@ void showFailureBox(const QString& text, const QString& hint) {
     box->exec();
 }
 
-QLocale systemLocale() {
-    return QLocale::system();
+void showNoticeBox(const QString& text) {
+    const auto box = MakeNoticeBox(text, QApplication::activeWindow());
+    box->exec();
 }
 
 } // namespace
@@ -44,6 +46,12 @@ std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent
     return box;
 }
 
+std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent) {
+    auto box = MakeFailureBox(text, parent);
+    box->setIcon(QMessageBox::Information);
+    return box;
+}
+
 QString FailureHintText(const std::exception& failure) {
     const auto* computed = dynamic_cast<const TFailure*>(&failure);
     if (computed == nullptr) {
@@ -61,7 +69,7 @@ void ApplyDecimalSeparator(const QLocale& locale) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), failureSink_(showFailureBox), localeSource_(systemLocale) {
+    : QApplication(argc, argv), failureSink_(showFailureBox), noticeSink_(showNoticeBox) {
     readDecimalSeparator();
 }
 
@@ -77,8 +85,16 @@ void TApplication::setFailureSink(FailureSink sink) {
     failureSink_ = sink ? std::move(sink) : FailureSink(showFailureBox);
 }
 
+void TApplication::showNotice(const QString& message) {
+    noticeSink_(FailureText(message));
+}
+
+void TApplication::setNoticeSink(NoticeSink sink) {
+    noticeSink_ = sink ? std::move(sink) : NoticeSink(showNoticeBox);
+}
+
 void TApplication::setLocaleSource(LocaleSource source) {
-    localeSource_ = source ? std::move(source) : LocaleSource(systemLocale);
+    localeSource_ = std::move(source);
     readDecimalSeparator();
 }
 
@@ -100,7 +116,18 @@ bool TApplication::event(QEvent* event) {
 }
 
 void TApplication::readDecimalSeparator() {
-    ApplyDecimalSeparator(localeSource_());
+    if (localeSource_) {
+        ApplyDecimalSeparator(localeSource_());
+        return;
+    }
+    // The C library's separator, as the command line reads it: Qt's own locale data differ
+    // from glibc's for some locales (ar_EG, fa_IR), and the window and the command line must
+    // read the same entries alike.
+    try {
+        SetDecimalSeparator(SystemDecimalSeparator());
+    } catch (const TFailure&) {
+        SetDecimalSeparator(".");
+    }
 }
 
 void RunHandler(const std::function<void()>& handler) {

@@ -27,6 +27,9 @@ std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text, QWidget* parent
 /// there is none.
 QString FailureHintText(const std::exception& failure);
 
+/// The box telling the user something that is no failure: information icon, one OK button.
+std::unique_ptr<QMessageBox> MakeNoticeBox(const QString& text, QWidget* parent);
+
 /// Sets the decimal separator from a locale; "." when the locale's is not one usable character.
 void ApplyDecimalSeparator(const QLocale& locale);
 
@@ -35,8 +38,9 @@ class TApplication : public QApplication {
     /// Where the text of a failure and its hint (maybe empty) go; by default the modal error
     /// box. Tests put a recorder here. An empty sink brings the box back.
     using FailureSink = std::function<void(const QString& text, const QString& hint)>;
-    /// Where the user's regional settings come from; by default (and when empty)
-    /// QLocale::system().
+    /// Where the user's regional settings come from. By default (and when empty) the decimal
+    /// separator is the C library's for LC_NUMERIC (SystemDecimalSeparator), the command
+    /// line's too; tests put a locale of their own here.
     using LocaleSource = std::function<QLocale()>;
 
     TApplication(int& argc, char** argv);
@@ -47,6 +51,11 @@ class TApplication : public QApplication {
     /// The central handler: every failure of a handler ends up here and is shown to the user.
     void handleFailure(const std::exception& failure);
     void setFailureSink(FailureSink sink);
+    /// Where a notice goes (a job waiting in a paused queue); by default an information box,
+    /// worded as the error box is. An empty sink brings the box back.
+    void showNotice(const QString& message);
+    using NoticeSink = std::function<void(const QString& text)>;
+    void setNoticeSink(NoticeSink sink);
     /// Replaces the source of the regional settings and reads the separator from it at once.
     void setLocaleSource(LocaleSource source);
 
@@ -60,6 +69,7 @@ class TApplication : public QApplication {
     void readDecimalSeparator();
 
     FailureSink failureSink_;
+    NoticeSink noticeSink_;
     LocaleSource localeSource_;
 };
 

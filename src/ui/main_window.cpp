@@ -234,10 +234,13 @@ void TFMain::BComputeClick() {
     showResult(ESideA, Decoration.SideA);
     showResult(ESideB, Decoration.SideB);
     showResult(EW, Decoration.W);
+    // The old outline goes even when the new one cannot be drawn: the picture must never
+    // disagree with the numbers beside it.
+    outline_.reset();
+    update();
     outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
     holdOutline();
-    update();
     setPatternCurrent(true);
 }
 
@@ -267,6 +270,13 @@ void TFMain::BPrintClick() {
         fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
     }
     PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_);
+    // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
+    const std::string notice = printer().TakeNotice();
+    if (!notice.empty()) {
+        if (TApplication* app = TApplication::instance()) {
+            app->showNotice(QString::fromStdString(notice));
+        }
+    }
 }
 
 void TFMain::setFitQuestion(std::unique_ptr<TFitQuestion> question) {

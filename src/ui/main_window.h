@@ -29,7 +29,7 @@ class TFMain : public QWidget {
     /// Computes the record from the entries, shows the five results and the outline.
     void BComputeClick();
     /// Prints the outline of the last Compute at true size; asks first when it does not fit
-    /// the page.
+    /// the page, and tells the user when the job waits.
     void BPrintClick();
 
     /// The entries as typed for the last successful Compute; empty before one.
@@ -93,7 +93,8 @@ class TFMain : public QWidget {
     /// Names the pattern of the last successful Compute: the print job's title.
     std::string title_;
 
-    /// The outline of the last successful Compute, in window pixels; painted on every repaint.
+    /// The outline of the last Compute that got through, in window pixels; painted on every
+    /// repaint. None after a Compute that computed the numbers but could not draw them.
     std::optional<TOutline> outline_;
     std::optional<TEntryTexts> computed_;
     bool patternCurrent_ = false;

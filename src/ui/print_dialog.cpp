@@ -1,6 +1,7 @@
 #include "ui/print_dialog.h"
 
 #include "core/failure.h"
+#include "qt/cups_queue.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -11,6 +12,7 @@ TQtPrintDialog::TQtPrintDialog(TQtPrinter& printer, QWidget* parent)
     : printer_(printer), parent_(parent) {}
 
 bool TQtPrintDialog::Execute() {
+    CheckPrintSystem();
     // Without any printer Qt would offer only a PDF file named after a folder, which then
     // fails to open; say plainly what is missing instead.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {

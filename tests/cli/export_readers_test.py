@@ -220,6 +220,26 @@ class SvgTest(ExportTest):
                 self.assertFalse(near_ink(apex[0], apex[1] + (radius + inner_radius) / 2))
 
 
+class DxfShiftTest(ExportTest):
+    def test_any_shift_keeps_the_arcs_circular(self):
+        # Shifts with six decimals once rounded the arcs' x and y from different offsets, and
+        # most such exports were refused as ellipses. A fixed seed keeps the table the same.
+        import random
+        rng = random.Random(20261215)
+        shifts = ["%.6f" % rng.uniform(-20, 20) for _ in range(200)]
+        geometry = expected_geometry(fields([]))  # the radii do not depend on the shift
+        for shift in shifts:
+            with self.subTest(shift=shift):
+                entities = list(ezdxf.readfile(self.export("dxf", ["--shift", shift]))
+                                .modelspace())
+                arcs = sorted((e for e in entities if e.dxftype() == "ARC"),
+                              key=lambda e: e.dxf.radius)
+                self.assertEqual([e.dxftype() for e in entities].count("LINE"), 2)
+                self.assertEqual(len(arcs), 2)
+                for arc, name in zip(arcs, ("inner", "outer")):
+                    self.assertAlmostEqual(arc.dxf.radius, geometry[name][0], delta=TOLERANCE_MM)
+
+
 class FailureTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory(prefix="clubdeco-export-")

@@ -3,9 +3,10 @@ import json
 import math
 import os
 import re
+import subprocess
 import unittest
 
-from clubdeco_cli import locale_available, run, run_json
+from clubdeco_cli import EXECUTABLE, locale_available, run, run_json
 
 COMMA_DEFAULTS = ["--decimal-separator", ",", "--diameter1", "4,385", "--diameter2", "5,97",
                   "--distance", "4"]
@@ -157,14 +158,18 @@ class JsonOutput(unittest.TestCase):
 class Separator(unittest.TestCase):
     def test_taken_from_the_locale_environment(self):
         comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
-        if not locale_available(comma):
-            self.fail("locale %s is missing: ./test generates it" % comma)
+        for name in (comma, "ar_EG.UTF-8", "fa_IR.UTF-8"):
+            if not locale_available(name):
+                self.fail("locale %s is missing: ./test generates it" % name)
         cases = [
             ({"LANG": comma}, ","),
             ({"LANG": "C.UTF-8", "LC_NUMERIC": comma}, ","),
             ({"LANG": comma, "LC_ALL": "C.UTF-8"}, "."),
             ({"LANG": comma, "LC_NUMERIC": "C"}, "."),
             ({"LANG": "xx_NOWHERE.UTF-8"}, "."),
+            # The C library's separator, which the window takes too (Qt's data say "\u066b").
+            ({"LANG": "ar_EG.UTF-8"}, "."),
+            ({"LC_ALL": "fa_IR.UTF-8"}, "."),
         ]
         for env, separator in cases:
             with self.subTest(env=env):
@@ -210,6 +215,34 @@ class Misuse(unittest.TestCase):
         process = run("--version")
         self.assertEqual(process.returncode, 0)
         self.assertRegex(process.stdout, r"^clubdeco \d+\.\d+\.\d+\n$")
+
+
+class StandardOutput(unittest.TestCase):
+    def test_failed_write_exits_1_with_a_message(self):
+        # /dev/full takes no byte: every write fails with ENOSPC. Nothing is written to it.
+        for args in (["compute"], ["compute", "--json"], ["compute", "--json", "--shift", "x"],
+                     ["--help"], ["--version"], ["export", "--format", "svg", "--output", "-"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                process = subprocess.run([EXECUTABLE, *args], stdout=full, stderr=subprocess.PIPE,
+                                         text=True, env=dict(os.environ, LC_ALL="C.UTF-8"))
+                self.assertEqual(process.returncode, 1)
+                self.assertEqual(process.stderr.splitlines()[-1],
+                                 "Cannot write to standard output: No space left on device")
+
+    def test_json_is_valid_utf8_whatever_the_entry(self):
+        # Ill-formed bytes become U+FFFD, one for each maximal subpart as Unicode recommends
+        # (and as Python decodes them); well-formed text passes unchanged.
+        for entry in (b"\xff\xfe", b"4\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80",
+                      b"\xf4\x90\x80\x80", b"\x80x", "4\u066b5\U0001f600".encode()):
+            with self.subTest(entry=entry):
+                process = subprocess.run([EXECUTABLE, "compute", "--json", "--diameter1", entry],
+                                         capture_output=True,
+                                         env=dict(os.environ, LC_ALL="C.UTF-8"))
+                self.assertEqual(process.returncode, 1)
+                record = json.loads(process.stdout.decode("utf-8", errors="strict"))
+                expected = (b"'" + entry + b"' is not a valid floating point value").decode(
+                    "utf-8", errors="replace")
+                self.assertEqual(record["error"], expected)
 
 
 if __name__ == "__main__":

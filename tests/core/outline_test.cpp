@@ -215,6 +215,17 @@ TEST(OutlinePathMm, WholeConeHasNoInnerArc) {
     EXPECT_EQ(std::get<TLineMm>(path.segments[2]).to, (TPointMm{0, 0}));
 }
 
+// An inner radius too small for the files' six decimals would be written as an ARC of radius
+// 0, which CAD programs refuse: it is left out as for a whole cone.
+TEST(OutlinePathMm, InnerArcTooSmallToWriteIsLeftOut) {
+    compute("1E-8", "5.97", "4");
+    ASSERT_GT(Decoration.UpDist, 0.0);
+    ASSERT_LT(Decoration.UpDist * 10, 0.5e-6);
+    const TPathMm path = OutlinePathMm(Decoration);
+    ASSERT_EQ(path.segments.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<TArcMm>(path.segments[0]));
+}
+
 // Rises taken with their sign for a half angle above 90°: the ends lie above the apex and the
 // arcs sweep more than half a turn, still through their lowest points.
 TEST(OutlinePathMm, EndsAboveTheApexSweepMoreThanHalfATurn) {

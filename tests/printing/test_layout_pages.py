@@ -124,8 +124,15 @@ class ExportedPages(PageChecks, unittest.TestCase):
         return result, target, Path(tmp.name)
 
     def test_body_over_two_portrait_a4_pages(self):
+        # Typed wide end first, the body is the same sector on the same pages.
+        wide_first = ["--decimal-separator", ".", "--diameter1", "9", "--diameter2", "5",
+                      "--distance", "20"]
+        result, _, _ = self.export(*wide_first, "--layout", "tiles")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        same_pages = json.loads(result.stdout)["pages"]
         result, pdf, _ = self.export(*BODY, "--layout", "tiles")
         self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(same_pages, json.loads(result.stdout)["pages"])
         report = json.loads(result.stdout)
         self.assertEqual(report["ok"], True)
         self.assertEqual(report["paper"], {"name": "a4", "width_mm": 210.0, "height_mm": 297.0})

@@ -164,9 +164,9 @@ class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
             ("unknown printer", ["--printer", "clubdeco-no-such-queue"], {},
              "Printer selected is not valid"),
             ("no print system", [], {"CUPS_SERVER": "/nonexistent/cups.sock"},
-             "There is no default printer currently selected"),
+             "The print system (CUPS) is not running"),
             ("no print system, named", ["--printer", "x"],
-             {"CUPS_SERVER": "/nonexistent/cups.sock"}, "Printer selected is not valid"),
+             {"CUPS_SERVER": "/nonexistent/cups.sock"}, "The print system (CUPS) is not running"),
         ]
         for label, args, env, message in cases:
             with self.subTest(label):
@@ -174,6 +174,53 @@ class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 # The message is the last line; Qt may warn before it.
                 self.assertEqual(result.stderr.strip().splitlines()[-1], message)
+
+
+def state_queue(variable):
+    name = os.environ.get(variable)
+    if not name:
+        raise AssertionError(f"{variable} is unset; run through ./test, whose CUPS service adds "
+                             "the queue")
+    return name
+
+
+class QueueStates(unittest.TestCase):
+    """`clubdeco print` on queues that do not print at once tells what became of the job."""
+
+    def print_on(self, name):
+        result = run([CLUBDECO, "print", "--printer", name], check=False)
+        # The message is the last line; Qt may warn before it.
+        return result.returncode, (result.stderr.strip().splitlines() or [""])[-1]
+
+    def test_rejecting_queue_fails_and_takes_no_job(self):
+        name = state_queue("CLUBDECO_TEST_PRINTER_REJECTING")
+        self.assertEqual(self.print_on(name),
+                         (1, f"The printer {name} is not accepting jobs"))
+        self.assertEqual(job_ids(name), set())
+
+    def test_paused_queue_keeps_the_job_and_says_so(self):
+        name = state_queue("CLUBDECO_TEST_PRINTER_PAUSED")
+        self.addCleanup(run, ["cancel", "-x", "-a", name], check=False)
+        before = job_ids(name)
+        self.assertEqual(self.print_on(name),
+                         (0, f"The printer {name} is paused: the job waits in its queue"))
+        self.assertEqual(len(job_ids(name) - before), 1)
+
+    def test_job_the_scheduler_refuses_fails_with_its_reason(self):
+        # The quota lets one job in; the scheduler refuses the next with its own words.
+        name = state_queue("CLUBDECO_TEST_PRINTER_QUOTA")
+
+        def purge():
+            # Purged jobs still count until the limit is set anew.
+            run(["cancel", "-x", "-a", name], check=False)
+            run(["lpadmin", "-p", name, "-o", "job-k-limit=1"], check=False)
+        purge()
+        self.addCleanup(purge)
+        self.assertEqual(self.print_on(name),
+                         (0, f"The printer {name} is paused: the job waits in its queue"))
+        before = job_ids(name)
+        self.assertEqual(self.print_on(name), (1, "Quota limit reached."))
+        self.assertEqual(job_ids(name), before)
 
 
 class ExportedPdf(OutlineChecks, unittest.TestCase):

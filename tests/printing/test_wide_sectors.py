@@ -15,12 +15,12 @@ sys.path.insert(0, str(Path(__file__).parent))
 import pdf_outline  # noqa: E402
 from test_printed_outline import CLUBDECO, PROBE, printed_pdfs, queue, run  # noqa: E402
 
-# Diameter 1, Diameter 2, Distance and a shift that puts the whole sector on A4 where it fits;
-# the last is 45 cm across and runs off the paper, which cuts nothing from the drawing.
+# Diameter 1, Diameter 2, Distance and a shift that puts the whole sector on one A4 page. (A
+# club body typed wide end first, 9 -> 5 over 20, needs two pages: the layout tests take it.)
 CASES = [
     ("steep short taper", ("5", "9", "3"), "4"),
     ("whole cone", ("0", "6", "4"), "3"),
-    ("wide end first", ("9", "5", "20"), "-20"),
+    ("wide end first", ("6", "4", "8"), "-14"),
 ]
 
 

@@ -2,9 +2,13 @@
 # every job as a PDF into a known folder, and a queue whose printer drifts: it scales every page
 # by 1.006 across and 0.994 down (the backend clubdeco-scaled-backend beside this file).
 # Sourced by services.sh.
-# Exports: CLUBDECO_TEST_PRINTER (the queue's name), CLUBDECO_TEST_PRINTER_OUT (its folder);
-# CLUBDECO_TEST_SCALED_PRINTER, CLUBDECO_TEST_SCALED_PRINTER_OUT (job_ID.pdf for each job) and
-# CLUBDECO_TEST_SCALED_PRINTER_SCALE ("X,Y", the factors it prints at).
+# Exports: CLUBDECO_TEST_PRINTER (the queue's name), CLUBDECO_TEST_PRINTER_OUT (its folder),
+# CLUBDECO_TEST_SCALED_PRINTER, CLUBDECO_TEST_SCALED_PRINTER_OUT (job_ID.pdf for each job),
+# CLUBDECO_TEST_SCALED_PRINTER_SCALE ("X,Y", the factors it prints at),
+# CLUBDECO_TEST_PRINTER_REJECTING (a queue that refuses every job, as after cupsreject) and
+# CLUBDECO_TEST_PRINTER_PAUSED (a queue that keeps its jobs waiting, as after cupsdisable) and
+# CLUBDECO_TEST_PRINTER_QUOTA (paused too, with a quota of 1 kB a day: its scheduler refuses
+# every job after the first until the jobs are purged).
 #
 # Test runs in other checkouts may use the scheduler at the same time. Each run registers in
 # $_cups_state/users; a scheduler is started only when none answers, and stopped (by the PID
@@ -104,6 +108,23 @@ cups_start() {
     export CLUBDECO_TEST_PRINTER=$_cups_queue
     export CLUBDECO_TEST_PRINTER_OUT=$_cups_out
 
+    # Queues in other states print nothing: removed at the end with their jobs.
+    local state
+    for state in rejecting paused quota; do
+        lpadmin -x "$_cups_queue-$state" >/dev/null 2>&1 || true
+        if ! lpadmin -p "$_cups_queue-$state" -E -v cups-pdf:/ \
+            -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null; then
+            echo "services: could not add the CUPS-PDF queue $_cups_queue-$state" >&2
+            return 0
+        fi
+    done
+    cupsreject "$_cups_queue-rejecting"
+    cupsdisable "$_cups_queue-paused" "$_cups_queue-quota"
+    lpadmin -p "$_cups_queue-quota" -o job-quota-period=86400 -o job-k-limit=1
+    export CLUBDECO_TEST_PRINTER_REJECTING=$_cups_queue-rejecting
+    export CLUBDECO_TEST_PRINTER_PAUSED=$_cups_queue-paused
+    export CLUBDECO_TEST_PRINTER_QUOTA=$_cups_queue-quota
+
     # The drifting printer: the CUPS-PDF driver's PostScript, scaled and written as PDF by a
     # backend of our own (unprivileged, as CUPS runs a backend that others may read).
     mkdir -p "$_cups_scaled_out"
@@ -126,6 +147,10 @@ cups_start() {
 
 cups_stop() {
     [[ -n "$_cups_me" ]] || return 0
+    local state
+    for state in rejecting paused quota; do
+        lpadmin -x "$_cups_queue-$state" >/dev/null 2>&1 || true
+    done
     _cups_locked _cups_leave
     _cups_me=
 }

@@ -51,18 +51,25 @@ class TestMainWindow : public QObject {
     void enterAndEscapePressNothing_data();
     void enterAndEscapePressNothing();
     void localeChangeSwitchesTheSeparator();
+    void separatorIsTheCommandLines_data();
+    void separatorIsTheCommandLines();
     void outlineIsPaintedWhereTheMappingPutsIt();
     void outlineSurvivesResize();
     void newComputeReplacesTheOutline();
+    void computeThatCannotDrawClearsTheOutline();
     void printAsksTheDialog_data();
     void printAsksTheDialog();
     void printSendsAJobToTheQueue();
+    void printTellsWhatTheQueueDid_data();
+    void printTellsWhatTheQueueDid();
+    void printWithoutThePrintSystem();
 
   private:
     void useLocale(const QLocale& locale);
 
     std::unique_ptr<clubdeco::ui::TFMain> window_;
     QStringList failures_;
+    QStringList notices_;
     QStringList hints_; ///< the hint beside each failure, in the same order
     QLocale locale_;
 };

@@ -16,9 +16,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <cups/cups.h>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -163,11 +165,13 @@ void TestMainWindow::useLocale(const QLocale& locale) {
 void TestMainWindow::init() {
     Decoration = {};
     failures_.clear();
+    notices_.clear();
     hints_.clear();
     TApplication::instance()->setFailureSink([this](const QString& text, const QString& hint) {
         failures_ << text;
         hints_ << hint;
     });
+    TApplication::instance()->setNoticeSink([this](const QString& text) { notices_ << text; });
     useLocale(Comma);
     window_ = std::make_unique<TFMain>();
 }
@@ -175,6 +179,7 @@ void TestMainWindow::init() {
 void TestMainWindow::cleanup() {
     window_.reset();
     TApplication::instance()->setFailureSink(nullptr);
+    TApplication::instance()->setNoticeSink(nullptr);
     TApplication::instance()->setLocaleSource(nullptr);
 }
 
@@ -482,6 +487,40 @@ void TestMainWindow::localeChangeSwitchesTheSeparator() {
     QCOMPARE(failures_, QStringList{"'4.385' is not a valid floating point value."});
 }
 
+void TestMainWindow::separatorIsTheCommandLines_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    // Qt's own locale data give "٫" for these two; the C library, and so the command
+    // line, a point.
+    QTest::newRow("ar_EG") << "ar_EG.UTF-8"
+                           << ".";
+    QTest::newRow("fa_IR") << "fa_IR.UTF-8"
+                           << ".";
+    QTest::newRow("de_DE") << "de_DE.UTF-8"
+                           << ",";
+}
+
+void TestMainWindow::separatorIsTheCommandLines() {
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    const QString listed = QString(locale).replace("UTF-8", "utf-\\?8");
+    if (QProcess::execute("sh", {"-c", "locale -a | grep -qi '^" + listed + "$'"}) != 0) {
+        QFAIL(qPrintable(locale + " is missing: ./test generates it"));
+    }
+    const QByteArray saved = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] {
+        qputenv("LC_ALL", saved);
+        TApplication::instance()->setLocaleSource(nullptr);
+    });
+    qputenv("LC_ALL", locale.toUtf8());
+    TApplication::instance()->setLocaleSource(nullptr); // the regional settings themselves
+    window_ = std::make_unique<TFMain>();
+    QCOMPARE(edit(window_.get(), "ER1")->text(), "4" + separator + "385");
+    clickCompute(window_.get());
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(edit(window_.get(), "EUpDist")->text(), "11" + separator + "0662460567823");
+}
+
 void TestMainWindow::outlineIsPaintedWhereTheMappingPutsIt() {
     window_->resize(600, 500);
     clickCompute(window_.get());
@@ -538,6 +577,22 @@ void TestMainWindow::newComputeReplacesTheOutline() {
     const QImage image = picture(window_.get());
     QVERIFY(!showsDefaultOutline(image));
     QVERIFY(!darkNear(image, 226, 391, 2)); // the old inner arc is gone
+}
+
+void TestMainWindow::computeThatCannotDrawClearsTheOutline() {
+    QWidget* w = window_.get();
+    w->resize(600, 500);
+    clickCompute(w);
+    QVERIFY(showsDefaultOutline(picture(w)));
+    // The numbers are computed, but the outline lies beyond the device's integer range.
+    edit(w, "ER1")->setText("0");
+    edit(w, "ER2")->setText("1E9");
+    edit(w, "EDist")->setText("1E9");
+    clickCompute(w);
+    QCOMPARE(failures_, QStringList{"The pattern is too large to draw: a coordinate does not "
+                                    "fit the device's range."});
+    QCOMPARE(edit(w, "EBigR")->text(), QString("1000000000"));
+    QCOMPARE(darkPixelsBelow(picture(w), 140), 0);
 }
 
 void TestMainWindow::printAsksTheDialog_data() {
@@ -606,4 +661,46 @@ void TestMainWindow::printSendsAJobToTheQueue() {
     QVERIFY(
         run("pdfinfo", {pdf})
             .contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)));
+}
+
+void TestMainWindow::printTellsWhatTheQueueDid_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("rejecting") << "CLUBDECO_TEST_PRINTER_REJECTING"
+                               << "The printer %1 is not accepting jobs."
+                               << "";
+    QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED"
+                            << ""
+                            << "The printer %1 is paused: the job waits in its queue.";
+}
+
+// The window reports what the print command reports, in its boxes.
+void TestMainWindow::printTellsWhatTheQueueDid() {
+    QFETCH(QString, variable);
+    QFETCH(QString, failure);
+    QFETCH(QString, notice);
+    const QString queue = qEnvironmentVariable(variable.toLatin1().constData());
+    if (queue.isEmpty()) {
+        QSKIP("no such test queue (./test's CUPS service adds it)");
+    }
+    const auto purge = qScopeGuard([&] { run("cancel", {"-x", "-a", queue}); });
+    window_->printer().SelectPrinter(queue);
+    int asked = 0;
+    window_->setPrintDialog(std::make_unique<TScriptedDialog>([] { return true; }, asked));
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(queue)});
+    QCOMPARE(notices_, notice.isEmpty() ? QStringList() : QStringList{notice.arg(queue)});
+}
+
+// The window's own dialog asks the scheduler first, as the print command does.
+void TestMainWindow::printWithoutThePrintSystem() {
+    cupsSetServer("/nonexistent/cups.sock");
+    const auto restore = qScopeGuard([] { cupsSetServer(nullptr); });
+    clickCompute(window_.get());
+    QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"The print system (CUPS) is not running."});
+    QCOMPARE(Decoration.PixPerMmX, 0.0);
 }
