@@ -2,6 +2,7 @@
 // PDF through Qt. Users start it through clubdeco.
 #include "cli/cli.h"
 #include "platform/program.h"
+#include "qt/calibration_print.h"
 #include "qt/commands.h"
 #include "ui/window_entry.h"
 
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
         clubdeco::TUtf8Arguments arguments(argc, argv);
         return clubdeco::cli::RunCommandLine(arguments.argc(), arguments.argv(),
                                              {&clubdeco::PrintOnPrinter, &clubdeco::WritePdfFile,
-                                              &clubdeco::WritePagesPdf, &clubdeco::PrintPages});
+                                              &clubdeco::WritePagesPdf, &clubdeco::PrintPages,
+                                              &clubdeco::RunCalibrateRequest});
     }
     return clubdeco::ui::RunWindow(argc, argv);
 }

@@ -56,6 +56,9 @@ const std::vector<TCommand>& Commands() {
             {"notches", "", "svg/dxf: marks at a quarter, half and three quarters round"});
         exportOptions.push_back(
             {"cylinder-ok", "", "svg/dxf: equal diameters unroll to a rectangle"});
+        exportOptions.push_back(
+            {"correct-for", "PRINTER",
+             "pdf: drawn at the calibration stored for PRINTER (default: none)"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});
@@ -71,6 +74,20 @@ const std::vector<TCommand>& Commands() {
         all.push_back({"print", "print the pattern at true size, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});
+        all.push_back(
+            {"calibrate",
+             "print the calibration page (two 150 mm rulers, a scale box), then store what the "
+             "rulers measure as the printer's correction, which every print to it applies",
+             "clubdeco calibrate --printer Office --measured 150.9,149.1",
+             {{"printer", "NAME", "the printer (CUPS queue) (default: the system's default)"},
+              {"output", "FILE", "write the calibration page to a PDF instead of printing it"},
+              {"paper", "a4|letter", "the page's paper (default: the printer's; a4 for a PDF)"},
+              {"measured", "X_MM,Y_MM",
+               "the rulers across and down as measured (C-locale numbers): stores 150/X, 150/Y, "
+               "each within 0.95-1.05"},
+              {"reset", "", "remove the printer's correction"},
+              {"show", "", "print the printer's correction"}},
+             &RunCalibrate});
         return all;
     }();
     return commands;

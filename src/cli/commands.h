@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/json.h"
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
 #include "core/page_drawing.h"
@@ -33,6 +34,9 @@ struct TQtCommands {
     /// what the user should know of a job that did not fail (it waits), or an empty text.
     std::string (*printPages)(const TPageDrawing& draw, const std::string& printerName,
                               const std::string& title) = nullptr;
+    /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
+    /// what to tell the user.
+    std::string (*calibrate)(const TCalibrateRequest& request) = nullptr;
 };
 
 /// What a command runs with besides its options.
@@ -67,6 +71,7 @@ std::string ResultLines(const TDecoration& d);
 std::string ComputeJsonLine(const TParsedArgs& args);
 int RunExport(const TParsedArgs& args, const TContext& context);
 int RunPrint(const TParsedArgs& args, const TContext& context);
+int RunCalibrate(const TParsedArgs& args, const TContext& context);
 
 /// One file format of `export`: its name on the command line and the routine that writes the
 /// record into a file, leaving no file behind on failure. Formats of pages (pdf) take the

@@ -107,16 +107,20 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         if (const auto option = GivenTemplateOption(args)) {
             throw TUsageError("--" + *option + " applies to --format pdf only");
         }
+        // SVG and DXF are geometry for cutting, in true millimetres: no printer's correction.
+        if (args.has("correct-for")) {
+            throw TUsageError("--correct-for applies to --format pdf only");
+        }
         TDecoration d{};
         ComputeFromArgs(args, d);
         format->write(d, *output, {}, context);
         return 0;
     }
     // A PDF's paper is A4 unless --paper names another.
-    return RunTemplateOutput(args, *PaperByName("a4"),
-                             [&](TDecoration& d, const TTemplateJob& job) {
-                                 return *format->write(d, *output, job, context);
-                             });
+    return RunTemplateOutput(args, *PaperByName("a4"), [&](TDecoration& d, TTemplateJob job) {
+        job.correctFor = args.value("correct-for").value_or("");
+        return *format->write(d, *output, job, context);
+    });
 }
 
 } // namespace clubdeco::cli

@@ -123,6 +123,11 @@ std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std
         }
     }
     out.add("pages", pages);
+    if (layout && !error && !layout->correction.isIdentity()) {
+        out.add("correction", TJsonObject()
+                                  .add("x", JsonNumber(layout->correction.x))
+                                  .add("y", JsonNumber(layout->correction.y)));
+    }
     return out.text();
 }
 
@@ -139,6 +144,11 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
         const TLayout layout = output(d, job);
         if (json) {
             std::cout << LayoutJson(&layout, job, nullptr) << "\n";
+        } else if (!layout.correction.isIdentity()) {
+            // The design's page carries nothing but the outline: the user learns of the
+            // printer's correction here.
+            std::cout << "Drawn at the printer's calibration: " +
+                             DescribeCorrection(layout.correction) + ".\n";
         }
         return 0;
     } catch (const TFailure& failure) {

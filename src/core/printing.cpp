@@ -11,10 +11,15 @@ void PrintOutline(TDecoration& d, TPrinter& printer) {
     // Pixels over the exact printable size: whole millimetres would make the template up to
     // 0.3% too small or too large, and a cut template of the club's circumference would not
     // close. A size of 0 fails here, before any document is started.
+    // A calibrated printer that prints 0.6 % too wide gets pages drawn 0.6 % narrower: the
+    // correction multiplies the scale measured for this print.
+    const TScaleCorrection correction = printer.Correction();
     const Extended heightPx = printer.PageHeight();
-    d.PixPerMmY = checked::Store(checked::Div(heightPx, printer.PrintableHeightMm()));
+    d.PixPerMmY = checked::Store(checked::Div(heightPx, printer.PrintableHeightMm()) *
+                                 Extended(correction.y));
     const Extended widthPx = printer.PageWidth();
-    d.PixPerMmX = checked::Store(checked::Div(widthPx, printer.PrintableWidthMm()));
+    d.PixPerMmX =
+        checked::Store(checked::Div(widthPx, printer.PrintableWidthMm()) * Extended(correction.x));
 
     printer.BeginDoc();
     try {

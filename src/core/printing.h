@@ -5,6 +5,7 @@
 // (src/ui/print_decoration.h).
 #pragma once
 
+#include "core/calibration.h"
 #include "core/canvas.h"
 #include "core/decoration.h"
 #include "core/extended.h"
@@ -35,10 +36,14 @@ class TPrinter {
     virtual void EndDoc() = 0;
     /// Abandons the open job, if any, so the printer object is free for the next one.
     virtual void Abort() = 0;
+    /// The factors this printer's pages are drawn at so that they come out at true size:
+    /// 1 × 1 unless the printer was calibrated.
+    virtual TScaleCorrection Correction() { return {}; }
 };
 
 /// The print job without a dialog: measures the record's PixPerMmY, then PixPerMmX, from the
-/// exact printable size, then prints one page with the outline in a 1-pixel black pen, apex 105 mm
+/// exact printable size (each times the printer's correction, so that a calibrated printer
+/// prints at true size), then prints one page with the outline in a 1-pixel black pen, apex 105 mm
 /// from the printable area's left edge and Shift × 10 mm below its top. A job that fails once
 /// started is abandoned, not left open.
 void PrintOutline(TDecoration& d, TPrinter& printer);

@@ -2,6 +2,7 @@
 // pieces. Front ends plan once, report the pages, and draw them on any page surface.
 #pragma once
 
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/page_surface.h"
 #include "layout/page_fit.h"
@@ -52,6 +53,8 @@ struct TLayout {
     TPageOverrun overrun;
     std::optional<TTilesPlan> tiles;
     std::optional<TPiecesPlan> pieces;
+    /// The printer's correction the pages were drawn at (1 × 1 for none).
+    TScaleCorrection correction;
 };
 
 /// What a front end asks of a template's pages, besides the record.
@@ -60,6 +63,9 @@ struct TTemplateJob {
     std::optional<TPaperSize> paper; ///< none: the printer's paper, or A4 for a PDF
     double marginMm = 10, overlapMm = 10, tabMm = 10;
     std::string title; ///< names the pattern: the job's and the PDF's title, and on labels
+    /// A PDF drawn at the correction stored for this printer, to be printed on it; empty for
+    /// none. A print always takes its own printer's correction.
+    std::string correctFor;
 };
 
 /// "clubdeco 4.385 / 5.97 / 4": the program and the three entries that make the pattern, as

@@ -27,7 +27,7 @@ void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper) {
 }
 
 void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& pageSize,
-               const std::string& title) {
+               const std::string& title, const TScaleCorrection& correction) {
     // The page refuses what a 1200-dpi printout of the same page would refuse.
     TDecoration atDpi = d;
     atDpi.PixPerMmX = atDpi.PixPerMmY = Dpi / 25.4;
@@ -49,6 +49,8 @@ void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& p
             throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
         }
         const double pixelsPerMm = Dpi / 25.4;
+        // A printer that prints 0.6 % too wide gets a page 0.6 % narrower.
+        painter.scale(correction.x, correction.y);
         TPainterSurface surface(painter, pixelsPerMm, &pdf);
         const QSizeF pageMm = pdf.pageLayout().fullRect(QPageLayout::Millimeter).size();
         surface.BeginPage(pageMm.width(), pageMm.height());

@@ -1,6 +1,7 @@
 // The outline at true size as a one-page vector PDF, written by Qt's PDF writer in memory.
 #pragma once
 
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
 
@@ -18,7 +19,9 @@ namespace clubdeco {
 /// as a printout would be. Needs a QGuiApplication.
 void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper);
 /// The same on a page of any size, with the document's title (none when empty).
+/// With a correction, the page is drawn at it (about the paper's corner), for printing on the
+/// printer it was measured for.
 void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& pageSize,
-               const std::string& title);
+               const std::string& title, const TScaleCorrection& correction = {});
 
 } // namespace clubdeco

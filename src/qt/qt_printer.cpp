@@ -3,7 +3,9 @@
 #include "core/failure.h"
 #include "qt/cups_queue.h"
 #include "qt/painter_canvas.h"
+#include "qt/printer_corrections.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -84,7 +86,7 @@ void TQtPrinter::BeginDoc() {
 
 void TQtPrinter::checkQueueAccepts() {
     notice_.clear();
-    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+    if (printsToQueue()) {
         // Qt would hand a job to a queue that refuses it and report nothing.
         queueState_ = ReadQueueState(queueName());
         if (!queueState_.accepting) {
@@ -99,13 +101,21 @@ int TQtPrinter::BeginPaintedJob() {
     }
     checkSelected();
     checkQueueAccepts();
-    return printer_.outputFormat() == QPrinter::NativeFormat ? LastJobId(queueName()) : 0;
+    return printsToQueue() ? LastJobId(queueName()) : 0;
 }
 
 void TQtPrinter::EndPaintedJob(int lastJobId) {
-    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+    if (printsToQueue()) {
         notice_ = CheckSubmittedJob(queueName(), lastJobId, queueState_);
     }
+}
+
+bool TQtPrinter::printsToQueue() const {
+    // A print preview draws the pages into pictures on the printer object: no job reaches the
+    // queue, so there is nothing to ask the print system about.
+    const QPaintEngine* engine = printer_.paintEngine();
+    return printer_.outputFormat() == QPrinter::NativeFormat &&
+           !(engine && engine->type() == QPaintEngine::Picture);
 }
 
 std::string TQtPrinter::queueName() const {
@@ -128,7 +138,7 @@ void TQtPrinter::EndDoc() {
     // The job is over whatever happens below: a failure must not leave it open.
     const TRecordingCanvas page = std::move(*page_);
     page_.reset();
-    const bool toQueue = printer_.outputFormat() == QPrinter::NativeFormat;
+    const bool toQueue = printsToQueue();
     const int lastJob = toQueue ? LastJobId(queueName()) : 0;
     QPainter painter;
     if (!painter.begin(&printer_)) {
@@ -146,6 +156,20 @@ void TQtPrinter::EndDoc() {
 
 void TQtPrinter::Abort() {
     page_.reset();
+}
+
+TScaleCorrection TQtPrinter::Correction() {
+    if (correction_) {
+        return *correction_;
+    }
+    if (printer_.outputFormat() != QPrinter::NativeFormat) {
+        return {};
+    }
+    return CorrectionFor(printer_.printerName());
+}
+
+void TQtPrinter::SetCorrection(std::optional<TScaleCorrection> correction) {
+    correction_ = correction;
 }
 
 } // namespace clubdeco

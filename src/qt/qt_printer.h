@@ -50,6 +50,12 @@ class TQtPrinter : public TPrinter {
     /// it did not or stopped it.
     void EndDoc() override;
     void Abort() override;
+    /// The correction set for this printer object, else the one stored for the selected
+    /// printer (none for PDF output).
+    TScaleCorrection Correction() override;
+    /// Draws at `correction` whatever the printer (a PDF made for a calibrated printer); none
+    /// brings back the stored one.
+    void SetCorrection(std::optional<TScaleCorrection> correction);
 
     /// What the user should know about the last job although it did not fail (a paused queue
     /// keeps it waiting), said once: empty afterwards, and when there is nothing to say.
@@ -64,6 +70,8 @@ class TQtPrinter : public TPrinter {
   private:
     /// Reads the queue's state and refuses a queue that does not accept jobs.
     void checkQueueAccepts();
+    /// Whether a job goes to a print queue (not a PDF file, not a print preview).
+    bool printsToQueue() const;
     std::string queueName() const;
     /// Throws unless the printer object names something to print to.
     void checkSelected() const;
@@ -73,6 +81,7 @@ class TQtPrinter : public TPrinter {
     std::optional<TRecordingCanvas> page_; ///< the open job's page
     TQueueState queueState_;               ///< the queue's state as the job began
     std::string notice_;
+    std::optional<TScaleCorrection> correction_;
 };
 
 } // namespace clubdeco

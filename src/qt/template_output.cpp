@@ -6,6 +6,7 @@
 #include "layout/sector.h"
 #include "qt/painter_surface.h"
 #include "qt/pdf_export.h"
+#include "qt/printer_corrections.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -64,11 +65,30 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 }
 
 /// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
-/// corner.
+/// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
+/// narrower, and every page's label states the factors.
 void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
                const TLayout& layout, const TSectorMm& sector, const std::string& title) {
+    painter.scale(layout.correction.x, layout.correction.y);
     TPainterSurface surface(painter, pixelsPerMm, &device);
-    DrawLayout(surface, layout, sector, title);
+    const std::string label = layout.correction.isIdentity()
+                                  ? title
+                                  : title + " · drawn at " + DescribeCorrection(layout.correction);
+    DrawLayout(surface, layout, sector, label);
+}
+
+/// The correction a PDF for the job is drawn at: the one stored for the printer it names.
+TScaleCorrection PdfCorrection(const TTemplateJob& job) {
+    if (job.correctFor.empty()) {
+        return {};
+    }
+    const auto stored = StoredCorrection(QString::fromStdString(job.correctFor));
+    if (!stored) {
+        throw TFailure("There is no correction for the printer '" + job.correctFor +
+                       "': calibrate it first (clubdeco calibrate --printer " + job.correctFor +
+                       ")");
+    }
+    return *stored;
 }
 
 } // namespace
@@ -94,12 +114,13 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
     const TSectorMm sector = SectorOf(d);
     // A PDF's whole paper is printable.
-    const TLayout layout = PlanLayout(sector, RequestOf(d, job, paper, 0));
+    TLayout layout = PlanLayout(sector, RequestOf(d, job, paper, 0));
+    layout.correction = PdfCorrection(job);
     if (layout.kind == TLayoutKind::Page) {
         if (!layout.overrun.fits()) {
             throw TFailure(PageOverrunMessage(layout.overrun));
         }
-        ExportPdf(d, path, QtPageSize(paper), job.title);
+        ExportPdf(d, path, QtPageSize(paper), job.title, layout.correction);
         return layout;
     }
 
@@ -150,7 +171,9 @@ TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTempla
 }
 
 TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job) {
-    const TLayout layout = PlanPrint(d, printer, job);
+    TLayout layout = PlanPrint(d, printer, job);
+    // The printer's own correction; the one-page print applies it to the scale it measures.
+    layout.correction = printer.Correction();
     QPrinter& q = printer.qprinter();
     q.setDocName(QString::fromStdString(job.title));
     if (layout.kind == TLayoutKind::Page) {

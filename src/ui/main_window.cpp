@@ -239,7 +239,30 @@ void TFMain::BComputeClick() {
     outline_.reset();
     update();
     outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
+    holdOutline();
     setPatternCurrent(true);
+}
+
+void TFMain::holdOutline() {
+    // The form grows to the outline's extent, so that a scroll area around it reaches every
+    // part; it never shrinks below its designed smallest size. Coordinates stay as mapped:
+    // the origin remains the form's top-left corner.
+    // Qt takes a minimum of exactly QWIDGETSIZE_MAX as none at all: one less is the largest.
+    constexpr qint64 Largest = QWIDGETSIZE_MAX - 1;
+    QSize extent(460, 160);
+    for (const TCanvasOp& op : *outline_) {
+        // An arc lies within its rectangle (the first two corners); a line ends at its point.
+        const int points = op.kind == TCanvasOp::Kind::Arc ? 2 : 1;
+        for (int i = 0; i < points; ++i) {
+            // One more pixel for the pen; beyond the largest widget the rest stays unreachable.
+            const qint64 right = qint64(op.args[2 * i]) + 1;
+            const qint64 bottom = qint64(op.args[2 * i + 1]) + 1;
+            extent.setWidth(int(std::clamp<qint64>(right, extent.width(), Largest)));
+            extent.setHeight(int(std::clamp<qint64>(bottom, extent.height(), Largest)));
+        }
+    }
+    setMinimumSize(extent);
 }
 
 void TFMain::BPrintClick() {

@@ -7,6 +7,7 @@
 #include "ui/print_decoration.h"
 #include "ui/print_template.h"
 
+#include <QString>
 #include <QHash>
 #include <QWidget>
 #include <initializer_list>
@@ -30,6 +31,14 @@ class TFMain : public QWidget {
     /// Prints the outline of the last Compute at true size; asks first when it does not fit
     /// the page, and tells the user when the job waits.
     void BPrintClick();
+
+    /// The entries as typed for the last successful Compute; empty before one.
+    struct TEntryTexts {
+        QString diameter1, diameter2, distance, shift;
+    };
+    const std::optional<TEntryTexts>& computedEntries() const { return computed_; }
+    /// The title naming the pattern of the last Compute ("clubdeco 4.385 / 5.97 / 4").
+    const std::string& patternTitle() const { return title_; }
 
     /// The printer object Print uses, made on first use (the system's default printer).
     TQtPrinter& printer();
@@ -64,6 +73,7 @@ class TFMain : public QWidget {
     void setPatternCurrent(bool current);
     void showResultState();
     TPrintDialog& printDialog();
+    void holdOutline();
 
     QLineEdit* ER1;
     QLineEdit* ER2;
@@ -86,6 +96,7 @@ class TFMain : public QWidget {
     /// The outline of the last Compute that got through, in window pixels; painted on every
     /// repaint. None after a Compute that computed the numbers but could not draw them.
     std::optional<TOutline> outline_;
+    std::optional<TEntryTexts> computed_;
     bool patternCurrent_ = false;
     /// Each result's tooltip for the value it shows, from the last successful Compute.
     QHash<QLineEdit*, QString> resultTips_;

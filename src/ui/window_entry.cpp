@@ -3,16 +3,16 @@
 
 #include "ui/application.h"
 #include "ui/first_paint.h"
-#include "ui/main_window.h"
+#include "ui/main_shell.h"
 
 namespace clubdeco::ui {
 
 int RunWindow(int argc, char** argv) {
     TApplication application(argc, argv);
-    TFMain FMain;
+    TMainShell window;
     // Start-up measurement: with CLUBDECO_EXIT_AFTER_FIRST_PAINT=1 the loop ends after one paint.
-    ExitAfterFirstPaintIfAsked(FMain);
-    FMain.showMaximized();
+    ExitAfterFirstPaintIfAsked(window.form());
+    window.showMaximized();
     return application.exec();
 }
 

@@ -1,6 +1,10 @@
 # The print system for the printing tests: a CUPS scheduler and a CUPS-PDF queue that writes
-# every job as a PDF into a known folder. Sourced by services.sh.
+# every job as a PDF into a known folder, and a queue whose printer drifts: it scales every page
+# by 1.006 across and 0.994 down (the backend clubdeco-scaled-backend beside this file).
+# Sourced by services.sh.
 # Exports: CLUBDECO_TEST_PRINTER (the queue's name), CLUBDECO_TEST_PRINTER_OUT (its folder),
+# CLUBDECO_TEST_SCALED_PRINTER, CLUBDECO_TEST_SCALED_PRINTER_OUT (job_ID.pdf for each job),
+# CLUBDECO_TEST_SCALED_PRINTER_SCALE ("X,Y", the factors it prints at),
 # CLUBDECO_TEST_PRINTER_REJECTING (a queue that refuses every job, as after cupsreject) and
 # CLUBDECO_TEST_PRINTER_PAUSED (a queue that keeps its jobs waiting, as after cupsdisable) and
 # CLUBDECO_TEST_PRINTER_QUOTA (paused too, with a quota of 1 kB a day: its scheduler refuses
@@ -17,6 +21,11 @@ CLUBDECO_SERVICES+=(cups)
 _cups_queue=$(basename "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)")
 _cups_queue=clubdeco-test-${_cups_queue//[^A-Za-z0-9_-]/_}
 _cups_out=/var/spool/cups-pdf/clubdeco-test
+_cups_scaled_queue=$_cups_queue-scaled
+_cups_scaled_out=/var/spool/clubdeco-test-scaled
+_cups_scaled_x=1.006
+_cups_scaled_y=0.994
+_cups_backend=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/clubdeco-scaled-backend
 _cups_conf=/etc/cups/cups-pdf.conf
 _cups_state=/run/clubdeco-test-cups
 _cups_me=
@@ -115,6 +124,25 @@ cups_start() {
     export CLUBDECO_TEST_PRINTER_REJECTING=$_cups_queue-rejecting
     export CLUBDECO_TEST_PRINTER_PAUSED=$_cups_queue-paused
     export CLUBDECO_TEST_PRINTER_QUOTA=$_cups_queue-quota
+
+    # The drifting printer: the CUPS-PDF driver's PostScript, scaled and written as PDF by a
+    # backend of our own (unprivileged, as CUPS runs a backend that others may read).
+    mkdir -p "$_cups_scaled_out"
+    chmod 1777 "$_cups_scaled_out"
+    if ! install -m 0755 "$_cups_backend" /usr/lib/cups/backend/clubdeco-scaled; then
+        echo "services: could not install the clubdeco-scaled backend" >&2
+        return 0
+    fi
+    lpadmin -x "$_cups_scaled_queue" >/dev/null 2>&1 || true
+    if ! lpadmin -p "$_cups_scaled_queue" -E \
+        -v "clubdeco-scaled:$_cups_scaled_out?x=$_cups_scaled_x&y=$_cups_scaled_y" \
+        -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null; then
+        echo "services: could not add the scaled queue $_cups_scaled_queue" >&2
+        return 0
+    fi
+    export CLUBDECO_TEST_SCALED_PRINTER=$_cups_scaled_queue
+    export CLUBDECO_TEST_SCALED_PRINTER_OUT=$_cups_scaled_out
+    export CLUBDECO_TEST_SCALED_PRINTER_SCALE=$_cups_scaled_x,$_cups_scaled_y
 }
 
 cups_stop() {

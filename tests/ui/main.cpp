@@ -2,12 +2,20 @@
 #include "ui/application.h"
 #include "ui_tests.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window's settings go to a folder of the test's own, never the user's; it is read once,
+    // before the first settings object.
+    const QTemporaryDir config;
+    if (!config.isValid()) {
+        qFatal("no temporary folder for the settings");
+    }
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     clubdeco::ui::TApplication application(argc, argv);
     int status = 0;
     {
@@ -19,11 +27,15 @@ int main(int argc, char** argv) {
         status |= QTest::qExec(&test, argc, argv);
     }
     {
-        TestPatternState test;
+        TestFitQuestion test;
         status |= QTest::qExec(&test, argc, argv);
     }
     {
-        TestFitQuestion test;
+        TestMainShell test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        TestPatternState test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;

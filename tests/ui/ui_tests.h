@@ -1,6 +1,7 @@
 // The window's test classes, run one after the other by main.cpp.
 #pragma once
 
+#include "ui/main_shell.h"
 #include "ui/main_window.h"
 
 #include <QLocale>
@@ -73,6 +74,58 @@ class TestMainWindow : public QObject {
     QLocale locale_;
 };
 
+/// The main window around FMain: menus, enabled states, scrolling, exports, options, Help.
+class TestMainShell : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void settingsLiveInTheTestConfigFolder();
+    void menus();
+    void noMenuTakesTheFormsAccessKeys();
+    void altKeysStillPressComputeAndPrint();
+    void patternActionsFollowCompute();
+    void formKeepsItsDesignInsideTheWindow();
+    void largeOutlineCanBeReached();
+    void hugeOutlineStopsAtQtsLimit();
+    void suggestedFileName_data();
+    void suggestedFileName();
+    void exportsMatchTheCommandLine_data();
+    void exportsMatchTheCommandLine();
+    void cancelledExportWritesNothing();
+    void failedExportKeepsTheEarlierFile();
+    void templateOptionsAreRemembered();
+    void helpPages_data();
+    void helpPages();
+    void quitClosesTheWindow();
+    void printerCorrectionsAreKeptPerPrinter();
+    void calibrationDialogStoresTheMeasuredCorrection();
+    void previewShowsWhatPrintsOnThePrinterChosenThere_data();
+    void previewShowsWhatPrintsOnThePrinterChosenThere();
+    void previewWarnsWhenThePageDoesNotFit();
+    void calibratePrinterPrintsThePageAndStoresTheMeasurement();
+    void previewSaysWhichCorrectionItDraws();
+
+  private:
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
+    QStringList failures_;
+    QLocale locale_;
+};
+
+/// The window's Print when the outline does not fit the page.
+class TestFitQuestion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void boxOffersTheChoices_data();
+    void boxOffersTheChoices();
+    void printAsksOnlyWhenTheOutlineDoesNotFit_data();
+    void printAsksOnlyWhenTheOutlineDoesNotFit();
+};
+
+
 /// FMain when its entries no longer match the pattern, its hints and its tooltips.
 class TestPatternState : public QObject {
     Q_OBJECT
@@ -100,15 +153,4 @@ class TestPatternState : public QObject {
     QStringList failures_;
     QStringList hints_;
     int printAsked_ = 0;
-};
-
-/// The window's Print when the outline does not fit the page.
-class TestFitQuestion : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void boxOffersTheChoices_data();
-    void boxOffersTheChoices();
-    void printAsksOnlyWhenTheOutlineDoesNotFit_data();
-    void printAsksOnlyWhenTheOutlineDoesNotFit();
 };

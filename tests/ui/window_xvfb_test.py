@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""The window in a real X server: clubdeco starts at its restored bounds, Alt+C computes, and the
-outline appears on screen where the default entries' device coordinates put it, below the
-controls, and comes back after the window is resized.
+"""The window in a real X server: clubdeco starts at its restored bounds with the designed form
+below its menu bar, Alt+C computes, and the outline appears on screen where the default entries'
+device coordinates put it (from the form's top-left corner), below the controls, and comes back
+after the window is resized. Alt+F opens the File menu over the form, Escape closes it.
 
 Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
 without it the test fails and says so. Screenshots are left in OUTDIR.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 TITLE = "Juggling clubs decoration"
@@ -24,6 +27,7 @@ ON_OUTLINE = [
 OFF_OUTLINE = [(226, 226), (226, 420), (226, 300), (40, 300), (420, 300)]
 CONTROLS_BOTTOM = 140  # the lowest control ends at 129
 ENLARGED = (700, 560)
+ER1 = (64, 8)  # the first entry's designed top-left corner in the form
 
 
 def run(*args, timeout=20):
@@ -54,6 +58,15 @@ class Screen:
         r, g, b = self.data[i:i + 3]
         return r + g + b < 3 * 64
 
+    def white(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.data[i:i + 3] == b"\xff\xff\xff"
+
+    def line(self, x, y):
+        """Part of a control's frame: well darker than the form's face."""
+        i = (y * self.width + x) * 3
+        return sum(self.data[i:i + 3]) < 3 * 0xd0
+
     def dark_near(self, x, y, radius):
         return any(self.dark(x + dx, y + dy)
                    for dy in range(-radius, radius + 1) for dx in range(-radius, radius + 1))
@@ -63,6 +76,35 @@ def geometry(window):
     values = dict(line.split("=", 1)
                   for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def find_form(screen, left, top):
+    """The screen position of the form's top-left corner inside the window, found from its first
+    entry (ER1, designed at 64, 8): the first white field below the menu bar, whose frame's outer
+    line lies on the entry's designed edges."""
+    x = left + ER1[0] + 20
+    for y in range(top, top + 80):
+        if screen.white(x, y):
+            border_top = y
+            while border_top > top and not screen.line(x, border_top):
+                border_top -= 1
+            border_left = x
+            while border_left > left and not screen.line(border_left, y + 3):
+                border_left -= 1
+            if border_left - left == ER1[0]:
+                return left, border_top - ER1[1]
+            break
+    return None
+
+
+def changed_pixels(before, after, left, top, width, height):
+    count = 0
+    for y in range(top, top + height):
+        start = (y * before.width + left) * 3
+        a = before.data[start:start + width * 3]
+        b = after.data[start:start + width * 3]
+        count += sum(a[i:i + 3] != b[i:i + 3] for i in range(0, len(a), 3))
+    return count
 
 
 def outline_problems(screen, left, top):
@@ -79,7 +121,9 @@ def dark_pixels(screen, left, top, width, height):
 
 
 def check_locale(program, outdir, locale, tag):
-    env = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM="xcb")
+    # Settings of its own: the test never reads or writes the user's.
+    config = tempfile.mkdtemp(prefix="clubdeco-config-")
+    env = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.PIPE, text=True)
     failures = []
@@ -87,11 +131,20 @@ def check_locale(program, outdir, locale, tag):
         window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                      "^%s$" % TITLE).split()[0]
         time.sleep(0.3)
-        # No window manager: showing it maximised leaves the restored bounds.
+        # No window manager: showing it maximised leaves the restored bounds. The window sits
+        # at the designed place; the form below the menu bar has the designed size.
         left, top, width, height = geometry(window)
-        if (left, top, width, height) != (203, 112, 460, 169):
-            failures.append("restored bounds are %s" % ((left, top, width, height),))
-        Screen(os.path.join(outdir, "window-%s-start.png" % tag))
+        start = Screen(os.path.join(outdir, "window-%s-start.png" % tag))
+        form = find_form(start, left, top)
+        if form is None:
+            failures.append("no entry field where the form's first entry belongs")
+            return ["%s: %s" % (tag, f) for f in failures]
+        menu = form[1] - top
+        if (left, top, width, height - menu) != (203, 112, 460, 169):
+            failures.append("restored bounds are %s" % ((left, top, width, height - menu),))
+        if not 10 <= menu <= 40:
+            failures.append("a menu bar %d pixels high" % menu)
+        top = form[1]
 
         # The user presses Alt+C; Qt takes keys only from the focused window and not as
         # synthetic events sent to a window, so focus it and type on the keyboard.
@@ -111,13 +164,37 @@ def check_locale(program, outdir, locale, tag):
         failures += problems
         # Nothing drawn beside or below the outer arc's square (Xvfb's root window around the
         # window is black itself).
+        form_height = ENLARGED[1] - menu
         stray = dark_pixels(screen, left + 460, top + CONTROLS_BOTTOM, ENLARGED[0] - 460,
-                            ENLARGED[1] - CONTROLS_BOTTOM)
-        stray += dark_pixels(screen, left, top + 460, ENLARGED[0], ENLARGED[1] - 460)
+                            form_height - CONTROLS_BOTTOM)
+        stray += dark_pixels(screen, left, top + 460, ENLARGED[0], form_height - 460)
         if stray:
             failures.append("%d dark pixels away from the outline" % stray)
         if dark_pixels(screen, left, top + 355, 460, 100) < 400:
             failures.append("too few outline pixels")
+
+        # The user opens the File menu with Alt+F: it drops over the form's left column and
+        # closes again with Escape, leaving the form as it was.
+        run("xdotool", "key", "alt+f")
+        area = (left, top, 300, 180)
+        deadline = time.monotonic() + 10
+        while True:
+            time.sleep(0.2)
+            opened = Screen()
+            if changed_pixels(screen, opened, *area) > 2000 or time.monotonic() > deadline:
+                break
+        Screen(os.path.join(outdir, "window-%s-file-menu.png" % tag))
+        if changed_pixels(screen, opened, *area) <= 2000:
+            failures.append("Alt+F showed no File menu over the form")
+        run("xdotool", "key", "Escape")
+        deadline = time.monotonic() + 10
+        while True:
+            time.sleep(0.2)
+            closed = Screen()
+            if changed_pixels(screen, closed, *area) < 50 or time.monotonic() > deadline:
+                break
+        if changed_pixels(screen, closed, *area) >= 50:
+            failures.append("Escape left the File menu open")
         if app.poll() is not None:
             failures.append("clubdeco ended early: %s" % app.stderr.read())
     finally:
@@ -127,6 +204,7 @@ def check_locale(program, outdir, locale, tag):
         except subprocess.TimeoutExpired:
             app.kill()
             app.wait()
+        shutil.rmtree(config, ignore_errors=True)
     return ["%s: %s" % (tag, f) for f in failures]
 
 

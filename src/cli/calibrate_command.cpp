@@ -1,0 +1,73 @@
+// `clubdeco calibrate`: proves a printer's scale with the calibration page and keeps the
+// correction its measured rulers give, which every later print to that printer applies.
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/hand_over.h"
+#include "core/calibration.h"
+
+#include <iostream>
+#include <string>
+
+namespace clubdeco::cli {
+
+namespace {
+
+TPaper paperNamed(const std::string& name) {
+    if (name == "a4") {
+        return TPaper::A4;
+    }
+    if (name == "letter") {
+        return TPaper::Letter;
+    }
+    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
+}
+
+} // namespace
+
+int RunCalibrate(const TParsedArgs& args, const TContext& context) {
+    using TAction = TCalibrateRequest::TAction;
+    TCalibrateRequest request;
+    int actions = 0;
+    for (const char* name : {"measured", "reset", "show"}) {
+        actions += args.has(name) ? 1 : 0;
+    }
+    if (actions > 1) {
+        throw TUsageError("calibrate takes one of --measured, --reset and --show");
+    }
+    if (args.has("output")) {
+        if (args.has("printer") || actions > 0) {
+            throw TUsageError("calibrate --output writes the page only: it takes no --printer, "
+                              "--measured, --reset or --show");
+        }
+        request.action = TAction::WritePdf;
+        request.output = *args.value("output");
+        if (request.output.empty()) {
+            throw TUsageError("--output needs a file name");
+        }
+    } else if (args.has("measured")) {
+        request.action = TAction::Store;
+        // Refused here, before anything is stored, with what the lengths mean.
+        request.measured = CorrectionFromMeasuredText(*args.value("measured"));
+    } else if (args.has("reset")) {
+        request.action = TAction::Reset;
+    } else if (args.has("show")) {
+        request.action = TAction::Show;
+    }
+    if (args.has("paper")) {
+        if (request.action != TAction::Print && request.action != TAction::WritePdf) {
+            throw TUsageError("--paper applies to printing or writing the calibration page");
+        }
+        request.paper = paperNamed(*args.value("paper"));
+    }
+    request.printer = args.value("printer").value_or("");
+    if (!context.qt.calibrate) {
+        HandOverToQtProgram(context.argv);
+    }
+    const std::string said = context.qt.calibrate(request);
+    if (!said.empty()) {
+        std::cout << said << "\n";
+    }
+    return 0;
+}
+
+} // namespace clubdeco::cli

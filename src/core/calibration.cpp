@@ -1,0 +1,152 @@
+// The calibration page and the correction from its measured rulers.
+#include "core/calibration.h"
+
+#include "core/failure.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace clubdeco {
+
+namespace {
+
+// Not black: black is kept for cut lines, and the page has none.
+constexpr Color MarkColor = 0x1A3D8F;
+constexpr double MarkWidthMm = 0.15;
+constexpr double MmPerInch = 25.4;
+
+TPenMm markPen() {
+    TPenMm pen;
+    pen.color = MarkColor;
+    pen.widthMm = MarkWidthMm;
+    pen.role = TRole::Mark;
+    return pen;
+}
+
+void line(TPageSurface& surface, TPointMm from, TPointMm to) {
+    surface.Stroke(TPathMm{{TLineMm{from, to}}}, markPen());
+}
+
+void text(TPageSurface& surface, TPointMm at, const std::string& words, double heightMm,
+          TTextMm::Anchor anchor = TTextMm::Anchor::Start) {
+    TTextMm label;
+    label.at = at;
+    label.text = words;
+    label.heightMm = heightMm;
+    label.anchor = anchor;
+    label.color = MarkColor;
+    surface.Text(label);
+}
+
+// The tick at millimetre `mm` of a ruler: longer every 5 and every 10 millimetres.
+double tickLength(int mm) {
+    return mm % 10 == 0 ? 5 : mm % 5 == 0 ? 3.5 : 2;
+}
+
+// A rectangle as one closed path of four lines.
+void box(TPageSurface& surface, TPointMm topLeft, double width, double height) {
+    const TPointMm a = topLeft, b{a.x + width, a.y}, c{a.x + width, a.y + height},
+                   d{a.x, a.y + height};
+    surface.Stroke(TPathMm{{TLineMm{a, b}, TLineMm{b, c}, TLineMm{c, d}, TLineMm{d, a}}},
+                   markPen());
+}
+
+// A number with "." whatever the locale, as the command line's numbers are written.
+std::string fixed(double value, int decimals) {
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+double readLength(const std::string& text) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc{} || end != last || !std::isfinite(value)) {
+        throw TFailure("'" + text + "' is not a length in millimetres (write it as 150.4)");
+    }
+    return value;
+}
+
+} // namespace
+
+const char* const CalibrationInstruction =
+    "Print at actual size (100 %, never \"fit to page\"), then measure each ruler from 0 to "
+    "150 mm.";
+
+TScaleCorrection CorrectionFromMeasured(double xMm, double yMm) {
+    for (const double measured : {xMm, yMm}) {
+        if (!std::isfinite(measured) || measured <= 0) {
+            throw TFailure("A measured ruler must be a positive length in millimetres, not " +
+                           fixed(measured, 2));
+        }
+    }
+    const TScaleCorrection correction{CalibrationRulerMm / xMm, CalibrationRulerMm / yMm};
+    for (const double factor : {correction.x, correction.y}) {
+        if (factor < LeastCorrection || factor > GreatestCorrection) {
+            throw TFailure("The rulers measured " + fixed(xMm, 2) + " mm and " + fixed(yMm, 2) +
+                           " mm give the correction " + DescribeCorrection(correction) +
+                           ", outside 0.95-1.05: the page was probably printed with \"fit to "
+                           "page\". Print the calibration page at actual size (100 %) and "
+                           "measure its 150 mm rulers again");
+        }
+    }
+    return correction;
+}
+
+TScaleCorrection CorrectionFromMeasuredText(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) {
+        throw TFailure("--measured takes the two ruler lengths as X_MM,Y_MM (for example "
+                       "150.4,149.6), not '" +
+                       text + "'");
+    }
+    return CorrectionFromMeasured(readLength(text.substr(0, comma)),
+                                  readLength(text.substr(comma + 1)));
+}
+
+std::string DescribeCorrection(const TScaleCorrection& correction) {
+    return "x " + fixed(correction.x, 5) + " × y " + fixed(correction.y, 5);
+}
+
+void DrawCalibrationPage(TPageSurface& surface, double paperWidthMm, double paperHeightMm,
+                         const TCalibrationLayout& layout) {
+    surface.BeginPage(paperWidthMm, paperHeightMm);
+    text(surface, layout.instruction, CalibrationInstruction, 3.2);
+
+    // Across: the base line, ticks hanging below it, numbers below the long ticks.
+    const TPointMm h = layout.horizontalRuler;
+    line(surface, h, {h.x + CalibrationRulerMm, h.y});
+    for (int mm = 0; mm <= int(CalibrationRulerMm); ++mm) {
+        line(surface, {h.x + mm, h.y}, {h.x + mm, h.y + tickLength(mm)});
+        if (mm % 10 == 0) {
+            text(surface, {h.x + mm, h.y + 9}, std::to_string(mm), 2.8, TTextMm::Anchor::Middle);
+        }
+    }
+    text(surface, {h.x + CalibrationRulerMm + 4, h.y + 1}, "mm across", 2.8);
+
+    // Down: the base line, ticks to its right, numbers beside the long ticks.
+    const TPointMm v = layout.verticalRuler;
+    line(surface, v, {v.x, v.y + CalibrationRulerMm});
+    for (int mm = 0; mm <= int(CalibrationRulerMm); ++mm) {
+        line(surface, {v.x, v.y + mm}, {v.x + tickLength(mm), v.y + mm});
+        if (mm % 10 == 0) {
+            text(surface, {v.x + 7, v.y + mm + 1}, std::to_string(mm), 2.8);
+        }
+    }
+    text(surface, {v.x - 2, v.y + CalibrationRulerMm + 7}, "mm down", 2.8);
+
+    // The scale box: 4 × 2 in outside, 100 × 50 mm inside, centred in it.
+    const double outerW = 4 * MmPerInch, outerH = 2 * MmPerInch;
+    const TPointMm o = layout.scaleBox;
+    box(surface, o, outerW, outerH);
+    box(surface, {o.x + (outerW - 100) / 2, o.y + (outerH - 50) / 2}, 100, 50);
+    text(surface, {o.x, o.y - 2}, "outside 4 × 2 in", 2.8);
+    text(surface, {o.x + outerW / 2, o.y + outerH / 2 + 1}, "inside 100 × 50 mm", 2.8,
+         TTextMm::Anchor::Middle);
+    surface.EndPage();
+}
+
+} // namespace clubdeco

@@ -1,0 +1,140 @@
+// The calibration page drawn on a QPrinter or a QPdfWriter through the page surface, and the
+// calibrate command's work.
+#include "qt/calibration_print.h"
+
+#include "core/failure.h"
+#include "core/file_output.h"
+#include "core/printing.h"
+#include "qt/gui_application.h"
+#include "qt/painter_surface.h"
+#include "qt/printer_corrections.h"
+#include "qt/qt_printer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace clubdeco {
+
+namespace {
+
+constexpr int PdfDpi = 1200;
+constexpr const char* DocumentName = "clubdeco calibration page";
+
+QPageSize pageSizeOf(TPaper paper) {
+    return QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+// The page on any paged device whose (0, 0) is the paper's corner.
+void drawPage(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm) {
+    TPainterSurface surface(painter, pixelsPerMm, &device);
+    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    DrawCalibrationPage(surface, paper.width(), paper.height());
+}
+
+std::string quoted(const QString& name) {
+    return "'" + name.toStdString() + "'";
+}
+
+} // namespace
+
+void DrawCalibrationOn(QPrinter& printer) {
+    // The whole paper, so that the rulers stand where the page puts them whatever the
+    // printer's margins; everything lies 20 mm or more inside the paper's edges.
+    printer.setFullPage(true);
+    printer.setDocName(DocumentName);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+    drawPage(painter, printer, printer.resolution() / 25.4);
+    if (!painter.end()) {
+        throw TFailure(messages::PrinterNotValid);
+    }
+}
+
+void WriteCalibrationPdf(const std::string& path, TPaper paper) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PdfDpi);
+        pdf.setTitle(DocumentName);
+        pdf.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
+        }
+        drawPage(painter, pdf, PdfDpi / 25.4);
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
+        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
+    }
+    WriteFileReplacing(path,
+                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString CalibratedPrinterName(const std::string& name) {
+    const QString chosen =
+        name.empty() ? QPrinterInfo::defaultPrinterName() : QString::fromStdString(name);
+    if (chosen.isEmpty()) {
+        throw TFailure(messages::NoDefaultPrinter);
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(chosen)) {
+        throw TFailure("There is no printer " + quoted(chosen) + " (lpstat -p lists them)");
+    }
+    return chosen;
+}
+
+std::string RunCalibrateRequest(const TCalibrateRequest& request) {
+    using TAction = TCalibrateRequest::TAction;
+    const TGuiApplication gui;
+    switch (request.action) {
+    case TAction::WritePdf:
+        WriteCalibrationPdf(request.output, request.paper.value_or(TPaper::A4));
+        return {};
+    case TAction::Print: {
+        const QString name = CalibratedPrinterName(request.printer);
+        QPrinter printer(QPrinter::HighResolution);
+        TQtPrinter(printer).SelectPrinter(name);
+        if (request.paper) {
+            printer.setPageSize(pageSizeOf(*request.paper));
+        }
+        DrawCalibrationOn(printer);
+        return "Printed the calibration page on " + quoted(name) +
+               ". Measure its two rulers from 0 to 150 mm, then store what they measure:\n"
+               "  clubdeco calibrate --printer " +
+               name.toStdString() + " --measured ACROSS_MM,DOWN_MM";
+    }
+    case TAction::Store: {
+        const QString name = CalibratedPrinterName(request.printer);
+        StoreCorrection(name, request.measured);
+        return "Stored for " + quoted(name) + ": " + DescribeCorrection(request.measured) +
+               ". Every print to it now applies this correction.";
+    }
+    case TAction::Reset: {
+        // A printer removed from the system can still have its correction removed.
+        const QString name = request.printer.empty() ? CalibratedPrinterName(request.printer)
+                                                     : QString::fromStdString(request.printer);
+        return ResetCorrection(name) ? "Removed the correction of " + quoted(name) + "."
+                                     : quoted(name) + " had no correction.";
+    }
+    case TAction::Show: {
+        const QString name = request.printer.empty() ? CalibratedPrinterName(request.printer)
+                                                     : QString::fromStdString(request.printer);
+        const auto stored = StoredCorrection(name);
+        return name.toStdString() + ": " +
+               (stored ? DescribeCorrection(*stored) : std::string("no correction"));
+    }
+    }
+    return {};
+}
+
+} // namespace clubdeco

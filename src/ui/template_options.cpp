@@ -1,0 +1,152 @@
+// The template options: loading, saving and their dialog.
+#include "ui/template_options.h"
+
+#include "ui/settings.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <cmath>
+
+namespace clubdeco::ui {
+
+namespace {
+
+// The ranges the dialog offers, in millimetres. A value from the settings file outside its
+// range (edited by hand, or from a later version) is taken as absent.
+struct TRange {
+    double lowest, highest;
+};
+constexpr TRange MarginRange{0, 50};
+constexpr TRange OverlapRange{0, 50};
+constexpr TRange TabRange{0, 50};
+
+double lengthOr(const QSettings& settings, const char* key, TRange range, double fallback) {
+    bool ok = false;
+    const double value = settings.value(key).toDouble(&ok);
+    return ok && std::isfinite(value) && value >= range.lowest && value <= range.highest ? value
+                                                                                         : fallback;
+}
+
+QString choiceOr(const QSettings& settings, const char* key, const QStringList& choices,
+                 const QString& fallback) {
+    const QString value = settings.value(key).toString();
+    return choices.contains(value) ? value : fallback;
+}
+
+QDoubleSpinBox* lengthBox(double value, TRange range, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(range.lowest, range.highest);
+    box->setDecimals(1);
+    box->setSuffix(" mm");
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+const QStringList& TemplateLayouts() {
+    static const QStringList layouts = {"page", "tiles", "pieces"};
+    return layouts;
+}
+
+const QStringList& TemplatePapers() {
+    static const QStringList papers = {"", "a4", "letter", "a3", "legal"};
+    return papers;
+}
+
+TTemplateJob TTemplateOptions::job(const std::string& title) const {
+    TTemplateJob job;
+    job.kind = LayoutKindByName(layout.toStdString()).value_or(TLayoutKind::Page);
+    if (!paper.isEmpty()) {
+        job.paper = PaperByName(paper.toStdString());
+    }
+    job.marginMm = marginMm;
+    job.overlapMm = overlapMm;
+    job.tabMm = tabMm;
+    job.title = title;
+    return job;
+}
+
+TTemplateOptions TTemplateOptions::Load() {
+    const auto settings = UserSettings();
+    settings->beginGroup("template");
+    const TTemplateOptions defaults;
+    TTemplateOptions options;
+    options.layout = choiceOr(*settings, "layout", TemplateLayouts(), defaults.layout);
+    options.paper = choiceOr(*settings, "paper", TemplatePapers(), defaults.paper);
+    options.marginMm = lengthOr(*settings, "margin", MarginRange, defaults.marginMm);
+    options.overlapMm = lengthOr(*settings, "overlap", OverlapRange, defaults.overlapMm);
+    options.tabMm = lengthOr(*settings, "tab", TabRange, defaults.tabMm);
+    return options;
+}
+
+void TTemplateOptions::save() const {
+    const auto settings = UserSettings();
+    settings->beginGroup("template");
+    settings->setValue("layout", layout);
+    settings->setValue("paper", paper);
+    settings->setValue("margin", marginMm);
+    settings->setValue("overlap", overlapMm);
+    settings->setValue("tab", tabMm);
+    settings->endGroup();
+    settings->sync();
+}
+
+TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("TemplateOptions");
+    setWindowTitle("Template options");
+    auto* form = new QFormLayout(this);
+
+    layout_ = new QComboBox(this);
+    layout_->setObjectName("layout");
+    layout_->addItem("One page, as designed", "page");
+    layout_->addItem("Tiles: true size over several pages", "tiles");
+    layout_->addItem("Pieces with a glue tab, one a page", "pieces");
+    layout_->setCurrentIndex(std::max(0, int(TemplateLayouts().indexOf(options.layout))));
+    form->addRow("&Layout:", layout_);
+
+    paper_ = new QComboBox(this);
+    paper_->setObjectName("paper");
+    paper_->addItem("The printer's paper (A4 for a PDF)", "");
+    paper_->addItem("A4", "a4");
+    paper_->addItem("Letter", "letter");
+    paper_->addItem("A3", "a3");
+    paper_->addItem("Legal", "legal");
+    paper_->setCurrentIndex(std::max(0, int(TemplatePapers().indexOf(options.paper))));
+    form->addRow("Pap&er:", paper_);
+
+    margin_ = lengthBox(options.marginMm, MarginRange, this);
+    margin_->setObjectName("margin");
+    form->addRow("&Margin:", margin_);
+    overlap_ = lengthBox(options.overlapMm, OverlapRange, this);
+    overlap_->setObjectName("overlap");
+    form->addRow("&Overlap of tiles:", overlap_);
+    tab_ = lengthBox(options.tabMm, TabRange, this);
+    tab_->setObjectName("tab");
+    form->addRow("&Glue tab of pieces:", tab_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+TTemplateOptions TTemplateOptionsDialog::options() const {
+    TTemplateOptions options;
+    options.layout = layout_->currentData().toString();
+    options.paper = paper_->currentData().toString();
+    options.marginMm = margin_->value();
+    options.overlapMm = overlap_->value();
+    options.tabMm = tab_->value();
+    return options;
+}
+
+void TTemplateOptionsDialog::accept() {
+    options().save();
+    QDialog::accept();
+}
+
+} // namespace clubdeco::ui

@@ -1,0 +1,54 @@
+// The template options of Print template and Export PDF (layout, paper, margin, overlap, tab),
+// with the command line's defaults, kept in the user's settings between runs. Every page of
+// tiles and pieces carries its ruler: there is no option to leave it out.
+#pragma once
+
+#include "layout/template_layout.h"
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QDoubleSpinBox;
+
+namespace clubdeco::ui {
+
+struct TTemplateOptions {
+    QString layout = "page"; ///< page, tiles or pieces
+    QString paper;           ///< a4, letter, a3 or legal; empty: the printer's (A4 for a PDF)
+    double marginMm = 10;
+    double overlapMm = 10;
+    double tabMm = 10;
+
+    bool operator==(const TTemplateOptions&) const = default;
+
+    /// The job these options ask for, titled `title`, as the command line's options make it.
+    TTemplateJob job(const std::string& title) const;
+
+    /// The options last saved; defaults for any that are missing or not understood.
+    static TTemplateOptions Load();
+    void save() const;
+};
+
+/// Names a layout and a paper take, in the order the dialog offers them.
+const QStringList& TemplateLayouts();
+const QStringList& TemplatePapers();
+
+/// The dialog that edits the options; Accept saves them.
+class TTemplateOptionsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TTemplateOptionsDialog(const TTemplateOptions& options, QWidget* parent = nullptr);
+    TTemplateOptions options() const;
+    void accept() override;
+
+  private:
+    QComboBox* layout_;
+    QComboBox* paper_;
+    QDoubleSpinBox* margin_;
+    QDoubleSpinBox* overlap_;
+    QDoubleSpinBox* tab_;
+};
+
+} // namespace clubdeco::ui

@@ -1,0 +1,242 @@
+"""Printer calibration end to end: the calibration page printed through a CUPS queue whose
+printer drifts (1.006 across, 0.994 down), its rulers measured on the output with mutool, the
+correction stored from those lengths, and the template printed at true size through the same
+queue. Also the page as a PDF, the refusals, --show and --reset, and PDF export with
+--correct-for.
+
+Needs CLUBDECO_EXECUTABLE (set by CMake) and the queues of ./test's CUPS service. Every run keeps
+its settings in a folder of its own (XDG_CONFIG_HOME).
+"""
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import pdf_trace  # noqa: E402
+
+CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
+TRUE_SIZE_MM = 0.05
+
+
+def env_or_fail(*names):
+    missing = [n for n in names if not os.environ.get(n)]
+    if missing:
+        raise AssertionError("%s unset: run through ./test, whose CUPS service adds the test "
+                             "queues" % ", ".join(missing))
+    return [os.environ[n] for n in names]
+
+
+class Calibration(unittest.TestCase):
+    def setUp(self):
+        self.config = tempfile.TemporaryDirectory()
+        self.addCleanup(self.config.cleanup)
+        self.scratch = Path(self.config.name) / "files"
+        self.scratch.mkdir()
+
+    def clubdeco(self, *args, status=0):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config.name, LC_ALL="C.UTF-8")
+        result = subprocess.run([CLUBDECO, *args], capture_output=True, text=True, env=env,
+                                timeout=120)
+        if status is not None and result.returncode != status:
+            raise AssertionError("clubdeco %s exited %d, not %d:\n%s%s" % (
+                " ".join(args), result.returncode, status, result.stdout, result.stderr))
+        return result
+
+    # --- printing through a queue and finding its output
+
+    def jobs(self, queue, which="all"):
+        out = subprocess.run(["lpstat", "-W", which, "-o", queue], capture_output=True,
+                             text=True, timeout=60).stdout
+        return set(re.findall(r"^%s-(\d+)\s" % re.escape(queue), out, re.M))
+
+    def printed(self, queue, folder, pattern, *args):
+        """Runs clubdeco with `args` and returns the one PDF its job left in `folder`."""
+        before = self.jobs(queue)
+        self.clubdeco(*args)
+        new = self.jobs(queue) - before
+        self.assertEqual(len(new), 1, "jobs sent: %s" % sorted(new))
+        job = new.pop()
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            found = list(Path(folder).glob(pattern % job))
+            if found and job in self.jobs(queue, "completed"):
+                self.addCleanup(found[0].unlink, missing_ok=True)
+                return found[0]
+            time.sleep(0.2)
+        raise AssertionError("job %s left no PDF in %s" % (job, folder))
+
+    def drifting(self, *args):
+        queue, folder = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER",
+                                    "CLUBDECO_TEST_SCALED_PRINTER_OUT")
+        return self.printed(queue, folder, "job_%s.pdf", *args)
+
+    def plain(self, *args):
+        queue, folder = env_or_fail("CLUBDECO_TEST_PRINTER", "CLUBDECO_TEST_PRINTER_OUT")
+        return self.printed(queue, folder, "*-job_%s.pdf", *args)
+
+    # --- measuring
+
+    @staticmethod
+    def rulers(pdf):
+        page = pdf_trace.read(pdf)
+        across = pdf_trace.straight_lines(page, "x", 120)
+        down = pdf_trace.straight_lines(page, "y", 120)
+        if len(across) != 1 or len(down) != 1:
+            raise AssertionError("rulers on the page: %d across, %d down" % (len(across),
+                                                                              len(down)))
+        return across[0][0], down[0][0]
+
+    @staticmethod
+    def edges(pdf):
+        """The outline's two straight edges as (dx, dy) in mm, left edge first, and the
+        distance between their outer ends."""
+        page = pdf_trace.read(pdf)
+        lines = []
+        for stroke in page.strokes:
+            for p, q in stroke.segments():
+                if 30 < math.dist(p, q) < 50 and abs(p[0] - q[0]) > 1 and abs(p[1] - q[1]) > 1:
+                    lines.append((p, q) if p[1] > q[1] else (q, p))  # outer (lower) end first
+        if len(lines) != 2:
+            raise AssertionError("%d straight edges on the page" % len(lines))
+        lines.sort(key=lambda line: line[0][0])
+        vectors = [(q[0] - p[0], q[1] - p[1]) for p, q in lines]
+        return vectors, lines[1][0][0] - lines[0][0][0]
+
+    def assert_same_size(self, printed, reference, label):
+        (v1, span1), (v2, span2) = self.edges(printed), self.edges(reference)
+        for (ax, ay), (bx, by) in zip(v1, v2):
+            self.assertAlmostEqual(ax, bx, delta=TRUE_SIZE_MM, msg=label + ": edge across")
+            self.assertAlmostEqual(ay, by, delta=TRUE_SIZE_MM, msg=label + ": edge down")
+        self.assertAlmostEqual(span1, span2, delta=TRUE_SIZE_MM, msg=label + ": span")
+
+    # --- the tests
+
+    def test_calibration_page_as_a_pdf(self):
+        for paper, size in (("a4", (210, 297)), ("letter", (215.9, 279.4))):
+            pdf = self.scratch / ("page-%s.pdf" % paper)
+            self.clubdeco("calibrate", "--output", str(pdf), "--paper", paper)
+            page = pdf_trace.read(pdf)
+            self.assertAlmostEqual(page.width_mm, size[0], delta=0.2)
+            self.assertAlmostEqual(page.height_mm, size[1], delta=0.2)
+            across, down = self.rulers(pdf)
+            self.assertAlmostEqual(across, 150, delta=0.01)
+            self.assertAlmostEqual(down, 150, delta=0.01)
+            # The scale box: 4 in and 100 mm across, 2 in and 50 mm down.
+            widths = [round(l[0], 2) for l in pdf_trace.straight_lines(page, "x", 60)]
+            heights = [round(l[0], 2) for l in pdf_trace.straight_lines(page, "y", 40)]
+            self.assertIn(101.6, widths)
+            self.assertIn(100.0, widths)
+            self.assertIn(50.8, heights)
+            self.assertIn(50.0, heights)
+            text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True,
+                                  text=True, timeout=60).stdout
+            self.assertIn("measure each ruler", text)
+
+    def test_measured_lengths_are_checked(self):
+        queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
+        # "Fit to page" shrinks the page: refused, with the reason, and nothing stored.
+        refused = self.clubdeco("calibrate", "--printer", queue, "--measured", "141,150",
+                                status=1)
+        self.assertIn('"fit to page"', refused.stderr)
+        self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
+                                                     "--show").stdout)
+        for bad in ("150", "150;150", "a,b", "150,150,150", "150,9"):
+            self.clubdeco("calibrate", "--printer", queue, "--measured", bad, status=None)
+            self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
+                                                         "--show").stdout)
+        # A printer the system does not know is refused before anything is stored.
+        self.clubdeco("calibrate", "--printer", "no-such-queue", "--measured", "150,150",
+                      status=1)
+
+    def test_calibrate_then_print_at_true_size_on_a_drifting_printer(self):
+        queue, scale = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER",
+                                   "CLUBDECO_TEST_SCALED_PRINTER_SCALE")
+        x, y = (float(v) for v in scale.split(","))
+
+        # The calibration page shows the drift: 150 mm comes out 150.9 and 149.1.
+        page = self.drifting("calibrate", "--printer", queue)
+        across, down = self.rulers(page)
+        self.assertAlmostEqual(across, 150 * x, delta=0.02)
+        self.assertAlmostEqual(down, 150 * y, delta=0.02)
+
+        # Before any correction the template drifts as well.
+        plain_queue, = env_or_fail("CLUBDECO_TEST_PRINTER")
+        reference = self.plain("print", "--printer", plain_queue)
+        drifted = self.drifting("print", "--printer", queue)
+        (_, span_ref), (_, span_drift) = self.edges(reference), self.edges(drifted)
+        self.assertGreater(abs(span_drift - span_ref), 0.5)
+
+        # The user enters what the rulers measure; the correction is stored and shown.
+        stored = self.clubdeco("calibrate", "--printer", queue, "--measured",
+                               "%.2f,%.2f" % (across, down))
+        self.assertIn("x 0.994", stored.stdout)
+        shown = self.clubdeco("calibrate", "--printer", queue, "--show").stdout
+        self.assertIn(queue, shown)
+        self.assertIn("x 0.994", shown)
+        self.assertIn("y 1.006", shown)
+
+        # Now the template comes out at true size through the drifting printer.
+        corrected = self.drifting("print", "--printer", queue)
+        self.assert_same_size(corrected, reference, "corrected print")
+
+        # The calibration page itself is never corrected: it keeps showing the printer.
+        again = self.rulers(self.drifting("calibrate", "--printer", queue))
+        self.assertAlmostEqual(again[0], across, delta=0.02)
+
+        # --reset forgets it.
+        self.clubdeco("calibrate", "--printer", queue, "--reset")
+        self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
+                                                     "--show").stdout)
+
+    def test_tiles_print_at_true_size_on_a_drifting_printer(self):
+        queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
+        body = ("--diameter1", "5", "--diameter2", "9", "--distance", "20", "--layout", "tiles")
+
+        def first_page(pdf):
+            page = pdf_trace.read(pdf)
+            return (pdf_trace.straight_lines(page, "x", 60)[0][0],
+                    pdf_trace.straight_lines(page, "y", 60)[0][0])
+
+        # The first page's scale box (4 in across) and ruler (100 mm down), drifted...
+        across, down = first_page(self.drifting("print", "--printer", queue, *body))
+        self.assertGreater(abs(across - 101.6), 0.5)
+        self.assertGreater(abs(down - 100), 0.5)
+        # ...and true once the printer is calibrated.
+        self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
+        printed = self.drifting("print", "--printer", queue, *body)
+        self.assertEqual(len(pdf_trace.read(printed, 2).strokes) > 0, True)
+        across, down = first_page(printed)
+        self.assertAlmostEqual(across, 101.6, delta=TRUE_SIZE_MM)
+        self.assertAlmostEqual(down, 100, delta=TRUE_SIZE_MM)
+
+        # A PDF for that printer states the factors on its labels, and its JSON gives them.
+        pdf = self.scratch / "tiles.pdf"
+        out = self.clubdeco("export", "--output", str(pdf), "--correct-for", queue, "--json",
+                            *body).stdout
+        self.assertIn('"correction"', out)
+        text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True,
+                              timeout=60).stdout
+        self.assertIn("x 0.99404 × y 1.00604", text)
+
+    def test_pdf_export_applies_a_correction_only_when_asked(self):
+        queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
+        self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
+        plain = self.scratch / "plain.pdf"
+        corrected = self.scratch / "corrected.pdf"
+        self.clubdeco("export", "--output", str(plain))
+        self.clubdeco("export", "--output", str(corrected), "--correct-for", queue)
+        (_, span_plain), (_, span_corrected) = self.edges(plain), self.edges(corrected)
+        self.assertAlmostEqual(span_corrected, span_plain * 150 / 150.9, delta=0.03)
+        # Without a stored correction, --correct-for names a printer it cannot correct for.
+        self.clubdeco("export", "--output", str(corrected), "--correct-for", "no-such-queue",
+                      status=1)
+
+
+if __name__ == "__main__":
+    unittest.main()
