@@ -14,6 +14,7 @@
 #include "core/outline.h"
 #include "core/outline_export.h"
 #include "core/svg_writer.h"
+#include "layout/paper.h"
 
 #include <algorithm>
 #include <charconv>
@@ -155,24 +156,10 @@ int countOption(const TParsedArgs& args, std::string_view name, int least, int m
     return value;
 }
 
-struct TPaperSize {
-    std::string name;
-    double widthMm, heightMm;
-};
-
 TPaperSize paperSize(const TParsedArgs& args) {
     const std::string name = args.value("paper").value_or("a4");
-    if (name == "a4") {
-        return {name, 210, 297};
-    }
-    if (name == "letter") {
-        return {name, 215.9, 279.4};
-    }
-    if (name == "a3") {
-        return {name, 297, 420};
-    }
-    if (name == "legal") {
-        return {name, 215.9, 355.6};
+    if (const auto paper = PaperByName(name)) {
+        return *paper;
     }
     throw TUsageError("--paper takes a4, letter, a3 or legal with --club, not '" + name + "'");
 }
