@@ -5,6 +5,7 @@
 #include "cli/hand_over.h"
 #include "cli/json.h"
 #include "club/club_file.h"
+#include "club/club_job.h"
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/section.h"
@@ -164,56 +165,6 @@ TPaperSize paperSize(const TParsedArgs& args) {
     throw TUsageError("--paper takes a4, letter, a3 or legal with --club, not '" + name + "'");
 }
 
-// Pages of the club drawn into one vector file, side by side from left to right, each page's
-// edge drawn as a mark when there are several.
-class TSideBySide : public TPageSurface {
-  public:
-    static constexpr double GapMm = 10;
-
-    TSideBySide(TPageSurface& file, std::size_t pages, double widthMm, double heightMm)
-        : file_(file), pages_(pages), width_(widthMm), height_(heightMm) {
-        const double total = static_cast<double>(pages) * (widthMm + GapMm) - GapMm;
-        file_.BeginPage(total, heightMm);
-    }
-    ~TSideBySide() override = default;
-
-    /// Where page `index` (from 0) lies in the file.
-    static double Offset(std::size_t index, double widthMm) {
-        return static_cast<double>(index) * (widthMm + GapMm);
-    }
-
-    void BeginPage(double, double) override {
-        shift_ = TTransformMm::Translation(Offset(page_, width_), 0);
-        if (pages_ > 1) {
-            TPathMm edge;
-            const TPointMm corners[] = {{0, 0}, {width_, 0}, {width_, height_}, {0, height_}};
-            for (int i = 0; i < 4; ++i) {
-                edge.segments.push_back(TLineMm{corners[i], corners[(i + 1) % 4]});
-            }
-            file_.Stroke(Transformed(edge, shift_), {0x0072B2, 0.15, {}, TRole::Mark});
-        }
-    }
-    void Stroke(const TPathMm& path, const TPenMm& pen) override {
-        file_.Stroke(Transformed(path, shift_), pen);
-    }
-    void Fill(const TPathMm& path, Color color, TRole role) override {
-        file_.Fill(Transformed(path, shift_), color, role);
-    }
-    void Text(const TTextMm& text) override {
-        TTextMm moved = text;
-        moved.at = shift_(text.at);
-        file_.Text(moved);
-    }
-    void EndPage() override { ++page_; }
-
-  private:
-    TPageSurface& file_;
-    std::size_t pages_;
-    double width_, height_;
-    std::size_t page_ = 0;
-    TTransformMm shift_;
-};
-
 TJsonArray transformJson(const TTransformMm& m) {
     TJsonArray out;
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
@@ -222,43 +173,15 @@ TJsonArray transformJson(const TTransformMm& m) {
     return out;
 }
 
-TPenMm guidePen() {
-    return {club::club_style::GuideColor, club::club_style::GuideWidthMm, {2, 1.5}, TRole::Guide};
-}
-
 } // namespace
 
 namespace {
 
-constexpr double ClubMarginMm = 10;
-
-// A club read and computed, with every template it needs.
-struct TClubJob {
-    club::TClub club;
-    std::vector<club::TSectionResult> results;
-    std::vector<club::TClubTemplate> templates;
-};
+using club::TClubJob;
 
 TClubJob loadClub(const TParsedArgs& args) {
     SeparatorFromArgs(args);
-    TClubJob job;
-    job.club = club::ReadClubFile(*args.value("club"));
-    for (const club::TClubSection& section : job.club.sections) {
-        job.results.push_back(club::ComputeClubSection(section, job.club.fileName).result);
-    }
-    job.templates = club::ClubTemplates(job.club, job.results);
-    return job;
-}
-
-// Planning knows templates, not files: the file's name goes in front of its message.
-club::TClubSheets plan(const TClubJob& job, double widthMm, double heightMm, double marginMm,
-                       bool roll) {
-    try {
-        return roll ? club::PlanRoll(job.templates, widthMm, marginMm)
-                    : club::PlanSheets(job.templates, widthMm, heightMm, marginMm);
-    } catch (const TFailure& failure) {
-        throw TFailure(job.club.fileName + ": " + failure.what());
-    }
+    return club::LoadClubJob(*args.value("club"));
 }
 
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
@@ -279,7 +202,7 @@ TJsonObject layoutJson(const TClubJob& job, const club::TClubSheets& sheets,
         TJsonObject page;
         page.add("label", JsonString(std::to_string(p + 1)));
         if (sideBySide) {
-            page.add("offset_mm", JsonNumber(TSideBySide::Offset(p, sheets.pageWidthMm)));
+            page.add("offset_mm", JsonNumber(club::TSideBySide::Offset(p, sheets.pageWidthMm)));
         }
         pages.add(page.add("templates", placed).text());
     }
@@ -294,10 +217,6 @@ TJsonObject layoutJson(const TClubJob& job, const club::TClubSheets& sheets,
         out.add("roll_length_mm", JsonNumber(sheets.pageHeightMm));
     }
     return out;
-}
-
-std::string jobTitle(const TClubJob& job) {
-    return "clubdeco " + job.club.name;
 }
 
 // Runs `work`, which prints the layout's JSON when asked; with --json a failure is printed
@@ -344,24 +263,20 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
                 [&](TPageSurface& surface, double width, double height, double margin) {
-                    planned = plan(job, width, height, margin, false);
+                    planned = club::PlanClubJob(job, {width, height, margin, false});
                     club::DrawClubSheets(surface, job.templates, *planned);
                 },
-                *output, paper.widthMm, paper.heightMm, jobTitle(job));
+                *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
             if (json) {
                 std::cout << layoutJson(job, *planned, paper.name, false).text() << "\n";
             }
             return;
         }
         const club::TClubSheets sheets =
-            roll ? plan(job, rollWidth, 0, ClubMarginMm, true)
-                 : plan(job, paper.widthMm, paper.heightMm, ClubMarginMm, false);
+            roll ? club::PlanClubJob(job, {rollWidth, 0, club::ClubMarginMm, true})
+                 : club::PlanClubJob(job, {paper.widthMm, paper.heightMm, club::ClubMarginMm});
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
-        {
-            TSideBySide side(*file, sheets.packing.sheets.size(), sheets.pageWidthMm,
-                             sheets.pageHeightMm);
-            club::DrawClubSheets(side, job.templates, sheets);
-        }
+        club::DrawClubSideBySide(*file, job, sheets);
         file->EndPage();
         file->save(*output);
         if (json) {
@@ -382,10 +297,10 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
             [&](TPageSurface& surface, double width, double height, double margin) {
                 paperWidth = width;
                 paperHeight = height;
-                planned = plan(job, width, height, margin, false);
+                planned = club::PlanClubJob(job, {width, height, margin, false});
                 club::DrawClubSheets(surface, job.templates, *planned);
             },
-            args.value("printer").value_or(""), jobTitle(job));
+            args.value("printer").value_or(""), club::ClubJobTitle(job));
         if (args.has("json")) {
             std::cout << layoutJson(job, *planned, "printer", false).text() << "\n";
         }
@@ -426,7 +341,7 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
     for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
         if (!path->segments.empty()) {
-            file->Stroke(Transformed(*path, place), guidePen());
+            file->Stroke(Transformed(*path, place), club::GuidePen());
         }
     }
     file->EndPage();

@@ -53,11 +53,11 @@ void placeLabel(TClubTemplate& t, const TTemplateShape& s) {
     t.labelHeightMm = std::max(0.5, std::min({LargestLabelMm, byDepth, byWidth}));
 }
 
-TPenMm guidePen() {
+} // namespace
+
+TPenMm GuidePen() {
     return {GuideColor, GuideWidthMm, {2, 1.5}, TRole::Guide};
 }
-
-} // namespace
 
 std::vector<std::string> LabelLines(const TClub& club, std::size_t index, int copy) {
     const TClubSection& section = club.sections.at(index);
@@ -174,7 +174,7 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
             }
             for (const TPathMm* guides : {&t.guides.stripes, &t.guides.bands, &t.guides.notches}) {
                 if (!guides->segments.empty()) {
-                    surface.Stroke(Transformed(*guides, m), guidePen());
+                    surface.Stroke(Transformed(*guides, m), GuidePen());
                 }
             }
             // The text turns with the template: the image of the template's x axis. Turned

@@ -22,6 +22,9 @@ inline constexpr double CutWidthMm = 0.2;
 inline constexpr double GuideWidthMm = 0.15;
 } // namespace club_style
 
+/// Guides: dashed, thin, in the guide colour.
+TPenMm GuidePen();
+
 /// One template to cut, in its own millimetres (see template_shape.h).
 struct TClubTemplate {
     std::size_t section = 0; ///< index into the club's sections
