@@ -7,6 +7,7 @@
 #include "club/section.h"
 #include "club/template_shape.h"
 #include "core/page_surface.h"
+#include "layout/compose.h"
 #include "layout/template_layout.h"
 #include "layout/tiles.h"
 
@@ -18,11 +19,12 @@
 namespace clubdeco::club {
 
 namespace club_style {
+// Cut lines, fold lines and text as a single template's pages draw them.
+using layout_style::CutWidthMm;
+using layout_style::FoldColor;
+using layout_style::LabelColor;
 inline constexpr Color GuideColor = 0x009E73; ///< stripes, bands, notches
-inline constexpr Color FoldColor = 0xD55E00;  ///< fold lines of tabs
-inline constexpr Color LabelColor = 0x0072B2; ///< text
-inline constexpr double CutWidthMm = 0.2;
-inline constexpr double GuideWidthMm = 0.15;
+inline constexpr double GuideWidthMm = layout_style::MarkWidthMm;
 } // namespace club_style
 
 /// Guides: dashed, thin, in the guide colour.
