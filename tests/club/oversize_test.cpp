@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "layout/path_queries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -304,6 +305,60 @@ TEST(CutInPieces, GuidesFollowTheirPiece) {
     EXPECT_EQ(stripes, 3u);
     EXPECT_EQ(notches, 6u);
     EXPECT_NEAR(bandSweep, 2 * whole.geometry.alpha, 1e-9);
+}
+
+// Records the pages drawn: their size and each stroke.
+class TRecording : public TPageSurface {
+  public:
+    struct TPage {
+        double width = 0, height = 0;
+        std::vector<std::pair<TPathMm, TPenMm>> strokes;
+        std::vector<std::string> texts;
+    };
+    std::vector<TPage> pages;
+    void BeginPage(double w, double h) override { pages.push_back({w, h, {}, {}}); }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        pages.back().strokes.emplace_back(path, pen);
+    }
+    void Fill(const TPathMm&, Color, TRole) override {}
+    void Text(const TTextMm& text) override { pages.back().texts.push_back(text.text); }
+    void EndPage() override {}
+};
+
+// Tile pages follow the packed sheets, as large as they are, each with the template's guides
+// and fold line inside its window, and a label naming the club, the section and the copy.
+TEST(ClubTiles, DrawnAfterTheSheetsWithGuidesInsideTheWindow) {
+    const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
+    const TClubSheets sheets = plan(job, Cases[1]);
+    TRecording surface;
+    DrawClubSheets(surface, job.templates, sheets);
+    ASSERT_EQ(surface.pages.size(), sheets.pageCount());
+    std::size_t page = sheets.packing.sheets.size();
+    for (const TClubTiles& tiles : sheets.tiles) {
+        const TClubTemplate& t = sheets.templates.at(tiles.item);
+        for (const TTilePage& tile : tiles.plan.pages) {
+            const TRecording::TPage& drawn = surface.pages.at(page++);
+            EXPECT_EQ(drawn.width, 210);
+            EXPECT_EQ(drawn.height, 297);
+            int guides = 0;
+            for (const auto& [path, pen] : drawn.strokes) {
+                if (pen.role != TRole::Guide && pen.role != TRole::Fold) {
+                    continue;
+                }
+                ++guides;
+                for (TPointMm q : Flattened(path, 0.05)) {
+                    EXPECT_GE(q.x, tile.window.left - 1e-6);
+                    EXPECT_LE(q.x, tile.window.right + 1e-6);
+                    EXPECT_GE(q.y, tile.window.top - 1e-6);
+                    EXPECT_LE(q.y, tile.window.bottom + 1e-6);
+                }
+            }
+            EXPECT_GT(guides, 0);
+            const std::string names =
+                "Body club \xC2\xB7 body \xC2\xB7 copy " + std::to_string(t.copy) + " of 2";
+            EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), names), drawn.texts.end());
+        }
+    }
 }
 
 } // namespace
