@@ -44,8 +44,9 @@ const std::vector<TCommand>& Commands() {
              TemplateOptions("pdf: the paper (default a4); the page layout prints on all of it")) {
             exportOptions.push_back(option);
         }
-        exportOptions.push_back(
-            {"club", "FILE", "every template of a club file, packed on the paper"});
+        exportOptions.push_back({"club", "FILE",
+                                 "every template of a club file, packed on the paper; --layout "
+                                 "for one too large"});
         exportOptions.push_back(
             {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
         exportOptions.push_back(
@@ -70,7 +71,9 @@ const std::vector<TCommand>& Commands() {
             printOptions.push_back(option);
         }
         printOptions.push_back(
-            {"club", "FILE", "every template of a club file, packed on the printer's paper"});
+            {"club", "FILE",
+             "every template of a club file, packed on the printer's paper; --layout for one "
+             "too large"});
         all.push_back({"print", "print the pattern at true size, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "cli/json.h"
+#include "cli/template_options.h"
 #include "club/club_file.h"
 #include "club/club_job.h"
 #include "club/club_sheets.h"
@@ -185,29 +186,51 @@ TClubJob loadClub(const TParsedArgs& args) {
 }
 
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
-TJsonObject layoutJson(const TClubJob& job, const club::TClubSheets& sheets,
+// A template on a page: its section and copy, which piece, and the transform from the
+// section's template millimetres to the page's.
+std::string placedJson(const club::TClubTemplate& t, const TTransformMm& toPage) {
+    TJsonObject entry;
+    entry.add("section", JsonString(t.sectionName))
+        .add("copy", std::to_string(t.copy))
+        .add("shape", JsonString(shapeName(t.shape)));
+    if (t.piece) {
+        entry.add("piece", TJsonObject()
+                               .add("index", std::to_string(t.piece->index))
+                               .add("count", std::to_string(t.piece->count)));
+    }
+    return entry.add("transform", transformJson(toPage.after(t.fromSection))).text();
+}
+
+TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
                        const std::string& paperName, bool sideBySide) {
     TJsonArray pages;
-    for (std::size_t p = 0; p < sheets.packing.sheets.size(); ++p) {
-        TJsonArray placed;
-        for (const club::TPlacement& placement : sheets.packing.sheets[p]) {
-            const club::TClubTemplate& t = job.templates[placement.item];
-            placed.add(TJsonObject()
-                           .add("section", JsonString(t.sectionName))
-                           .add("copy", std::to_string(t.copy))
-                           .add("shape", JsonString(shapeName(t.shape)))
-                           .add("transform", transformJson(sheets.PageTransform(placement)))
-                           .text());
-        }
+    std::size_t p = 0;
+    auto addPage = [&](const std::string& label, const TJsonArray& placed) {
         TJsonObject page;
-        page.add("label", JsonString(std::to_string(p + 1)));
+        page.add("label", JsonString(label));
         if (sideBySide) {
             page.add("offset_mm", JsonNumber(club::TSideBySide::Offset(p, sheets.pageWidthMm)));
         }
         pages.add(page.add("templates", placed).text());
+        ++p;
+    };
+    for (const std::vector<club::TPlacement>& sheet : sheets.packing.sheets) {
+        TJsonArray placed;
+        for (const club::TPlacement& placement : sheet) {
+            placed.add(
+                placedJson(sheets.templates.at(placement.item), sheets.PageTransform(placement)));
+        }
+        addPage(std::to_string(p + 1), placed);
+    }
+    for (const club::TClubTiles& tiles : sheets.tiles) {
+        for (const TTilePage& page : tiles.plan.pages) {
+            addPage(page.label,
+                    TJsonArray().add(placedJson(sheets.templates.at(tiles.item), page.transform)));
+        }
     }
     TJsonObject out;
     out.add("ok", "true")
+        .add("layout", JsonString(LayoutKindName(layout)))
         .add("paper", TJsonObject()
                           .add("name", JsonString(paperName))
                           .add("width_mm", JsonNumber(sheets.pageWidthMm))
@@ -228,12 +251,26 @@ int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) 
         if (!args.has("json")) {
             throw;
         }
-        std::cout
-            << TJsonObject().add("ok", "false").add("error", JsonString(failure.what())).text()
-            << "\n";
+        TJsonObject out;
+        out.add("ok", "false").add("error", JsonString(failure.what()));
+        if (failure.hint()) {
+            out.add("hint", JsonString(*failure.hint()));
+        }
+        std::cout << out.text() << "\n";
         return 1;
     }
     return 0;
+}
+
+// --layout, --overlap, --tab and --margin as a single section's pages take them.
+club::TOversizeRules oversizeRules(const TParsedArgs& args) {
+    const TTemplateJob options = TemplateJobFromArgs(args);
+    return {options.kind, options.overlapMm, options.tabMm};
+}
+
+// The margin round every sheet: --margin, never less than `least`.
+double clubMargin(const TParsedArgs& args, double least) {
+    return std::max(least, TemplateJobFromArgs(args).marginMm);
 }
 
 } // namespace
@@ -254,6 +291,12 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
     }
     const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
     const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
+    const club::TOversizeRules oversize = oversizeRules(args);
+    if (roll && oversize.kind == TLayoutKind::Tiles) {
+        throw TUsageError("--layout tiles needs pages of paper: on a roll (--sheet-width) use "
+                          "--layout pieces");
+    }
+    const double margin = clubMargin(args, club::ClubMarginMm);
     if (format == "pdf" && !context.qt.writePagesPdf) {
         HandOverToQtProgram(context.argv);
     }
@@ -262,47 +305,49 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         if (format == "pdf") {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
-                [&](TPageSurface& surface, double width, double height, double margin) {
-                    planned = club::PlanClubJob(job, {width, height, margin, false});
+                [&](TPageSurface& surface, double width, double height, double least) {
+                    planned = club::PlanClubJob(
+                        job, {width, height, std::max(margin, least), false, oversize, paper.name});
                     club::DrawClubSheets(surface, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
             if (json) {
-                std::cout << layoutJson(job, *planned, paper.name, false).text() << "\n";
+                std::cout << layoutJson(*planned, oversize.kind, paper.name, false).text() << "\n";
             }
             return;
         }
         const club::TClubSheets sheets =
-            roll ? club::PlanClubJob(job, {rollWidth, 0, club::ClubMarginMm, true})
-                 : club::PlanClubJob(job, {paper.widthMm, paper.heightMm, club::ClubMarginMm});
+            roll ? club::PlanClubJob(job, {rollWidth, 0, margin, true, oversize})
+                 : club::PlanClubJob(
+                       job, {paper.widthMm, paper.heightMm, margin, false, oversize, paper.name});
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
         club::DrawClubSideBySide(*file, job, sheets);
         file->EndPage();
         file->save(*output);
         if (json) {
-            std::cout << layoutJson(job, sheets, paper.name, true).text() << "\n";
+            std::cout << layoutJson(sheets, oversize.kind, paper.name, true).text() << "\n";
         }
     });
 }
 
 int RunClubPrint(const TParsedArgs& args, const TContext& context) {
+    const club::TOversizeRules oversize = oversizeRules(args);
+    const double margin = clubMargin(args, club::ClubMarginMm);
     if (!context.qt.printPages) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
         const TClubJob job = loadClub(args);
         std::optional<club::TClubSheets> planned;
-        double paperWidth = 0, paperHeight = 0;
         const std::string notice = context.qt.printPages(
-            [&](TPageSurface& surface, double width, double height, double margin) {
-                paperWidth = width;
-                paperHeight = height;
-                planned = club::PlanClubJob(job, {width, height, margin, false});
+            [&](TPageSurface& surface, double width, double height, double least) {
+                planned = club::PlanClubJob(job, {width, height, std::max(margin, least), false,
+                                                  oversize, "the printer's"});
                 club::DrawClubSheets(surface, job.templates, *planned);
             },
             args.value("printer").value_or(""), club::ClubJobTitle(job));
         if (args.has("json")) {
-            std::cout << layoutJson(job, *planned, "printer", false).text() << "\n";
+            std::cout << layoutJson(*planned, oversize.kind, "printer", false).text() << "\n";
         }
         // Queued but not printed yet (a paused queue): done, and the user is told.
         if (!notice.empty()) {

@@ -29,10 +29,15 @@ TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) 
     // Planning knows templates, not files: the file's name goes in front of its message.
     try {
         return request.roll
-                   ? PlanRoll(job.templates, request.widthMm, request.marginMm)
-                   : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm);
+                   ? PlanRoll(job.templates, request.widthMm, request.marginMm, request.oversize)
+                   : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
+                                request.oversize, request.paperName);
     } catch (const TFailure& failure) {
-        throw TFailure(job.club.fileName + ": " + failure.what());
+        TFailure named(job.club.fileName + ": " + failure.what());
+        if (failure.hint()) {
+            named.setHint(*failure.hint());
+        }
+        throw named;
     }
 }
 
@@ -70,7 +75,7 @@ void TSideBySide::Text(const TTextMm& text) {
 }
 
 void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets) {
-    TSideBySide side(file, sheets.packing.sheets.size(), sheets.pageWidthMm, sheets.pageHeightMm);
+    TSideBySide side(file, sheets.pageCount(), sheets.pageWidthMm, sheets.pageHeightMm);
     DrawClubSheets(side, job.templates, sheets);
 }
 

@@ -38,6 +38,9 @@ struct TClubSheetsRequest {
     double heightMm = 0;
     double marginMm = ClubMarginMm;
     bool roll = false;
+    /// A template too large for every sheet: refused (the default), tiled or cut in pieces.
+    TOversizeRules oversize;
+    std::string paperName = "the"; ///< names the paper in the tiles' messages
 };
 
 /// Packs the job's templates; a failure names the club's file in front of its message.

@@ -2,13 +2,18 @@
 #include "club/club_sheets.h"
 
 #include "core/failure.h"
+#include "layout/compose.h"
+#include "layout/path_queries.h"
+#include "layout/sector.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace clubdeco::club {
 
@@ -79,6 +84,8 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         base.copies = section.copies;
         base.sectionName = section.name;
         base.shape = shape.shape;
+        base.geometry = shape;
+        base.sectionTabMm = tabMm;
         try {
             base.outline = OutlinePath(shape, tabMm);
         } catch (const TFailure& failure) {
@@ -114,93 +121,377 @@ std::string millimetres(double value) {
     return error == std::errc{} ? std::string(buffer, end) : std::string("?");
 }
 
-// The packing, with a template that fits nowhere named by its section.
-TPacking pack(const std::vector<TClubTemplate>& templates, const TPackOptions& options,
-              const std::string& where) {
-    std::vector<TPathMm> outlines;
-    outlines.reserve(templates.size());
-    for (const TClubTemplate& t : templates) {
-        outlines.push_back(t.outline);
+// A failure's message after "section 'NAME': ", where it starts in lower case.
+TFailure sectionFailure(const std::string& section, const std::string& message) {
+    std::string what = message;
+    if (!what.empty()) {
+        what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     }
-    try {
-        return PackTemplates(outlines, options);
-    } catch (const TDoesNotFit& failure) {
-        const TClubTemplate& t = templates.at(failure.item);
-        throw TFailure("section '" + t.sectionName + "': its template, " + failure.sizeText +
-                       ", does not fit " + where + " in any rotation");
+    return TFailure("section '" + section + "': " + what);
+}
+
+constexpr double AngleSlack = 1e-9;
+
+// The parts of a whole template's guides that lie on one of its pieces: a sector's piece
+// between the angles `from` and `to` (from the axis, positive towards +x), a rectangle's strip
+// between x = from and x = to. A line across the cut (a stripe on it) belongs to neither
+// piece; a mark on it (a notch) to the piece after it, or to the last.
+TPathMm guidesOnPiece(const TPathMm& guides, TShape shape, double from, double to, bool last,
+                      bool marks) {
+    TPathMm out;
+    auto keeps = [&](double at) {
+        if (!marks) {
+            return at > from + AngleSlack && at < to - AngleSlack;
+        }
+        return at >= from - AngleSlack && (at < to - AngleSlack || (last && at <= to + AngleSlack));
+    };
+    for (const TSegmentMm& segment : guides.segments) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            if (shape == TShape::Sector) {
+                const TPointMm mid{(line->from.x + line->to.x) / 2,
+                                   (line->from.y + line->to.y) / 2};
+                if (keeps(std::atan2(mid.x, mid.y))) {
+                    out.segments.push_back(*line);
+                }
+            } else if (std::fabs(line->to.x - line->from.x) < 1e-9) {
+                if (keeps(line->from.x)) {
+                    out.segments.push_back(*line);
+                }
+            } else {
+                // A band across the strip: the part over it.
+                const double lo = std::max(std::min(line->from.x, line->to.x), from);
+                const double hi = std::min(std::max(line->from.x, line->to.x), to);
+                if (hi > lo) {
+                    out.segments.push_back(TLineMm{{lo, line->from.y}, {hi, line->to.y}});
+                }
+            }
+            continue;
+        }
+        // An arc about the apex, in the arc's angles: the axis is −π/2.
+        const auto& arc = std::get<TArcMm>(segment);
+        const double start = std::min(arc.startAngle, arc.startAngle + arc.sweep);
+        const double end = std::max(arc.startAngle, arc.startAngle + arc.sweep);
+        const double lo = std::max(start, from - std::numbers::pi / 2);
+        const double hi = std::min(end, to - std::numbers::pi / 2);
+        if (hi > lo + AngleSlack) {
+            out.segments.push_back(TArcMm{arc.centre, arc.radius, lo, hi - lo});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<TClubTemplate> CutInPieces(const TClubTemplate& whole, int count, double tabMm) {
+    const TTemplateShape& s = whole.geometry;
+    std::vector<TClubTemplate> out;
+    for (int k = 0; k < count; ++k) {
+        TClubTemplate t = whole;
+        t.piece = TClubPiece{k + 1, count};
+        const bool last = k + 1 == count;
+        // The last piece closes the decoration round the club: with the section's own tab
+        // when it has one.
+        const double tab = last && whole.sectionTabMm > 0 ? whole.sectionTabMm : tabMm;
+        TTemplateShape own = s;
+        double from = 0, to = 0;
+        if (s.shape == TShape::Rectangle) {
+            own.widthMm = s.widthMm / count;
+            from = k * own.widthMm;
+            to = last ? s.widthMm : from + own.widthMm;
+            t.fromSection = TTransformMm::Translation(-from, 0);
+            t.outline = OutlinePath(own, tab);
+            t.fold = FoldPath(own, tab);
+        } else {
+            const double span = 2 * s.alpha / count;
+            from = -s.alpha + k * span;
+            to = last ? s.alpha : from + span;
+            own.alpha = span / 2;
+            if (tab >= s.outerMm) {
+                throw TFailure("The tab is wider than the template's outer radius");
+            }
+            // Turned back by its middle angle, every piece hangs symmetric about the axis.
+            t.fromSection = TTransformMm::Rotation(-(from + to) / 2);
+            const TPieceMm piece{{s.innerMm, s.outerMm, own.alpha}, -own.alpha, own.alpha, tab};
+            t.outline = PieceOutline(piece);
+            t.fold = tab > 0 ? TPathMm{{PieceFoldLine(piece)}} : TPathMm{};
+        }
+        const TShape shape = s.shape;
+        t.guides.stripes = Transformed(
+            guidesOnPiece(whole.guides.stripes, shape, from, to, last, false), t.fromSection);
+        t.guides.bands = Transformed(
+            guidesOnPiece(whole.guides.bands, shape, from, to, last, false), t.fromSection);
+        t.guides.notches = Transformed(
+            guidesOnPiece(whole.guides.notches, shape, from, to, last, true), t.fromSection);
+        // After "copy K of N": which piece of the copy this is.
+        t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
+                       "piece " + std::to_string(k + 1) + " of " + std::to_string(count));
+        placeLabel(t, own);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+namespace {
+
+// What to tell the user of a template too large for every sheet.
+TFailure tooLarge(const TClubTemplate& t, const std::string& size, const std::string& where,
+                  const std::string& hint) {
+    TFailure failure("section '" + t.sectionName + "': its template, " + size + ", does not fit " +
+                     where + " in any rotation");
+    failure.setHint(hint);
+    return failure;
+}
+
+// Packs the templates in `sheets` on areas `width` × `height` (infinite for a roll); a
+// template that fits none is tiled by `tile`, cut in pieces or refused, as `oversize` says.
+void planInto(TClubSheets& sheets, double width, double height, const TOversizeRules& oversize,
+              const std::string& where,
+              const std::function<TTilesPlan(const TClubTemplate&)>& tile) {
+    const bool roll = !std::isfinite(height);
+    std::vector<TClubTemplate>& items = sheets.templates;
+    std::vector<bool> tiled(items.size(), false);
+    while (true) {
+        std::vector<std::size_t> packed;
+        std::vector<TPathMm> outlines;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!tiled[i]) {
+                packed.push_back(i);
+                outlines.push_back(items[i].outline);
+            }
+        }
+        try {
+            sheets.packing = PackTemplates(outlines, {width, height});
+            for (std::vector<TPlacement>& sheet : sheets.packing.sheets) {
+                for (TPlacement& placement : sheet) {
+                    placement.item = packed.at(placement.item);
+                }
+            }
+            break;
+        } catch (const TDoesNotFit& failure) {
+            const TClubTemplate t = items.at(packed.at(failure.item));
+            if (oversize.kind == TLayoutKind::Page || t.piece) {
+                throw tooLarge(t, failure.sizeText, where,
+                               roll ? "cut it in pieces with --layout pieces, or use a wider roll"
+                                    : "print it over pages of its own with --layout tiles, or "
+                                      "cut it in pieces with --layout pieces");
+            }
+            if (oversize.kind == TLayoutKind::Tiles) {
+                if (roll || !tile) {
+                    throw tooLarge(t, failure.sizeText, where,
+                                   "tiles need pages: cut it in pieces with --layout pieces");
+                }
+                // Every copy of the section goes on pages of its own.
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    tiled[i] = tiled[i] || items[i].section == t.section;
+                }
+                continue;
+            }
+            // The fewest equal pieces whose every shape fits an empty sheet (the first and
+            // the last differ only by their tab).
+            std::optional<int> count;
+            for (int n = 2; n <= MaxPieces && !count; ++n) {
+                std::vector<TClubTemplate> pieces;
+                try {
+                    pieces = CutInPieces(t, n, oversize.tabMm);
+                } catch (const TFailure& f) {
+                    throw sectionFailure(t.sectionName, f.what());
+                }
+                try {
+                    PackTemplates({pieces.front().outline, pieces.back().outline}, {width, height});
+                    count = n;
+                } catch (const TDoesNotFit&) {
+                }
+            }
+            if (!count) {
+                TFailure refusal("section '" + t.sectionName + "': even in " +
+                                 std::to_string(MaxPieces) + " pieces its template, " +
+                                 failure.sizeText + ", does not fit " + where);
+                refusal.setHint(roll ? "use a wider roll"
+                                     : "print it over pages of its own with --layout tiles");
+                throw refusal;
+            }
+            std::vector<TClubTemplate> cut;
+            std::vector<bool> cutTiled;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items[i].section == t.section && !items[i].piece) {
+                    for (TClubTemplate& piece : CutInPieces(items[i], *count, oversize.tabMm)) {
+                        cut.push_back(std::move(piece));
+                        cutTiled.push_back(false);
+                    }
+                } else {
+                    cut.push_back(std::move(items[i]));
+                    cutTiled.push_back(tiled[i]);
+                }
+            }
+            items = std::move(cut);
+            tiled = std::move(cutTiled);
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (tiled[i]) {
+            try {
+                sheets.tiles.push_back({i, tile(items[i])});
+            } catch (const TFailure& f) {
+                throw sectionFailure(items[i].sectionName, f.what());
+            }
+        }
     }
 }
 
 } // namespace
 
+std::size_t TClubSheets::pageCount() const {
+    std::size_t pages = packing.sheets.size();
+    for (const TClubTiles& t : tiles) {
+        pages += t.plan.pages.size();
+    }
+    return pages;
+}
+
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
-                       double pageHeightMm, double marginMm) {
+                       double pageHeightMm, double marginMm, const TOversizeRules& oversize,
+                       const std::string& paperName) {
     TClubSheets sheets;
     sheets.pageWidthMm = pageWidthMm;
     sheets.pageHeightMm = pageHeightMm;
     sheets.marginMm = marginMm;
+    sheets.templates = templates;
     const double width = pageWidthMm - 2 * marginMm, height = pageHeightMm - 2 * marginMm;
-    sheets.packing = pack(templates, {width, height},
-                          "the page's printable area (" + millimetres(width) + " × " +
-                              millimetres(height) + " mm)");
+    // Tile pages lie as the sheets do: every page of a club has one size. Turning the
+    // template every degree makes up for the orientation.
+    TTilesRequest request;
+    request.rules = {{paperName, pageWidthMm, pageHeightMm}, marginMm, 0};
+    request.overlapMm = oversize.overlapMm;
+    request.orientation = TOrientation::Portrait;
+    planInto(sheets, width, height, oversize,
+             "the page's printable area (" + millimetres(width) + " × " + millimetres(height) +
+                 " mm)",
+             [&](const TClubTemplate& t) { return PlanTiles(t.outline, request); });
     return sheets;
 }
 
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
-                     double marginMm) {
+                     double marginMm, const TOversizeRules& oversize) {
     TClubSheets sheets;
     sheets.roll = true;
     sheets.pageWidthMm = rollWidthMm;
     sheets.marginMm = marginMm;
+    sheets.templates = templates;
     const double width = rollWidthMm - 2 * marginMm;
-    sheets.packing = pack(templates, {width, std::numeric_limits<double>::infinity()},
-                          "the roll's width inside its margins (" + millimetres(width) + " mm)");
+    planInto(sheets, width, std::numeric_limits<double>::infinity(), oversize,
+             "the roll's width inside its margins (" + millimetres(width) + " mm)", nullptr);
     sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm;
     return sheets;
 }
 
+namespace {
+
+TPenMm cutPen() {
+    return {Black, CutWidthMm, {}, TRole::Cut};
+}
+TPenMm foldPen() {
+    return {FoldColor, GuideWidthMm, {3, 1.5}, TRole::Fold};
+}
+
+// A template's fold line and guides under `m`, each clipped to `window` when one is given.
+void drawLines(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m,
+               const std::optional<TBoxMm>& window) {
+    auto stroke = [&](const TPathMm& path, const TPenMm& pen) {
+        const TPathMm placed =
+            window ? Clipped(Transformed(path, m), *window) : Transformed(path, m);
+        if (!placed.segments.empty()) {
+            surface.Stroke(placed, pen);
+        }
+    };
+    stroke(t.fold, foldPen());
+    for (const TPathMm* guides : {&t.guides.stripes, &t.guides.bands, &t.guides.notches}) {
+        stroke(*guides, GuidePen());
+    }
+}
+
+void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m) {
+    surface.Stroke(Transformed(t.outline, m), cutPen());
+    drawLines(surface, t, m, std::nullopt);
+    // The text turns with the template: the image of the template's x axis. Turned past a
+    // quarter either way it would read upside down, so it turns half round more and its
+    // lines run from the block's other end.
+    double angle = std::atan2(-m.b, m.a);
+    const bool flipped = std::cos(angle) < -1e-9;
+    angle += flipped ? std::numbers::pi : 0;
+    const double h = t.labelHeightMm;
+    const double half = h * LineSpacing * static_cast<double>(t.label.size()) / 2;
+    for (std::size_t i = 0; i < t.label.size(); ++i) {
+        TTextMm text;
+        const double down = h * LineSpacing * static_cast<double>(i) + h;
+        const double baseline =
+            flipped ? t.labelCentre.y + half - down : t.labelCentre.y - half + down;
+        text.at = m({t.labelCentre.x, baseline});
+        text.heightMm = h;
+        text.text = t.label[i];
+        text.angle = angle;
+        text.anchor = TTextMm::Anchor::Middle;
+        text.color = LabelColor;
+        text.role = TRole::Label;
+        surface.Text(text);
+    }
+}
+
+/// Passes a tile layout's pages on, adding on each the template's fold line and guides,
+/// clipped to the page's window as its cut line is.
+class TTileLines : public TPageSurface {
+  public:
+    TTileLines(TPageSurface& out, const TClubTemplate& t, const TTilesPlan& plan)
+        : out_(out), template_(t), plan_(plan) {}
+
+    void BeginPage(double widthMm, double heightMm) override { out_.BeginPage(widthMm, heightMm); }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override { out_.Stroke(path, pen); }
+    void Fill(const TPathMm& path, Color color, TRole role) override {
+        out_.Fill(path, color, role);
+    }
+    void Text(const TTextMm& text) override { out_.Text(text); }
+    void EndPage() override {
+        const TTilePage& page = plan_.pages.at(page_++);
+        drawLines(out_, template_, page.transform, page.window);
+        out_.EndPage();
+    }
+
+  private:
+    TPageSurface& out_;
+    const TClubTemplate& template_;
+    const TTilesPlan& plan_;
+    std::size_t page_ = 0;
+};
+
+// The straight edge whose length the first tile page states: the left edge, the distance.
+TLineMm leftEdge(const TTemplateShape& s) {
+    if (s.shape == TShape::Rectangle) {
+        return {{0, 0}, {0, s.heightMm}};
+    }
+    return {PolarPoint(s.innerMm, -s.alpha), PolarPoint(s.outerMm, -s.alpha)};
+}
+
+} // namespace
+
 void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& templates,
                     const TClubSheets& sheets) {
-    const TPenMm cut{Black, CutWidthMm, {}, TRole::Cut};
-    const TPenMm fold{FoldColor, GuideWidthMm, {3, 1.5}, TRole::Fold};
+    const std::vector<TClubTemplate>& planned =
+        sheets.templates.empty() ? templates : sheets.templates;
     for (const std::vector<TPlacement>& page : sheets.packing.sheets) {
         surface.BeginPage(sheets.pageWidthMm, sheets.pageHeightMm);
         for (const TPlacement& placement : page) {
-            const TClubTemplate& t = templates.at(placement.item);
-            const TTransformMm m = sheets.PageTransform(placement);
-            surface.Stroke(Transformed(t.outline, m), cut);
-            if (!t.fold.segments.empty()) {
-                surface.Stroke(Transformed(t.fold, m), fold);
-            }
-            for (const TPathMm* guides : {&t.guides.stripes, &t.guides.bands, &t.guides.notches}) {
-                if (!guides->segments.empty()) {
-                    surface.Stroke(Transformed(*guides, m), GuidePen());
-                }
-            }
-            // The text turns with the template: the image of the template's x axis. Turned
-            // past a quarter either way it would read upside down, so it turns half round
-            // more and its lines run from the block's other end.
-            double angle = std::atan2(-m.b, m.a);
-            const bool flipped = std::cos(angle) < -1e-9;
-            angle += flipped ? std::numbers::pi : 0;
-            const double h = t.labelHeightMm;
-            const double half = h * LineSpacing * static_cast<double>(t.label.size()) / 2;
-            for (std::size_t i = 0; i < t.label.size(); ++i) {
-                TTextMm text;
-                const double down = h * LineSpacing * static_cast<double>(i) + h;
-                const double baseline =
-                    flipped ? t.labelCentre.y + half - down : t.labelCentre.y - half + down;
-                text.at = m({t.labelCentre.x, baseline});
-                text.heightMm = h;
-                text.text = t.label[i];
-                text.angle = angle;
-                text.anchor = TTextMm::Anchor::Middle;
-                text.color = LabelColor;
-                text.role = TRole::Label;
-                surface.Text(text);
-            }
+            drawTemplate(surface, planned.at(placement.item), sheets.PageTransform(placement));
         }
         surface.EndPage();
+    }
+    for (const TClubTiles& tiles : sheets.tiles) {
+        const TClubTemplate& t = planned.at(tiles.item);
+        // The pages' labels name the club, the section and the copy.
+        std::string names;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, t.label.size()); ++i) {
+            names += (i == 0 ? "" : " \xC2\xB7 ") + t.label[i];
+        }
+        TTileLines lines(surface, t, tiles.plan);
+        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names});
     }
 }
 

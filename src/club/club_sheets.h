@@ -7,37 +7,55 @@
 #include "club/section.h"
 #include "club/template_shape.h"
 #include "core/page_surface.h"
+#include "layout/compose.h"
+#include "layout/template_layout.h"
+#include "layout/tiles.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace clubdeco::club {
 
 namespace club_style {
+// Cut lines, fold lines and text as a single template's pages draw them.
+using layout_style::CutWidthMm;
+using layout_style::FoldColor;
+using layout_style::LabelColor;
 inline constexpr Color GuideColor = 0x009E73; ///< stripes, bands, notches
-inline constexpr Color FoldColor = 0xD55E00;  ///< fold lines of tabs
-inline constexpr Color LabelColor = 0x0072B2; ///< text
-inline constexpr double CutWidthMm = 0.2;
-inline constexpr double GuideWidthMm = 0.15;
+inline constexpr double GuideWidthMm = layout_style::MarkWidthMm;
 } // namespace club_style
 
 /// Guides: dashed, thin, in the guide colour.
 TPenMm GuidePen();
 
-/// One template to cut, in its own millimetres (see template_shape.h).
+/// Which piece of a template cut in equal pieces.
+struct TClubPiece {
+    int index = 1; ///< 1 … count
+    int count = 1;
+};
+
+/// One template to cut, in its own millimetres (see template_shape.h). A piece lies in
+/// millimetres of its own, turned so that it hangs symmetric about the y axis (a strip of a
+/// rectangle: moved to the origin).
 struct TClubTemplate {
     std::size_t section = 0; ///< index into the club's sections
     std::string sectionName;
     int copy = 1; ///< 1 … copies
     int copies = 1;
     TShape shape = TShape::Sector;
-    TPathMm outline; ///< the cut line, tab included
-    TPathMm fold;    ///< empty without a tab
+    TTemplateShape geometry; ///< the section's whole template
+    double sectionTabMm = 0; ///< the section's own tab along the right edge
+    TPathMm outline;         ///< the cut line, tab included
+    TPathMm fold;            ///< empty without a tab
     TGuides guides;
     std::vector<std::string> label; ///< lines: club, section, "copy K of N", entries
     TPointMm labelCentre;           ///< the middle of the label's block
     double labelHeightMm = 3;
+    std::optional<TClubPiece> piece; ///< empty for a whole template
+    /// The section's template millimetres → this template's own: identity for a whole one.
+    TTransformMm fromSection;
 };
 
 /// The label's lines and the entries' text ("2.6 / 4 / 8 cm"; a circumference as "C 20.1").
@@ -48,6 +66,21 @@ std::vector<std::string> LabelLines(const TClub& club, std::size_t section, int 
 std::vector<TClubTemplate> ClubTemplates(const TClub& club,
                                          const std::vector<TSectionResult>& results);
 
+/// What happens to a template that fits no sheet in any rotation: refused (Page), printed
+/// at true size over pages of its own (Tiles), or cut into equal pieces with glue tabs that
+/// are packed with the rest (Pieces).
+struct TOversizeRules {
+    TLayoutKind kind = TLayoutKind::Page;
+    double overlapMm = 10; ///< tiles: neighbouring pages overlap by this much
+    double tabMm = 10;     ///< pieces: the glue tab beyond each cut edge
+};
+
+/// A template over pages of its own.
+struct TClubTiles {
+    std::size_t item = 0; ///< index into TClubSheets::templates
+    TTilesPlan plan;
+};
+
 /// Where the templates go: pages of the paper (as it lies) with a margin all round, or one
 /// page of a roll's width as long as the templates need.
 struct TClubSheets {
@@ -55,22 +88,44 @@ struct TClubSheets {
     double pageHeightMm = 0; ///< of every page; a roll's page: the length used plus margins
     double marginMm = 0;
     bool roll = false;
-    TPacking packing; ///< transforms into the printable area (the page less its margins)
+    /// The templates planned: the ones given, each cut into pieces where it had to be. The
+    /// packing's items and the tiles index these.
+    std::vector<TClubTemplate> templates;
+    /// Placements of items of `templates`, as transforms into the printable area (the page
+    /// less its margins).
+    TPacking packing;
+    /// Templates too large for any sheet, each over tile pages after the packed sheets.
+    std::vector<TClubTiles> tiles;
+
+    /// Every page: the packed sheets, then the tile pages.
+    std::size_t pageCount() const;
 
     /// A placed template's transform: its own millimetres → the page's, from the top-left
     /// corner of the paper.
     TTransformMm PageTransform(const TPlacement& placement) const;
 };
 
-/// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`.
+/// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`; a
+/// template that fits no sheet is refused, tiled or cut as `oversize` says. `paperName`
+/// names the paper in messages. Throws TFailure naming the section of a template refused.
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
-                       double pageHeightMm, double marginMm);
-/// Packs the templates along a roll `rollWidthMm` wide, inside `marginMm` on its sides.
+                       double pageHeightMm, double marginMm, const TOversizeRules& oversize = {},
+                       const std::string& paperName = "the");
+/// Packs the templates along a roll `rollWidthMm` wide, inside `marginMm` on its sides. Tiles
+/// have no place on a roll: a template too wide is refused or cut into pieces.
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
-                     double marginMm);
+                     double marginMm, const TOversizeRules& oversize = {});
+
+/// The template's pieces: `count` equal radial pieces of a sector (strips of a rectangle),
+/// each with a tab of `tabMm` beyond its edge at the larger angle (its right edge), the last
+/// with the template's own tab when it has one. Guides go with the piece they lie on.
+/// Throws TFailure when a tab does not fit.
+std::vector<TClubTemplate> CutInPieces(const TClubTemplate& whole, int count, double tabMm);
 
 /// Draws every page: cut lines black and solid, fold lines, guides dashed in their colour,
-/// labels inside the templates.
+/// labels inside the templates; then the tile pages, composed as a single template's tiles
+/// with the template's guides and fold line clipped like its cut line. `templates` are the
+/// ones planned, used when `sheets` carries none of its own.
 void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& templates,
                     const TClubSheets& sheets);
 

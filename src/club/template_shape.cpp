@@ -2,6 +2,7 @@
 #include "club/template_shape.h"
 
 #include "core/failure.h"
+#include "layout/sector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,23 +12,17 @@ namespace clubdeco::club {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-// With y down, the angle −π/2 of a TArcMm points straight down from the apex: the sector's
-// axis. A sector spans the angles Down − alpha (its left edge) to Down + alpha (its right).
-constexpr double Down = -Pi / 2;
-
-TPointMm polar(double radius, double angle) {
-    return TArcMm{{0, 0}, radius, angle, 0}.pointAt(angle);
-}
-
-void arc(TPathMm& path, double radius, double from, double sweep) {
-    if (radius > 0) {
-        path.segments.push_back(TArcMm{{0, 0}, radius, from, sweep});
-    }
-}
-
 void line(TPathMm& path, TPointMm from, TPointMm to) {
     path.segments.push_back(TLineMm{from, to});
+}
+
+TSectorMm sectorOf(const TTemplateShape& s) {
+    return {s.innerMm, s.outerMm, s.alpha};
+}
+
+// The whole sector as one piece, its tab beyond the right edge.
+TPieceMm wholePiece(const TTemplateShape& s, double tabMm) {
+    return {sectorOf(s), -s.alpha, s.alpha, tabMm};
 }
 
 } // namespace
@@ -60,42 +55,17 @@ TPathMm OutlinePath(const TTemplateShape& s, double tabMm) {
         line(path, {0, s.heightMm}, {0, 0});
         return path;
     }
-    const double left = Down - s.alpha, right = Down + s.alpha;
     if (tabMm <= 0) {
-        arc(path, s.innerMm, left, 2 * s.alpha);
-        line(path, polar(s.innerMm, right), polar(s.outerMm, right));
-        arc(path, s.outerMm, right, -2 * s.alpha);
-        line(path, polar(s.outerMm, left), polar(s.innerMm, left));
-        return path;
+        return SectorOutline(sectorOf(s));
     }
     if (tabMm >= s.outerMm) {
         throw TFailure("The tab is wider than the template's outer radius");
     }
-    // The tab's far edge is the right edge moved tabMm outwards (towards larger angles); it
-    // meets a circle of radius r at the angle right + asin(tab / r).
-    const TPointMm along = polar(1, right);
-    const TPointMm outwards{along.y, -along.x}; // the edge's direction turned towards larger t
-    auto onFarEdge = [&](double distance) {
-        return TPointMm{along.x * distance + outwards.x * tabMm,
-                        along.y * distance + outwards.y * tabMm};
-    };
-    const double outerEnd = right + std::asin(tabMm / s.outerMm);
-    if (outerEnd - left >= 2 * Pi) {
+    // The tab's far edge meets the outer circle at asin(tab / outer) beyond the right edge.
+    if (2 * s.alpha + std::asin(tabMm / s.outerMm) >= 2 * std::numbers::pi) {
         throw TFailure("The tab overlaps the template's other edge");
     }
-    if (s.innerMm >= tabMm) {
-        const double innerEnd = right + std::asin(tabMm / s.innerMm);
-        arc(path, s.innerMm, left, innerEnd - left);
-        line(path, polar(s.innerMm, innerEnd), polar(s.outerMm, outerEnd));
-    } else {
-        // The far edge passes inside the inner circle: the tab ends square at the inner arc.
-        arc(path, s.innerMm, left, 2 * s.alpha);
-        line(path, polar(s.innerMm, right), onFarEdge(s.innerMm));
-        line(path, onFarEdge(s.innerMm), polar(s.outerMm, outerEnd));
-    }
-    arc(path, s.outerMm, outerEnd, left - outerEnd);
-    line(path, polar(s.outerMm, left), polar(s.innerMm, left));
-    return path;
+    return PieceOutline(wholePiece(s, tabMm));
 }
 
 TPathMm FoldPath(const TTemplateShape& s, double tabMm) {
@@ -106,7 +76,7 @@ TPathMm FoldPath(const TTemplateShape& s, double tabMm) {
     if (s.shape == TShape::Rectangle) {
         line(path, {s.widthMm, 0}, {s.widthMm, s.heightMm});
     } else {
-        line(path, polar(s.innerMm, Down + s.alpha), polar(s.outerMm, Down + s.alpha));
+        path.segments.push_back(PieceFoldLine(wholePiece(s, tabMm)));
     }
     return path;
 }
@@ -138,21 +108,21 @@ TGuides GuidePaths(const TTemplateShape& s, int stripes, int bands, bool notches
         }
         return guides;
     }
-    const double left = Down - s.alpha;
     // Equal angles cut both arcs, and every circle between, into equal lengths: each stripe
     // is as wide as the next all along the club.
     for (int k = 1; k < stripes; ++k) {
-        const double t = left + 2 * s.alpha * k / stripes;
-        line(guides.stripes, polar(s.innerMm, t), polar(s.outerMm, t));
+        const double t = -s.alpha + 2 * s.alpha * k / stripes;
+        line(guides.stripes, PolarPoint(s.innerMm, t), PolarPoint(s.outerMm, t));
     }
     for (int k = 1; k < bands; ++k) {
-        arc(guides.bands, s.innerMm + (s.outerMm - s.innerMm) * k / bands, left, 2 * s.alpha);
+        guides.bands.segments.push_back(
+            ApexArc(s.innerMm + (s.outerMm - s.innerMm) * k / bands, -s.alpha, s.alpha));
     }
     if (notches) {
         for (double f : fractions) {
-            const double t = left + 2 * s.alpha * f;
-            line(guides.notches, polar(s.innerMm, t), polar(s.innerMm + notch, t));
-            line(guides.notches, polar(s.outerMm, t), polar(s.outerMm - notch, t));
+            const double t = -s.alpha + 2 * s.alpha * f;
+            line(guides.notches, PolarPoint(s.innerMm, t), PolarPoint(s.innerMm + notch, t));
+            line(guides.notches, PolarPoint(s.outerMm, t), PolarPoint(s.outerMm - notch, t));
         }
     }
     return guides;

@@ -22,10 +22,12 @@ struct TTemplateShape {
 /// as typed narrow end first.
 TTemplateShape ShapeOf(const TSectionResult& section);
 
-/// The cut line as one closed outline, the tab included: a sector's inner arc from left to
-/// right, the right edge, the outer arc back, the left edge; a rectangle clockwise from its
-/// top-left corner. The tab (`tabMm` wide, 0 for none) runs along the right edge: for a
-/// sector a strip of constant width parallel to the edge, bounded by the two circles.
+/// The cut line as one closed outline, the tab included. A sector: its left edge outwards,
+/// the outer arc on to the right edge (or the tab's far edge), inwards, and the inner arc back,
+/// as the layouts' sectors and pieces are drawn. A rectangle clockwise from its top-left
+/// corner. The tab (`tabMm` wide, 0 for none) runs along the right edge: for a sector a strip
+/// of constant width parallel to the edge, bounded by the two circles (and closed at right
+/// angles to the edge through the apex when the inner circle is narrower than the tab).
 /// Throws TFailure when the tab would not fit.
 TPathMm OutlinePath(const TTemplateShape& shape, double tabMm = 0);
 

@@ -41,9 +41,15 @@ class TFailure : public std::runtime_error {
     const std::optional<std::string>& refusedText() const { return refusedText_; }
     void setRefusedText(std::string text) { refusedText_ = std::move(text); }
 
+    /// What to change, for a failure outside the calculation ("hint: ..." on the command
+    /// line); the calculation's hints come from its step.
+    const std::optional<std::string>& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+
   private:
     TStep step_ = TStep::None;
     std::optional<std::string> refusedText_;
+    std::optional<std::string> hint_;
 };
 
 namespace messages {

@@ -108,7 +108,7 @@ std::string FailureHint(const TFailure& failure, const TEntryNames& names,
                         std::string_view separator) {
     const TStep step = failure.step();
     if (step == TStep::None) {
-        return {};
+        return failure.hint().value_or("");
     }
     const std::string diameters = std::string(names[0]) + " and " + std::string(names[1]);
     const std::string distance(names[2]);

@@ -237,5 +237,103 @@ class SectionGuides(unittest.TestCase):
             self.assertIn("Floating point division by zero", plain.stderr)
 
 
+# A club whose body (5 → 9.5 cm over 22 cm) fits no A4 sheet in any rotation.
+BODY_CLUB = {
+    "name": "Body club",
+    "sections": [
+        {"name": "handle", "diameter1": 2.6, "diameter2": 2.6, "distance": 14, "tab": 1},
+        {"name": "neck", "diameter1": 2.6, "diameter2": 4.0, "distance": 8},
+        {"name": "body", "diameter1": 5, "diameter2": 9.5, "distance": 22, "stripes": 6},
+    ],
+}
+
+
+class OversizeClubExport(unittest.TestCase):
+    """The body over tile pages or in pieces, read back by ezdxf and librsvg."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.club = os.path.join(self.tmp.name, "body.json")
+        with open(self.club, "w", encoding="utf-8") as handle:
+            json.dump(BODY_CLUB, handle)
+        body = json.loads(run("compute", "--club", self.club, "--json").stdout)["sections"][2]
+        self.inner, self.outer = sorted([abs(body["fields"]["UpDist"]) * 10,
+                                         abs(body["fields"]["BigR"]) * 10])
+        self.alpha = abs(body["fields"]["Alpha"])
+
+    def test_pieces_on_a_roll_at_true_size_in_dxf(self):
+        dxf = os.path.join(self.tmp.name, "roll.dxf")
+        result = run("export", "--club", self.club, "--output", dxf, "--sheet-width", "250",
+                     "--layout", "pieces", "--tab", "12", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = json.loads(result.stdout)
+        pieces = sorted(t["piece"]["index"] for t in out["pages"][0]["templates"] if "piece" in t)
+        self.assertEqual(pieces, [1, 2])
+        doc = ezdxf.readfile(dxf)
+        arcs = [e for e in doc.modelspace() if e.dxftype() == "ARC" and e.dxf.layer == "0"]
+        outer = [e for e in arcs if abs(e.dxf.radius - self.outer) < 1e-6]
+        inner = [e for e in arcs if abs(e.dxf.radius - self.inner) < 1e-6]
+        self.assertEqual((len(outer), len(inner)), (2, 2))
+
+        def sweep(e):
+            return math.radians((e.dxf.end_angle - e.dxf.start_angle) % 360)
+        # Each piece's outer arc: half the sector and the tab's reach beyond the fold.
+        for arcs_of, radius in ((outer, self.outer), (inner, self.inner)):
+            total = sum(sweep(e) for e in arcs_of)
+            self.assertAlmostEqual(total, 2 * self.alpha + 2 * math.asin(12 / radius), places=6)
+        # The guides went with the pieces: six stripes, the middle one on the cut.
+        stripes = [e for e in doc.modelspace() if e.dxf.layer == "GUIDE" and e.dxftype() == "LINE"]
+        self.assertEqual(len(stripes), 4)
+        texts = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
+        self.assertIn("piece 2 of 2", texts)
+
+    def test_tiles_in_svg_after_the_packed_sheet(self):
+        svg = os.path.join(self.tmp.name, "tiles.svg")
+        result = run("export", "--club", self.club, "--output", svg, "--layout", "tiles",
+                     "--overlap", "15", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = json.loads(result.stdout)
+        labels = [p["label"] for p in out["pages"]]
+        self.assertEqual(labels[0], "1")
+        self.assertTrue(all(label[0].isalpha() for label in labels[1:]), labels)
+        self.assertEqual([p["offset_mm"] for p in out["pages"]],
+                         [220.0 * i for i in range(len(labels))])
+        for page in out["pages"][1:]:
+            (t,) = page["templates"]
+            self.assertEqual((t["section"], t["copy"]), ("body", 1))
+        with open(svg, encoding="utf-8") as handle:
+            text = handle.read()
+        width = float(re.search(r'width="([0-9.]+)mm"', text).group(1))
+        self.assertAlmostEqual(width, len(labels) * 220 - 10, places=6)
+        self.assertIn("Body club · body · copy 1 of 1", text)
+        png = os.path.join(self.tmp.name, "tiles.png")
+        subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
+        self.assertGreater(os.path.getsize(png), 0)
+
+    def test_refusals(self):
+        out = os.path.join(self.tmp.name, "x.svg")
+        result = run("export", "--club", self.club, "--output", out)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("section 'body': its template, 293.3 × 232.5 mm, does not fit", result.stderr)
+        self.assertIn("hint: print it over pages of its own with --layout tiles, or cut it in "
+                      "pieces with --layout pieces", result.stderr)
+        failure = json.loads(run("export", "--club", self.club, "--output", out, "--json").stdout)
+        self.assertFalse(failure["ok"])
+        self.assertIn("--layout tiles", failure["hint"])
+        # Tiles need pages: a roll has one.
+        result = run("export", "--club", self.club, "--output", out, "--sheet-width", "250",
+                     "--layout", "tiles")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--layout pieces", result.stderr)
+        result = run("export", "--club", self.club, "--output", out, "--layout", "strips")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--layout takes page, tiles or pieces, not 'strips'", result.stderr)
+        result = run("export", "--club", self.club, "--output", out, "--layout", "pieces",
+                     "--tab", "-1")
+        self.assertEqual(result.returncode, 2)
+        self.assertFalse(os.path.exists(out))
+
+
 if __name__ == "__main__":
     unittest.main()

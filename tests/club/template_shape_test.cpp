@@ -153,9 +153,9 @@ TEST(Guides, OneStripeOrBandDrawsNothing) {
 TEST(Tab, StripOfConstantWidthAlongTheRightEdge) {
     const TTemplateShape s = sector("4", "8.6", "17");
     const TPathMm path = OutlinePath(s, 10);
-    // inner arc, the tab's far edge, outer arc, left edge
+    // left edge, outer arc, the tab's far edge, inner arc
     ASSERT_EQ(path.segments.size(), 4u);
-    const auto& far = std::get<TLineMm>(path.segments[1]);
+    const auto& far = std::get<TLineMm>(path.segments[2]);
     const TPathMm fold = FoldPath(s, 10);
     const auto& edge = std::get<TLineMm>(fold.segments.at(0));
     // Both ends of the far edge lie 10 mm from the fold line's line, on the two circles.
@@ -165,8 +165,8 @@ TEST(Tab, StripOfConstantWidthAlongTheRightEdge) {
     };
     EXPECT_NEAR(distanceToEdge(far.from), 10, 1e-9);
     EXPECT_NEAR(distanceToEdge(far.to), 10, 1e-9);
-    EXPECT_NEAR(radius(far.from), s.innerMm, 1e-9);
-    EXPECT_NEAR(radius(far.to), s.outerMm, 1e-9);
+    EXPECT_NEAR(radius(far.to), s.innerMm, 1e-9);
+    EXPECT_NEAR(radius(far.from), s.outerMm, 1e-9);
     EXPECT_GT(far.from.x, edge.from.x); // outwards, on the right
     EXPECT_THROW(OutlinePath(s, s.outerMm + 1), TFailure);
 }
