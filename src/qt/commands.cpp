@@ -70,24 +70,34 @@ std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
                        const std::string& title) {
     const TGuiApplication gui;
     QPrinter qprinter(QPrinter::HighResolution);
-    TQtPrinter printer(qprinter);
-    printer.SelectPrinter(QString::fromStdString(printerName));
-    qprinter.setDocName(QString::fromStdString(title));
-    // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
-    qprinter.setFullPage(true);
+    TQtPrinter(qprinter).SelectPrinter(QString::fromStdString(printerName));
+    return PrintPagesOn(qprinter, draw, title);
+}
+
+TPrinterPaper PrinterPaperOf(const QPrinter& qprinter) {
     const QPageLayout layout = qprinter.pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
     const double hardware =
         std::max({printable.left() - paper.left(), printable.top() - paper.top(),
                   paper.right() - printable.right(), paper.bottom() - printable.bottom()});
+    return {paper.width(), paper.height(), std::max(10.0, hardware)};
+}
+
+std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title) {
+    TQtPrinter printer(qprinter);
+    qprinter.setDocName(QString::fromStdString(title));
+    // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
+    qprinter.setFullPage(true);
+    const TPrinterPaper paper = PrinterPaperOf(qprinter);
     const int lastJob = printer.BeginPaintedJob();
     QPainter painter;
     if (!painter.begin(&qprinter)) {
-        throw TFailure("The printer '" + printerName + "' did not start the job");
+        throw TFailure("The printer '" + qprinter.printerName().toStdString() +
+                       "' did not start the job");
     }
     TPainterSurface surface(painter, qprinter.resolution() / 25.4, &qprinter);
-    draw(surface, paper.width(), paper.height(), std::max(10.0, hardware));
+    draw(surface, paper.widthMm, paper.heightMm, paper.marginMm);
     painter.end();
     printer.EndPaintedJob(lastJob);
     return printer.TakeNotice();
