@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -133,6 +134,15 @@ TClubWindow* TestClubWindow::open(const QString& path) {
 
 void TestClubWindow::openingTheExampleShowsWhatComputeClubGives() {
     QVERIFY(action(shell_.get(), "OpenClub")->isEnabled()); // no Compute needed
+    // The window runs under the user's locale, whose C library may write numbers with a comma.
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, numeric.c_str()); });
+    const QByteArray comma = qEnvironmentVariableIsEmpty("CLUBDECO_TEST_LOCALE")
+                                 ? QByteArray("de_DE.UTF-8")
+                                 : qgetenv("CLUBDECO_TEST_LOCALE");
+    if (std::setlocale(LC_NUMERIC, comma.constData()) == nullptr) {
+        qWarning("no comma locale: the example is read under the C locale");
+    }
     TClubWindow* window = open(Example);
     QCOMPARE(failures_, QStringList());
     QVERIFY(window != nullptr);
