@@ -17,12 +17,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -238,7 +240,12 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     layout->addWidget(buttons);
 
     fillTable();
-    resize(std::min(1200, table_->horizontalHeader()->length() + 40), 360);
+    // Wide enough for every column where the screen allows.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() - 40 : 1200;
+    const int wanted = table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
+                       layout->contentsMargins().left() + layout->contentsMargins().right() + 4;
+    resize(std::min(widest, wanted), 360);
 }
 
 void TClubWindow::fillTable() {
