@@ -286,9 +286,13 @@ void TMainShell::addToClub() {
     const bool exists = info.exists();
     std::optional<std::string> earlier;
     if (exists) {
+        if (!info.isFile()) {
+            throw TFailure(file + ": is not a club file but a folder or a device");
+        }
         earlier = readFile(file);
-        // Refused before anything is asked: a file that is no club file stays as it is.
-        club::ParseClub(*earlier, file);
+        // Refused before anything is asked: a file that Open club would refuse (its syntax,
+        // its fields, a section that cannot exist) stays as it is.
+        club::ClubJobOf(club::ParseClub(*earlier, file));
     }
     const std::string separator = DecimalSeparator();
     TNewSection section{{},
@@ -328,6 +332,8 @@ void TMainShell::addToClub() {
                               "nothing was written");
     }
     WriteFileReplacing(file, text);
+    TApplication::instance()->showNotice("The section '" + name + "' is now the last of " +
+                                         info.fileName());
 }
 
 void TMainShell::editTemplateOptions() {

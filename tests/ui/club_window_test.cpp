@@ -560,6 +560,7 @@ void TestClubWindow::addToClubKeepsEveryOtherByte() {
     action(shell_.get(), "AddToClub")->trigger();
     QCOMPARE(failures_, QStringList());
     QCOMPARE(asked.size(), 1);
+    QCOMPARE(notices_, QStringList{"The section 'my neck' is now the last of club.json."});
 
     // Inserted after the last section; the bytes before and after it are the file's.
     const QByteArray now = contents(path);
@@ -618,6 +619,10 @@ void TestClubWindow::addToClubRefusesAnInvalidFile_data() {
     QTest::newRow("bad section")
         << QByteArray(R"({"name": "x", "sections": [{"name": "a", "diameter1": 1}]})")
         << "%1: section 'a': ";
+    QTest::newRow("section that cannot exist")
+        << QByteArray(R"({"name": "x", "sections": [{"name": "a", "diameter1": 2,
+            "diameter2": 10, "distance": 3}]})")
+        << "%1: section 'a': distance 3 is shorter";
 }
 
 void TestClubWindow::addToClubRefusesAnInvalidFile() {
@@ -638,6 +643,20 @@ void TestClubWindow::addToClubRefusesAnInvalidFile() {
     QVERIFY2(failures_[0].startsWith(message.arg(path)), qPrintable(failures_[0]));
     QCOMPARE(asked, 0);
     QCOMPARE(contents(path), text);
+    QCOMPARE(notices_, QStringList());
+}
+
+void TestClubWindow::addToClubRefusesAFolder() {
+    QTemporaryDir folder;
+    compute(*shell_, {"4,385", "5,97", "4"});
+    const QString path = folder.filePath("club.json");
+    QVERIFY(QDir(folder.path()).mkdir("club.json"));
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    shell_->setTextAsker(
+        [](const QString&, const QString&, const QString&) { return std::optional<QString>("a"); });
+    action(shell_.get(), "AddToClub")->trigger();
+    QCOMPARE(failures_, QStringList{path + ": is not a club file but a folder or a device."});
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void TestClubWindow::addToClubAsksAgainForAUsedName() {

@@ -146,6 +146,7 @@ class TestClubWindow : public QObject {
     void addToClubMakesANewFile();
     void addToClubRefusesAnInvalidFile_data();
     void addToClubRefusesAnInvalidFile();
+    void addToClubRefusesAFolder();
     void addToClubAsksAgainForAUsedName();
 
   private:
