@@ -397,7 +397,30 @@ void TestClubWindow::previewAndPrintOnTheQueue() {
     QCOMPARE(failures_, QStringList());
     QCOMPARE(notices_, QStringList());
     QCOMPARE(job.pageCount(), sheets);
-    QCOMPARE((jobIds(queue) - before).size(), 1);
+    const QSet<QString> jobs = jobIds(queue) - before;
+    QCOMPARE(jobs.size(), 1);
+    // The queue's PDF has a page a sheet.
+    const QString out = qEnvironmentVariable("CLUBDECO_TEST_PRINTER_OUT");
+    if (!out.isEmpty()) {
+        QString pdf;
+        QDeadlineTimer deadline(30000);
+        while (pdf.isEmpty() && !deadline.hasExpired()) {
+            const QStringList found =
+                QDir(out).entryList({"*-job_" + *jobs.begin() + ".pdf"}, QDir::Files);
+            if (found.isEmpty()) {
+                QTest::qWait(200);
+            } else {
+                pdf = QDir(out).filePath(found.front());
+            }
+        }
+        QVERIFY2(!pdf.isEmpty(), "the job left no PDF");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromUtf8(run("pdfinfo", {pdf}).out)
+                .contains(QRegularExpression(QString("^Pages:\\s+%1$").arg(sheets),
+                                             QRegularExpression::MultilineOption)),
+            10000);
+        QFile::remove(pdf);
+    }
 }
 
 void TestClubWindow::printTellsWhatTheQueueDid_data() {
@@ -518,6 +541,48 @@ bool sameResults(const TDecoration& a, const TDecoration& b) {
 }
 
 } // namespace
+
+void TestClubWindow::appendSection_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray a = R"({"name": "a", "diameter1": 2, "diameter2": 4, "distance": 8})";
+    const QByteArray added =
+        R"({"name": "new", "diameter1": 4.385, "diameter2": 5.97, "distance": 4, "copies": 1})";
+    QTest::newRow("one line") << R"({"name": "c", "sections": [)" + a + "]}"
+                              << R"({"name": "c", "sections": [)" + a + ", " + added + "]}";
+    QTest::newRow("a section a line")
+        << "{\n  \"sections\": [\n    " + a + "\n  ],\n  \"name\": \"c\"\n}\n"
+        << "{\n  \"sections\": [\n    " + a + ",\n    " + added + "\n  ],\n  \"name\": \"c\"\n}\n";
+    QTest::newRow("CRLF, spread over lines")
+        << QByteArray("{\r\n\t\"name\": \"c\",\r\n\t\"sections\": [\r\n\t\t{\r\n\t\t\t\"name\": "
+                      "\"a\",\r\n\t\t\t\"diameter1\": 2, \"diameter2\": 4, \"distance\": "
+                      "8\r\n\t\t}\r\n\t]\r\n}")
+        << QByteArray("{\r\n\t\"name\": \"c\",\r\n\t\"sections\": [\r\n\t\t{\r\n\t\t\t\"name\": "
+                      "\"a\",\r\n\t\t\t\"diameter1\": 2, \"diameter2\": 4, \"distance\": "
+                      "8\r\n\t\t},\r\n\t\t{\r\n\t\t\t\"name\": \"new\",\r\n\t\t\t\"diameter1\": "
+                      "4.385,\r\n\t\t\t\"diameter2\": 5.97,\r\n\t\t\t\"distance\": "
+                      "4,\r\n\t\t\t\"copies\": 1\r\n\t\t}\r\n\t]\r\n}");
+    // Brackets inside names, and the key written with an escape: the scanner reads strings.
+    const QByteArray tricky = R"({"name": "a]}", "diameter1": 2, "diameter2": 4, "distance": 8})";
+    QTest::newRow("brackets in a name, escaped key")
+        << R"({"name": "[c]", "sect\u0069ons": [)" + tricky + "]}"
+        << R"({"name": "[c]", "sect\u0069ons": [)" + tricky + ", " + added + "]}";
+}
+
+void TestClubWindow::appendSection() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const TNewSection section{"new", "4,385", "5,97", "4"};
+    QCOMPARE(
+        QByteArray::fromStdString(AppendSection(before.toStdString(), "club.json", section, ",")),
+        after);
+    // A name used already is refused as such.
+    const TNewSection again{"a", "4,385", "5,97", "4"};
+    if (!before.contains("a]}")) {
+        QVERIFY_THROWS_EXCEPTION(TDuplicateSection,
+                                 AppendSection(before.toStdString(), "club.json", again, ","));
+    }
+}
 
 void TestClubWindow::addToClubFollowsCompute() {
     QAction* add = action(shell_.get(), "AddToClub");

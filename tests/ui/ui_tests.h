@@ -140,6 +140,8 @@ class TestClubWindow : public QObject {
     void printTellsWhatTheQueueDid();
     void jsonNumberOfEntry_data();
     void jsonNumberOfEntry();
+    void appendSection_data();
+    void appendSection();
     void addToClubFollowsCompute();
     void addToClubKeepsEveryOtherByte_data();
     void addToClubKeepsEveryOtherByte();
