@@ -18,8 +18,44 @@
 #include <QPrinter>
 #include <QString>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace clubdeco {
+
+namespace {
+
+// Pages drawn into a list first and sent to the printer only once drawn whole: a drawing that
+// fails (a club whose templates cannot be laid out) must leave no job behind, and Qt cannot
+// abandon a job once its painter has begun.
+class TRecordedPages : public TPageSurface {
+  public:
+    void BeginPage(double widthMm, double heightMm) override {
+        ops_.push_back([=](TPageSurface& s) { s.BeginPage(widthMm, heightMm); });
+    }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        ops_.push_back([path, pen](TPageSurface& s) { s.Stroke(path, pen); });
+    }
+    void Fill(const TPathMm& path, Color color, TRole role) override {
+        ops_.push_back([path, color, role](TPageSurface& s) { s.Fill(path, color, role); });
+    }
+    void Text(const TTextMm& text) override {
+        ops_.push_back([text](TPageSurface& s) { s.Text(text); });
+    }
+    void EndPage() override {
+        ops_.push_back([](TPageSurface& s) { s.EndPage(); });
+    }
+    void Replay(TPageSurface& surface) const {
+        for (const auto& op : ops_) {
+            op(surface);
+        }
+    }
+
+  private:
+    std::vector<std::function<void(TPageSurface&)>> ops_;
+};
+
+} // namespace
 
 TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job,
                        std::string& notice) {
@@ -91,13 +127,15 @@ std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std
     qprinter.setFullPage(true);
     const TPrinterPaper paper = PrinterPaperOf(qprinter);
     const int lastJob = printer.BeginPaintedJob();
+    TRecordedPages pages;
+    draw(pages, paper.widthMm, paper.heightMm, paper.marginMm);
     QPainter painter;
     if (!painter.begin(&qprinter)) {
         throw TFailure("The printer '" + qprinter.printerName().toStdString() +
                        "' did not start the job");
     }
     TPainterSurface surface(painter, qprinter.resolution() / 25.4, &qprinter);
-    draw(surface, paper.widthMm, paper.heightMm, paper.marginMm);
+    pages.Replay(surface);
     painter.end();
     printer.EndPaintedJob(lastJob);
     return printer.TakeNotice();
