@@ -253,6 +253,17 @@ def open_club(window, outdir, tag):
     # Its table holds text: dark pixels inside the window.
     if dark_pixels(shot, left, top, width, height) < 500:
         return ["the club window shows no sections"]
+    # Print all… (Alt+R) previews the sheets before anything prints.
+    run("xdotool", "windowfocus", "--sync", club)
+    run("xdotool", "key", "alt+r")
+    preview = find_window("^Print club: Practice club 52 cm$", 30)
+    if preview is None:
+        return ["Print all showed no preview"]
+    time.sleep(2)
+    Screen(os.path.join(outdir, "window-%s-club-preview.png" % tag))
+    run("xdotool", "windowfocus", "--sync", preview)
+    run("xdotool", "key", "Escape")
+    time.sleep(0.3)
     run("xdotool", "windowfocus", "--sync", club)
     run("xdotool", "key", "Escape")
     return []
