@@ -148,7 +148,7 @@ void TClubPreview::paintPages(QPrinter* printer) {
     pages_ = 0;
     try {
         const std::string notice = PrintClub(job_, *printer, TTemplateOptions::Load(), &pages_);
-        if (!notice.empty() && !previewing) {
+        if (!notice.empty() && !previewing && TApplication::instance() != nullptr) {
             TApplication::instance()->showNotice(QString::fromStdString(notice));
         }
     } catch (const std::exception& failure) {
@@ -156,7 +156,7 @@ void TClubPreview::paintPages(QPrinter* printer) {
         failure_ = QString::fromUtf8(failure.what());
         // In the preview the reason stays below the pages, where the user can change the
         // options and look again; a job that fails is told in the error box.
-        if (!previewing) {
+        if (!previewing && TApplication::instance() != nullptr) {
             TApplication::instance()->handleFailure(failure);
         }
     }

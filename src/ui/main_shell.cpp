@@ -299,6 +299,9 @@ void TMainShell::addToClub() {
                         entries->diameter1.toStdString(),
                         entries->diameter2.toStdString(),
                         entries->distance.toStdString()};
+    // A new club is named after its file, as "summer.json" holds the club "summer".
+    const QString clubName =
+        info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
     std::string text;
     QString name;
     for (;;) {
@@ -315,7 +318,7 @@ void TMainShell::addToClub() {
         section.name = name.toStdString();
         try {
             text = earlier ? AppendSection(*earlier, file, section, separator)
-                           : NewClubText(info.completeBaseName().toStdString(), section, separator);
+                           : NewClubText(clubName.toStdString(), section, separator);
             break;
         } catch (const TDuplicateSection& duplicate) {
             // Another name, then.
@@ -324,7 +327,7 @@ void TMainShell::addToClub() {
     }
     // The new section must compute to what the window shows, or nothing is written.
     const club::TClub club = club::ParseClub(text, file);
-    const TDecoration& added = club::ComputeClubSection(club.sections.back(), file).result.record;
+    const TDecoration added = club::ComputeClubSection(club.sections.back(), file).result.record;
     if (added.UpDist != Decoration.UpDist || added.BigR != Decoration.BigR ||
         added.SideA != Decoration.SideA || added.SideB != Decoration.SideB ||
         added.W != Decoration.W) {
