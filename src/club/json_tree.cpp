@@ -4,6 +4,7 @@
 #include "core/failure.h"
 
 #include <algorithm>
+#include <clocale>
 #include <nlohmann/json.hpp>
 
 namespace clubdeco::club {
@@ -35,6 +36,12 @@ class TTreeBuilder {
         TJsonValue v;
         v.kind = TJsonValue::TKind::Number;
         v.text = text;
+        // The reader hands over its token with the C library's decimal point in place of the
+        // file's "." (it parses with strtod): under a comma locale, which a Qt program sets up,
+        // "2.6" would arrive as "2,6". A JSON number has no other use for that character.
+        if (const char point = *std::localeconv()->decimal_point; point != '.' && point != 0) {
+            std::replace(v.text.begin(), v.text.end(), point, '.');
+        }
         return add(std::move(v));
     }
     bool string(std::string& value) {

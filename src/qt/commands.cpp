@@ -18,8 +18,44 @@
 #include <QPrinter>
 #include <QString>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace clubdeco {
+
+namespace {
+
+// Pages drawn into a list first and sent to the printer only once drawn whole: a drawing that
+// fails (a club whose templates cannot be laid out) must leave no job behind, and Qt cannot
+// abandon a job once its painter has begun.
+class TRecordedPages : public TPageSurface {
+  public:
+    void BeginPage(double widthMm, double heightMm) override {
+        ops_.push_back([=](TPageSurface& s) { s.BeginPage(widthMm, heightMm); });
+    }
+    void Stroke(const TPathMm& path, const TPenMm& pen) override {
+        ops_.push_back([path, pen](TPageSurface& s) { s.Stroke(path, pen); });
+    }
+    void Fill(const TPathMm& path, Color color, TRole role) override {
+        ops_.push_back([path, color, role](TPageSurface& s) { s.Fill(path, color, role); });
+    }
+    void Text(const TTextMm& text) override {
+        ops_.push_back([text](TPageSurface& s) { s.Text(text); });
+    }
+    void EndPage() override {
+        ops_.push_back([](TPageSurface& s) { s.EndPage(); });
+    }
+    void Replay(TPageSurface& surface) const {
+        for (const auto& op : ops_) {
+            op(surface);
+        }
+    }
+
+  private:
+    std::vector<std::function<void(TPageSurface&)>> ops_;
+};
+
+} // namespace
 
 TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job,
                        std::string& notice) {
@@ -70,24 +106,36 @@ std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
                        const std::string& title) {
     const TGuiApplication gui;
     QPrinter qprinter(QPrinter::HighResolution);
-    TQtPrinter printer(qprinter);
-    printer.SelectPrinter(QString::fromStdString(printerName));
-    qprinter.setDocName(QString::fromStdString(title));
-    // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
-    qprinter.setFullPage(true);
+    TQtPrinter(qprinter).SelectPrinter(QString::fromStdString(printerName));
+    return PrintPagesOn(qprinter, draw, title);
+}
+
+TPrinterPaper PrinterPaperOf(const QPrinter& qprinter) {
     const QPageLayout layout = qprinter.pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
     const double hardware =
         std::max({printable.left() - paper.left(), printable.top() - paper.top(),
                   paper.right() - printable.right(), paper.bottom() - printable.bottom()});
+    return {paper.width(), paper.height(), std::max(10.0, hardware)};
+}
+
+std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title) {
+    TQtPrinter printer(qprinter);
+    qprinter.setDocName(QString::fromStdString(title));
+    // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
+    qprinter.setFullPage(true);
+    const TPrinterPaper paper = PrinterPaperOf(qprinter);
     const int lastJob = printer.BeginPaintedJob();
+    TRecordedPages pages;
+    draw(pages, paper.widthMm, paper.heightMm, paper.marginMm);
     QPainter painter;
     if (!painter.begin(&qprinter)) {
-        throw TFailure("The printer '" + printerName + "' did not start the job");
+        throw TFailure("The printer '" + qprinter.printerName().toStdString() +
+                       "' did not start the job");
     }
     TPainterSurface surface(painter, qprinter.resolution() / 25.4, &qprinter);
-    draw(surface, paper.width(), paper.height(), std::max(10.0, hardware));
+    pages.Replay(surface);
     painter.end();
     printer.EndPaintedJob(lastJob);
     return printer.TakeNotice();

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class QPrinter;
+
 namespace clubdeco {
 
 /// Prints the template of `d` on the named printer (the system's default when empty) in the
@@ -31,5 +33,19 @@ void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double wid
 /// Returns the printer's notice of the job (TQtPrinter::TakeNotice): empty unless it waits.
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
                        const std::string& title);
+
+/// The paper of a printer object as PrintPagesOn draws on it, once it is set to the full
+/// page: its size as it lies, and the least margin (the printer's own, at least 10 mm).
+struct TPrinterPaper {
+    double widthMm = 0;
+    double heightMm = 0;
+    double marginMm = 0;
+};
+TPrinterPaper PrinterPaperOf(const QPrinter& qprinter);
+
+/// The same on a printer object already set up (a printer chosen in a dialog, a PDF file, a
+/// print preview): on its paper, the margin its own and at least 10 mm. A queue that refuses
+/// jobs or a job the scheduler refuses throws TFailure; returns the printer's notice.
+std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title);
 
 } // namespace clubdeco

@@ -1,11 +1,16 @@
 // The main window: menus, the scroll area around the form, the exports and the Help pages.
 #include "ui/main_shell.h"
 
+#include "club/club_job.h"
+#include "club/section.h"
 #include "core/failure.h"
+#include "core/file_output.h"
 #include "core/number_text.h"
 #include "qt/calibration_print.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
+#include "ui/club_append.h"
+#include "ui/club_window.h"
 #include "ui/help.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
@@ -15,12 +20,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <fstream>
+#include <sstream>
 
 namespace clubdeco::ui {
 
@@ -45,6 +53,9 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     // No menu or item uses the access keys C or P: Alt+C and Alt+P press Compute and Print.
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("FileMenu");
+    addAction(file, "OpenClub", "Open c&lub…", [this] { openClub(); });
+    patternActions_ << addAction(file, "AddToClub", "&Add to club…", [this] { addToClub(); });
+    file->addSeparator();
     patternActions_ << addAction(file, "ExportSvg", "Export &SVG…",
                                  [this] { exportPattern(TExportFormat::Svg); });
     patternActions_ << addAction(file, "ExportDxf", "Export &DXF…",
@@ -106,18 +117,46 @@ void TMainShell::setFileChooser(FileChooser chooser) {
     fileChooser_ = std::move(chooser);
 }
 
+void TMainShell::setOpenFileChooser(FileChooser chooser) {
+    openFileChooser_ = std::move(chooser);
+}
+
+void TMainShell::setTextAsker(TextAsker asker) {
+    textAsker_ = std::move(asker);
+}
+
 QString TMainShell::chooseFile(const QString& title, const QString& suggested,
-                               const QString& filter) {
-    if (fileChooser_) {
-        return fileChooser_(title, suggested, filter);
+                               const QString& filter, TFileUse use) {
+    const FileChooser& chooser = use == TFileUse::Read ? openFileChooser_ : fileChooser_;
+    if (chooser) {
+        return chooser(title, suggested, filter);
     }
     QFileDialog dialog(this, title, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (use == TFileUse::Read) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Appending replaces nothing: an existing club file is what the user looks for.
+        if (use == TFileUse::Append) {
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        }
+    }
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return dialog.selectedFiles().front();
+}
+
+std::optional<QString> TMainShell::askText(const QString& title, const QString& label,
+                                           const QString& text) {
+    if (textAsker_) {
+        return textAsker_(title, label, text);
+    }
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? std::optional(answer) : std::nullopt;
 }
 
 void TMainShell::exportPattern(TExportFormat format) {
@@ -189,6 +228,115 @@ void TMainShell::calibratePrinter() {
         this, "Printer calibrated",
         "Every print to " + page.printerName() + " now applies the correction " +
             QString::fromStdString(DescribeCorrection(*measured.stored())) + ".");
+}
+
+void TMainShell::openClub() {
+    const QString path =
+        chooseFile("Open club", RememberedFolder(), "Club files (*.json)", TFileUse::Read);
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    showClub(path);
+}
+
+TClubWindow* TMainShell::showClub(const QString& path) {
+    club::TClubJob job = club::LoadClubJob(QFile::encodeName(path).toStdString());
+    auto* window = new TClubWindow(
+        std::move(job),
+        [this](const QString& title, const QString& suggested, const QString& filter) {
+            return chooseFile(title, suggested, filter);
+        },
+        form_->printer().qprinter(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+namespace {
+
+// The bytes of a file; throws TFailure naming it.
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) {
+        text << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        throw TFailure(path + ": cannot be read");
+    }
+    return text.str();
+}
+
+} // namespace
+
+void TMainShell::addToClub() {
+    const auto& entries = form_->computedEntries();
+    if (!entries || !printButton_->isEnabled()) {
+        return; // nothing computed that the entries still show
+    }
+    const QString path = chooseFile("Add to club", QDir(RememberedFolder()).filePath("club.json"),
+                                    "Club files (*.json)", TFileUse::Append);
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    const std::string file = QFile::encodeName(path).toStdString();
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    std::optional<std::string> earlier;
+    if (exists) {
+        if (!info.isFile()) {
+            throw TFailure(file + ": is not a club file but a folder or a device");
+        }
+        earlier = readFile(file);
+        // Refused before anything is asked: a file that Open club would refuse (its syntax,
+        // its fields, a section that cannot exist) stays as it is.
+        club::ClubJobOf(club::ParseClub(*earlier, file));
+    }
+    const std::string separator = DecimalSeparator();
+    TNewSection section{{},
+                        entries->diameter1.toStdString(),
+                        entries->diameter2.toStdString(),
+                        entries->distance.toStdString()};
+    // A new club is named after its file, as "summer.json" holds the club "summer".
+    const QString clubName =
+        info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
+    std::string text;
+    QString name;
+    for (;;) {
+        const auto answer =
+            askText("Add to club", "Name of the new section in " + info.fileName() + ":", name);
+        if (!answer) {
+            return;
+        }
+        name = answer->trimmed();
+        if (name.isEmpty()) {
+            TApplication::instance()->handleFailure(TFailure("A section needs a name"));
+            continue;
+        }
+        section.name = name.toStdString();
+        try {
+            text = earlier ? AppendSection(*earlier, file, section, separator)
+                           : NewClubText(clubName.toStdString(), section, separator);
+            break;
+        } catch (const TDuplicateSection& duplicate) {
+            // Another name, then.
+            TApplication::instance()->handleFailure(duplicate);
+        }
+    }
+    // The new section must compute to what the window shows, or nothing is written.
+    const club::TClub club = club::ParseClub(text, file);
+    const TDecoration added = club::ComputeClubSection(club.sections.back(), file).result.record;
+    if (added.UpDist != Decoration.UpDist || added.BigR != Decoration.BigR ||
+        added.SideA != Decoration.SideA || added.SideB != Decoration.SideB ||
+        added.W != Decoration.W) {
+        throw TFailure(file + ": the section would not compute to the window's results; "
+                              "nothing was written");
+    }
+    WriteFileReplacing(file, text);
+    TApplication::instance()->showNotice("The section '" + name + "' is now the last of " +
+                                         info.fileName());
 }
 
 void TMainShell::editTemplateOptions() {

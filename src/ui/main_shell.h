@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -16,6 +17,7 @@ class QScrollArea;
 
 namespace clubdeco::ui {
 
+class TClubWindow;
 class TTemplatePreview;
 
 class TMainShell : public QMainWindow {
@@ -32,6 +34,25 @@ class TMainShell : public QMainWindow {
     using FileChooser = std::function<QString(const QString& title, const QString& suggested,
                                               const QString& filter)>;
     void setFileChooser(FileChooser chooser);
+    /// Asks for a file to read (Open club); returns its path, or empty when cancelled. Tests
+    /// put an answer here in place of the file dialog.
+    void setOpenFileChooser(FileChooser chooser);
+    /// Asks for a line of text (the name of a new section); nullopt when cancelled. Tests put
+    /// an answer here in place of the input dialog.
+    using TextAsker = std::function<std::optional<QString>(
+        const QString& title, const QString& label, const QString& text)>;
+    void setTextAsker(TextAsker asker);
+
+    /// Open club: asks for a club file, reads and computes it and shows it in a club window.
+    /// A file that cannot be used changes nothing and its reason reaches the error box.
+    void openClub();
+    /// Reads and computes the club file at `path` and shows it in a new club window (modeless,
+    /// deleted when closed), which it returns. Throws TFailure naming the file, the section
+    /// and the field.
+    TClubWindow* showClub(const QString& path);
+    /// Add to club: appends the entries of the last Compute to a club file (an existing one,
+    /// or a new one) as a section named by the user, one copy.
+    void addToClub();
 
     /// Exports the last computed pattern: asks for the file (suggesting a name that states the
     /// pattern, in the folder of the last export) and writes it.
@@ -57,7 +78,10 @@ class TMainShell : public QMainWindow {
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
                        std::function<void()> handler);
     void followPrintButton();
-    QString chooseFile(const QString& title, const QString& suggested, const QString& filter);
+    enum class TFileUse { Write, Append, Read };
+    QString chooseFile(const QString& title, const QString& suggested, const QString& filter,
+                       TFileUse use = TFileUse::Write);
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& text);
 
     TFMain* form_;
     QScrollArea* scroll_;
@@ -65,6 +89,8 @@ class TMainShell : public QMainWindow {
     /// Enabled only while the form holds a pattern it can print, as its Print button is.
     QList<QAction*> patternActions_;
     FileChooser fileChooser_;
+    FileChooser openFileChooser_;
+    TextAsker textAsker_;
     PrinterChooser printerChooser_;
 };
 

@@ -42,9 +42,7 @@ TTemplatePrint PrintTemplatePages(QPrinter& printer, const TTemplateJob& job) {
     return done;
 }
 
-namespace {
-
-std::unique_ptr<QPrinter> likeThe(const QPrinter& printer) {
+std::unique_ptr<QPrinter> PrinterLike(const QPrinter& printer) {
     auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
         copy->setPrinterName(printer.printerName());
@@ -54,11 +52,9 @@ std::unique_ptr<QPrinter> likeThe(const QPrinter& printer) {
     return copy;
 }
 
-} // namespace
-
 TTemplatePreview::TTemplatePreview(const QPrinter& printer, const TTemplateJob& job,
                                    QWidget* parent)
-    : TTemplatePreview(likeThe(printer), job, parent) {}
+    : TTemplatePreview(PrinterLike(printer), job, parent) {}
 
 TTemplatePreview::TTemplatePreview(std::unique_ptr<QPrinter> own, const TTemplateJob& job,
                                    QWidget* parent)

@@ -27,6 +27,10 @@ struct TTemplatePrint {
 /// as the window's Print offers to, and the overrun is reported. Throws TFailure.
 TTemplatePrint PrintTemplatePages(QPrinter& printer, const TTemplateJob& job);
 
+/// A printer object of its own set up as `printer` is: the same printer, paper and
+/// orientation, so that a preview changes nothing of `printer`.
+std::unique_ptr<QPrinter> PrinterLike(const QPrinter& printer);
+
 class TTemplatePreview : public QPrintPreviewDialog {
     Q_OBJECT
 

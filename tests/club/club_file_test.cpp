@@ -5,6 +5,8 @@
 #include "club/section.h"
 #include "core/failure.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -185,6 +187,29 @@ TEST(JsonTree, DeepNestingIsRefusedNotACrash) {
         EXPECT_STREQ(failure.what(), "deep.json: lists and objects nest deeper than 64 levels");
     }
     EXPECT_NO_THROW(ParseJson(std::string(60, '[') + std::string(60, ']'), "ok.json"));
+}
+
+// A program with a user interface runs under the user's locale (Qt sets it up): a file's "2.6"
+// is still 2.6 where the C library's decimal point is a comma.
+TEST(ClubFile, NumbersKeepTheirPointUnderACommaLocale) {
+    const char* comma = std::getenv("CLUBDECO_TEST_LOCALE");
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, comma ? comma : "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no comma locale (./test's services generate one)";
+    }
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+    std::string text;
+    try {
+        const TClub club = ParseClub(R"({"name": "c", "sections": [{"name": "neck",
+            "diameter1": 2.6, "circumference2": 1.25e1, "distance": 8}]})",
+                                     "club.json");
+        text = club.sections[0].end1.text + " " + club.sections[0].end2.text;
+        ComputeClubSection(club.sections[0], club.fileName);
+    } catch (const TFailure& failure) {
+        text = failure.what();
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(text, "2.6 1.25e1");
 }
 
 TEST(ClubFile, MissingFileIsNamed) {

@@ -146,6 +146,22 @@ class PrintedClub(ClubPages, unittest.TestCase):
         self.assertEqual(len(pdfs), 1)  # one job for the whole club
         self.check_pages(pdfs, layout)
 
+    def test_a_club_that_cannot_be_laid_out_sends_no_job(self):
+        # A body larger than the page: the command fails, and no blank page comes out of the
+        # printer (the pages are drawn whole before the job starts).
+        from test_printed_outline import job_ids, queue
+        name, _ = queue()
+        with tempfile.TemporaryDirectory() as tmp:
+            club = Path(tmp) / "big.json"
+            club.write_text('{"name": "Big", "sections": [{"name": "body", "diameter1": 30, '
+                            '"diameter2": 60, "distance": 40}]}', encoding="utf-8")
+            before = job_ids(name)
+            result = subprocess.run([CLUBDECO, "print", "--club", str(club), "--printer", name],
+                                    capture_output=True, text=True, timeout=120)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn("does not fit", result.stderr)
+            self.assertEqual(job_ids(name) - before, set())
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], *sys.argv[1:]])

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         status |= QTest::qExec(&test, argc, argv);
     }
     {
+        TestClubWindow test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
         TestPatternState test;
         status |= QTest::qExec(&test, argc, argv);
     }

@@ -73,9 +73,10 @@ QChar accessKey(const QString& text) {
     return {};
 }
 
-const QStringList PatternActions = {"ExportSvg", "ExportDxf", "ExportPdf", "PrintTemplate"};
-const QStringList AlwaysActions = {"TemplateOptions", "Quit", "MeasureHelp", "ShortcutsHelp",
-                                   "About"};
+const QStringList PatternActions = {"AddToClub", "ExportSvg", "ExportDxf", "ExportPdf",
+                                    "PrintTemplate"};
+const QStringList AlwaysActions = {"OpenClub",    "TemplateOptions", "Quit",
+                                   "MeasureHelp", "ShortcutsHelp",   "About"};
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -171,9 +172,9 @@ void TestMainShell::menus() {
     for (QAction* item : menus[0]->menu()->actions()) {
         file << (item->isSeparator() ? QString("-") : item->text());
     }
-    QCOMPARE(file,
-             QStringList({"Export &SVG…", "Export &DXF…", "&Export PDF…", "-", "Print &template…",
-                          "Template &options…", "Calibrate p&rinter…", "-", "&Quit"}));
+    QCOMPARE(file, QStringList({"Open c&lub…", "&Add to club…", "-", "Export &SVG…", "Export &DXF…",
+                                "&Export PDF…", "-", "Print &template…", "Template &options…",
+                                "Calibrate p&rinter…", "-", "&Quit"}));
     QStringList help;
     for (QAction* item : menus[1]->menu()->actions()) {
         help << item->text();

@@ -114,6 +114,52 @@ class TestMainShell : public QObject {
     QLocale locale_;
 };
 
+namespace clubdeco::ui {
+class TClubWindow;
+}
+
+/// Whole clubs in the window: Open club, its club window, and Add to club.
+class TestClubWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void openingTheExampleShowsWhatComputeClubGives();
+    void failuresShowTheirMessage_data();
+    void failuresShowTheirMessage();
+    void exportsMatchTheCommandLine_data();
+    void exportsMatchTheCommandLine();
+    void failedExportKeepsTheEarlierFile();
+    void clubSheetsRequestFollowsTheOptions();
+    void clubFileName_data();
+    void clubFileName();
+    void previewAndPrintOnTheQueue();
+    void printTellsWhatTheQueueDid_data();
+    void printTellsWhatTheQueueDid();
+    void jsonNumberOfEntry_data();
+    void jsonNumberOfEntry();
+    void appendSection_data();
+    void appendSection();
+    void addToClubFollowsCompute();
+    void addToClubKeepsEveryOtherByte_data();
+    void addToClubKeepsEveryOtherByte();
+    void addToClubMakesANewFile();
+    void addToClubRefusesAnInvalidFile_data();
+    void addToClubRefusesAnInvalidFile();
+    void addToClubRefusesAFolder();
+    void addToClubAsksAgainForAUsedName();
+
+  private:
+    /// Opens the club at `path` through File → Open club; the club window, or null.
+    clubdeco::ui::TClubWindow* open(const QString& path);
+
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
+    QStringList failures_;
+    QStringList notices_;
+};
+
 /// The window's Print when the outline does not fit the page.
 class TestFitQuestion : public QObject {
     Q_OBJECT
@@ -124,7 +170,6 @@ class TestFitQuestion : public QObject {
     void printAsksOnlyWhenTheOutlineDoesNotFit_data();
     void printAsksOnlyWhenTheOutlineDoesNotFit();
 };
-
 
 /// FMain when its entries no longer match the pattern, its hints and its tooltips.
 class TestPatternState : public QObject {

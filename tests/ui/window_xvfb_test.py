@@ -2,7 +2,8 @@
 """The window in a real X server: clubdeco starts at its restored bounds with the designed form
 below its menu bar, Alt+C computes, and the outline appears on screen where the default entries'
 device coordinates put it (from the form's top-left corner), below the controls, and comes back
-after the window is resized. Alt+F opens the File menu over the form, Escape closes it.
+after the window is resized. Alt+F opens the File menu over the form, Escape closes it; File →
+Open club opens the example club in its club window.
 
 Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
 without it the test fails and says so. Screenshots are left in OUTDIR.
@@ -28,6 +29,8 @@ OFF_OUTLINE = [(226, 226), (226, 420), (226, 300), (40, 300), (420, 300)]
 CONTROLS_BOTTOM = 140  # the lowest control ends at 129
 ENLARGED = (700, 560)
 ER1 = (64, 8)  # the first entry's designed top-left corner in the form
+EXAMPLE_CLUB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                            "club.json")
 
 
 def run(*args, timeout=20):
@@ -195,6 +198,10 @@ def check_locale(program, outdir, locale, tag):
                 break
         if changed_pixels(screen, closed, *area) >= 50:
             failures.append("Escape left the File menu open")
+
+        # File → Open club (Alt+F, L): the file dialog takes the example's path, and the club
+        # window shows its sections.
+        failures += open_club(window, outdir, tag)
         if app.poll() is not None:
             failures.append("clubdeco ended early: %s" % app.stderr.read())
     finally:
@@ -206,6 +213,60 @@ def check_locale(program, outdir, locale, tag):
             app.wait()
         shutil.rmtree(config, ignore_errors=True)
     return ["%s: %s" % (tag, f) for f in failures]
+
+
+def find_window(name, seconds=10):
+    """The id of the visible window titled `name`, or None after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.2)
+    return None
+
+
+def open_club(window, outdir, tag):
+    run("xdotool", "windowfocus", "--sync", window)
+    run("xdotool", "key", "alt+f")
+    time.sleep(0.5)
+    run("xdotool", "key", "l")
+    dialog = find_window("^Open club$")
+    if dialog is None:
+        return ["File → Open club showed no file dialog"]
+    time.sleep(0.5)
+    run("xdotool", "windowfocus", "--sync", dialog)
+    run("xdotool", "type", "--delay", "5", os.path.abspath(EXAMPLE_CLUB))
+    time.sleep(0.3)
+    Screen(os.path.join(outdir, "window-%s-open-club.png" % tag))
+    run("xdotool", "key", "Return")
+    club = find_window("^Club: Practice club 52 cm$")
+    if club is None:
+        Screen(os.path.join(outdir, "window-%s-club-missing.png" % tag))
+        return ["the example club opened no club window"]
+    time.sleep(0.5)
+    shot = Screen(os.path.join(outdir, "window-%s-club.png" % tag))
+    left, top, width, height = geometry(club)
+    if width < 600 or height < 200:
+        return ["the club window is only %dx%d" % (width, height)]
+    # Its table holds text: dark pixels inside the window.
+    if dark_pixels(shot, left, top, width, height) < 500:
+        return ["the club window shows no sections"]
+    # Print all… (Alt+R) previews the sheets before anything prints.
+    run("xdotool", "windowfocus", "--sync", club)
+    run("xdotool", "key", "alt+r")
+    preview = find_window("^Print club: Practice club 52 cm$", 30)
+    if preview is None:
+        return ["Print all showed no preview"]
+    time.sleep(2)
+    Screen(os.path.join(outdir, "window-%s-club-preview.png" % tag))
+    run("xdotool", "windowfocus", "--sync", preview)
+    run("xdotool", "key", "Escape")
+    time.sleep(0.3)
+    run("xdotool", "windowfocus", "--sync", club)
+    run("xdotool", "key", "Escape")
+    return []
 
 
 def main():

@@ -1,0 +1,44 @@
+// Add to club: the window's entries appended to a club file as a new section, every other byte
+// of the file kept as it was. Standard C++ only: the text work is tested without a window.
+#pragma once
+
+#include "club/club_file.h"
+#include "core/failure.h"
+
+#include <string>
+#include <string_view>
+
+namespace clubdeco::ui {
+
+/// A section to add: its name and the entries as typed in the window.
+struct TNewSection {
+    std::string name;
+    std::string diameter1, diameter2, distance; ///< as typed, with the window's separator
+};
+
+/// An entry as a JSON number: the same digits, the window's `separator` written as ".", the
+/// shapes a JSON number does not take rewritten without changing the value ("+4" → "4",
+/// ",5" → "0.5", "5," → "5", "007" → "7", "1E" → "1"). Throws TFailure for a text that is no
+/// number.
+std::string JsonNumberOfEntry(std::string_view entry, std::string_view separator);
+
+/// A name refused because the club already has a section of that name.
+class TDuplicateSection : public TFailure {
+  public:
+    using TFailure::TFailure;
+};
+
+/// The text of club file `text` (named `fileName` in messages) with `section` appended as the
+/// last element of its `sections` array, one copy. Everything else stays byte for byte. Throws
+/// TFailure when `text` is not a valid club file, TDuplicateSection for a name already used.
+std::string AppendSection(std::string_view text, std::string_view fileName,
+                          const TNewSection& section, std::string_view separator);
+
+/// A new club file named `clubName` holding `section`.
+std::string NewClubText(std::string_view clubName, const TNewSection& section,
+                        std::string_view separator);
+
+/// A JSON string literal of `text` (quotes included).
+std::string JsonStringLiteral(std::string_view text);
+
+} // namespace clubdeco::ui

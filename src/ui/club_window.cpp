@@ -1,0 +1,322 @@
+// The club window, its preview, and the club's exports and print through the command line's
+// code: the club library plans and draws, the vector writers and the Qt page commands write.
+#include "ui/club_window.h"
+
+#include "club/club_sheets.h"
+#include "club/section.h"
+#include "core/dxf_writer.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/svg_writer.h"
+#include "qt/commands.h"
+#include "qt/template_output.h"
+#include "ui/application.h"
+#include "ui/settings.h"
+#include "ui/template_preview.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPaintEngine>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+namespace clubdeco::ui {
+
+club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
+                                           double heightMm, double leastMarginMm) {
+    club::TClubSheetsRequest request;
+    request.widthMm = widthMm;
+    request.heightMm = heightMm;
+    request.marginMm = std::max(options.marginMm, leastMarginMm);
+    return request;
+}
+
+TPaperSize ClubFilePaper(const TTemplateOptions& options) {
+    if (!options.paper.isEmpty()) {
+        if (const auto paper = PaperByName(options.paper.toStdString())) {
+            return *paper;
+        }
+    }
+    return *PaperByName("a4");
+}
+
+void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
+                const TTemplateOptions& options) {
+    // The file system takes names in the locale's encoding, as Qt's own file classes do.
+    const std::string file = QFile::encodeName(path).toStdString();
+    const TPaperSize paper = ClubFilePaper(options);
+    if (format == TExportFormat::Pdf) {
+        WritePagesPdf(
+            [&](TPageSurface& surface, double width, double height, double margin) {
+                const club::TClubSheets sheets =
+                    club::PlanClubJob(job, ClubSheetsRequest(options, width, height, margin));
+                club::DrawClubSheets(surface, job.templates, sheets);
+            },
+            file, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
+        return;
+    }
+    // A drawing for cutting has no printer's edge to keep away from.
+    const club::TClubSheets sheets =
+        club::PlanClubJob(job, ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0));
+    std::unique_ptr<TVectorFile> writer;
+    if (format == TExportFormat::Svg) {
+        writer = std::make_unique<TSvgWriter>(TVectorFile::Frame::Page);
+    } else {
+        writer = std::make_unique<TDxfWriter>(TVectorFile::Frame::Page);
+    }
+    club::DrawClubSideBySide(*writer, job, sheets);
+    writer->EndPage();
+    writer->save(file);
+}
+
+std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
+                      int* pages) {
+    if (!options.paper.isEmpty()) {
+        if (const auto paper = PaperByName(options.paper.toStdString())) {
+            printer.setPageSize(QtPageSize(*paper));
+        }
+    }
+    // Planned on the paper as the print will draw on it, before a job starts: a club that
+    // cannot be laid out sends nothing to the printer.
+    printer.setFullPage(true);
+    const TPrinterPaper paper = PrinterPaperOf(printer);
+    const club::TClubSheets sheets = club::PlanClubJob(
+        job, ClubSheetsRequest(options, paper.widthMm, paper.heightMm, paper.marginMm));
+    if (pages != nullptr) {
+        *pages = static_cast<int>(sheets.packing.sheets.size());
+    }
+    return PrintPagesOn(
+        printer,
+        [&](TPageSurface& surface, double, double, double) {
+            club::DrawClubSheets(surface, job.templates, sheets);
+        },
+        club::ClubJobTitle(job));
+}
+
+QString ClubFileName(const std::string& clubName, const QString& extension) {
+    QString name;
+    for (const QChar c : QString::fromStdString(clubName).trimmed()) {
+        const bool safe = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
+                          (c >= u'A' && c <= u'Z') || c == u'.' || c == u'-' || c == u'+';
+        name += safe ? c : QChar(u'_');
+    }
+    // Well below the 255 bytes most file systems allow; never a hidden file or "..".
+    constexpr int Longest = 60;
+    name = name.left(Longest);
+    while (name.startsWith(u'.')) {
+        name[0] = u'_';
+    }
+    return (name.isEmpty() ? QString("club") : name) + "." + extension;
+}
+
+TClubPreview::TClubPreview(const club::TClubJob& job, const QPrinter& like, QWidget* parent)
+    : TClubPreview(PrinterLike(like), job, parent) {}
+
+TClubPreview::TClubPreview(std::unique_ptr<QPrinter> own, const club::TClubJob& job,
+                           QWidget* parent)
+    : QPrintPreviewDialog(own.get(), parent), printer_(std::move(own)), job_(job) {
+    setObjectName("ClubPreview");
+    setWindowTitle("Print club: " + QString::fromStdString(job.club.name));
+    summary_ = new QLabel(this);
+    summary_->setObjectName("ClubPreviewSummary");
+    summary_->setWordWrap(true);
+    summary_->setMargin(6);
+    summary_->setTextFormat(Qt::PlainText);
+    layout()->addWidget(summary_);
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TClubPreview::paintPages);
+    connect(findChild<QPrintPreviewWidget*>(), &QPrintPreviewWidget::previewChanged, this,
+            &TClubPreview::showSummary);
+}
+
+TClubPreview::~TClubPreview() = default;
+
+void TClubPreview::paintPages(QPrinter* printer) {
+    // A preview draws into pictures; anything else is a job on a printer or into a file.
+    const QPaintEngine* engine = printer->paintEngine();
+    const bool previewing = engine != nullptr && engine->type() == QPaintEngine::Picture;
+    failure_.clear();
+    pages_ = 0;
+    try {
+        const std::string notice = PrintClub(job_, *printer, TTemplateOptions::Load(), &pages_);
+        if (!notice.empty() && !previewing && TApplication::instance() != nullptr) {
+            TApplication::instance()->showNotice(QString::fromStdString(notice));
+        }
+    } catch (const std::exception& failure) {
+        pages_ = 0;
+        failure_ = QString::fromUtf8(failure.what());
+        // In the preview the reason stays below the pages, where the user can change the
+        // options and look again; a job that fails is told in the error box.
+        if (!previewing && TApplication::instance() != nullptr) {
+            TApplication::instance()->handleFailure(failure);
+        }
+    }
+}
+
+int TClubPreview::pageCount() const {
+    return pages_;
+}
+
+QString TClubPreview::summary() const {
+    return summary_->text();
+}
+
+void TClubPreview::showSummary() {
+    if (!failure_.isEmpty()) {
+        summary_->setText("Nothing to print: " + failure_);
+        return;
+    }
+    summary_->setText(pages_ == 1 ? QString("1 sheet") : QString("%1 sheets").arg(pages_));
+}
+
+namespace {
+
+QString endText(const club::TSectionEnd& end) {
+    // A circumference is marked: the decorator measured it round the club.
+    return (end.kind == club::TEndKind::Circumference ? "C " : "") +
+           QString::fromStdString(end.text);
+}
+
+QString number(double value) {
+    return QString::fromStdString(FormatNumber(value));
+}
+
+} // namespace
+
+TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter& printer,
+                         QWidget* parent)
+    : QDialog(parent), job_(std::move(job)), chooser_(std::move(chooser)), printer_(printer) {
+    setObjectName("ClubWindow");
+    const QString name = QString::fromStdString(job_.club.name);
+    setWindowTitle("Club: " + name);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* title = new QLabel(name, this);
+    title->setObjectName("ClubName");
+    title->setTextFormat(Qt::PlainText);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName("ClubSections");
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    layout->addWidget(table_);
+
+    total_ = new QLabel(this);
+    total_->setObjectName("ClubTotal");
+    total_->setTextFormat(Qt::PlainText);
+    layout->addWidget(total_);
+
+    // No access key C or P: the main window's Alt+C and Alt+P stay Compute and Print.
+    auto* buttons = new QDialogButtonBox(this);
+    const auto add = [&](const char* objectName, const QString& text, std::function<void()> run) {
+        QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
+        button->setObjectName(objectName);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [run = std::move(run)] { RunHandler(run); });
+    };
+    add("ClubExportSvg", "Export &SVG…", [this] { exportClub(TExportFormat::Svg); });
+    add("ClubExportDxf", "Export &DXF…", [this] { exportClub(TExportFormat::Dxf); });
+    add("ClubExportPdf", "&Export PDF…", [this] { exportClub(TExportFormat::Pdf); });
+    add("ClubPrint", "P&rint all…", [this] { openPreview(); });
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName("ClubClose");
+    close->setText("Close");
+    close->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    fillTable();
+    // Wide enough for every column where the screen allows.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() - 40 : 1200;
+    const int wanted = table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
+                       layout->contentsMargins().left() + layout->contentsMargins().right() + 4;
+    resize(std::min(widest, wanted), 360);
+}
+
+void TClubWindow::fillTable() {
+    const QStringList headers = {"Section", "End 1 (cm)", "End 2 (cm)",     "Distance",
+                                 "Copies",  "Shape",      "Upper dist.",    "Big radius",
+                                 "Side A",  "Side B",     "Draw Vertical.", "Area (cm²)"};
+    table_->setColumnCount(static_cast<int>(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->horizontalHeaderItem(1)->setToolTip(
+        "The narrow end as the file gives it: a diameter, or a circumference marked C");
+    table_->horizontalHeaderItem(2)->setToolTip(
+        "The wide end as the file gives it: a diameter, or a circumference marked C");
+    const auto& sections = job_.club.sections;
+    table_->setRowCount(static_cast<int>(sections.size()));
+    double total = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const club::TClubSection& section = sections[i];
+        const club::TSectionResult& r = job_.results[i];
+        const bool rectangle = r.shape == club::TShape::Rectangle;
+        QStringList cells = {QString::fromStdString(section.name),
+                             endText(section.end1),
+                             endText(section.end2),
+                             QString::fromStdString(section.distanceText),
+                             QString::number(section.copies),
+                             rectangle ? "rectangle" : "sector"};
+        if (rectangle) {
+            // A cylinder unrolls to a rectangle: its width (the circumference) and height.
+            cells << "Width: " + number(r.widthCm) << "Height: " + number(r.record.Dist) << ""
+                  << ""
+                  << "";
+        } else {
+            cells << number(r.record.UpDist) << number(r.record.BigR) << number(r.record.SideA)
+                  << number(r.record.SideB) << number(r.record.W);
+        }
+        cells << number(r.areaCm2);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column >= 3) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table_->setItem(static_cast<int>(i), column, item);
+        }
+        total += r.areaCm2 * section.copies;
+    }
+    table_->resizeColumnsToContents();
+    total_->setText("Total area, all copies: " + number(total) + " cm²");
+}
+
+QString TClubWindow::totalText() const {
+    return total_->text();
+}
+
+void TClubWindow::exportClub(TExportFormat format) {
+    const QString extension = ExtensionOf(format);
+    const QString upper = extension.toUpper();
+    const QString path =
+        chooser_("Export club as " + upper,
+                 QDir(RememberedFolder()).filePath(ClubFileName(job_.club.name, extension)),
+                 upper + " files (*." + extension + ")");
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    ExportClub(job_, format, path, TTemplateOptions::Load());
+}
+
+TClubPreview* TClubWindow::openPreview() {
+    auto* preview = new TClubPreview(job_, printer_, this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+    return preview;
+}
+
+} // namespace clubdeco::ui

@@ -1,0 +1,112 @@
+// The club window: a club file's sections in a table, with their entries, results and areas,
+// exported or printed all together with the template options, as `clubdeco export --club` and
+// `print --club` do.
+#pragma once
+
+#include "club/club_job.h"
+#include "layout/paper.h"
+#include "ui/pattern_export.h"
+#include "ui/template_options.h"
+
+#include <QDialog>
+#include <QPrintPreviewDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QPrinter;
+class QTableWidget;
+
+namespace clubdeco::ui {
+
+/// Where a club's templates go, from the template options: pages `widthMm` × `heightMm`
+/// with the options' margin, never less than `leastMarginMm` (what the device needs). Every
+/// template option that planning takes is set here, in one place.
+club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
+                                           double heightMm, double leastMarginMm);
+
+/// The paper of a club's file: the options' paper, else A4.
+TPaperSize ClubFilePaper(const TTemplateOptions& options);
+
+/// Writes every sheet of the club to `path`: SVG and DXF hold the sheets side by side in one
+/// drawing, a PDF has a page a sheet, as `clubdeco export --club` writes them. The file
+/// appears only when complete; a failure (TFailure) leaves an earlier one untouched.
+void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
+                const TTemplateOptions& options);
+
+/// Prints every sheet on `printer` (a queue, a PDF file or a preview) on the options' paper,
+/// else the printer's, as `clubdeco print --club` does. The sheets are planned before a job
+/// starts. Returns the printer's notice of the job (a paused queue); throws TFailure.
+/// `pages` receives the number of sheets.
+std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
+                      int* pages = nullptr);
+
+/// A file name from the club's name, such as "Practice_club_52_cm.svg": letters, digits, ".",
+/// "-" and "+" kept, anything else "_".
+QString ClubFileName(const std::string& clubName, const QString& extension);
+
+/// The club's preview: every sheet as it will print, through the same code as the print;
+/// printing from it goes to the printer chosen there.
+class TClubPreview : public QPrintPreviewDialog {
+    Q_OBJECT
+
+  public:
+    TClubPreview(const club::TClubJob& job, const QPrinter& like, QWidget* parent = nullptr);
+    ~TClubPreview() override;
+
+    /// The sheets shown; 0 when they cannot be planned.
+    int pageCount() const;
+    /// The line below the pages: the count, or why nothing can be printed.
+    QString summary() const;
+
+    /// Paints the club on `printer`: the preview's pictures, or a real job, whose failure and
+    /// notice go to the application's boxes.
+    void paintPages(QPrinter* printer);
+
+  private:
+    TClubPreview(std::unique_ptr<QPrinter> own, const club::TClubJob& job, QWidget* parent);
+    void showSummary();
+
+    std::unique_ptr<QPrinter> printer_;
+    const club::TClubJob& job_;
+    QLabel* summary_;
+    int pages_ = 0;
+    QString failure_;
+};
+
+class TClubWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    /// Asks for the file to write, as the main window's exports do; empty when cancelled.
+    using FileChooser = std::function<QString(const QString& title, const QString& suggested,
+                                              const QString& filter)>;
+
+    /// Shows `job`; its exports ask `chooser` for their files, and its print starts from the
+    /// set-up of `printer` (the main window's).
+    TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter& printer,
+                QWidget* parent = nullptr);
+
+    const club::TClubJob& job() const { return job_; }
+    QTableWidget& table() { return *table_; }
+    /// "Total area, all copies: … cm²".
+    QString totalText() const;
+
+    /// Asks for a file and writes every sheet in `format` with the current template options.
+    void exportClub(TExportFormat format);
+    /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
+    TClubPreview* openPreview();
+
+  private:
+    void fillTable();
+
+    club::TClubJob job_;
+    FileChooser chooser_;
+    const QPrinter& printer_;
+    QTableWidget* table_;
+    QLabel* total_;
+};
+
+} // namespace clubdeco::ui
