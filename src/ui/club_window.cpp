@@ -34,10 +34,14 @@ namespace clubdeco::ui {
 
 club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
                                            double heightMm, double leastMarginMm) {
+    // The options as the command line takes them: the same layout, overlap, tab and margin,
+    // and never less margin than a club's sheets keep.
+    const TTemplateJob job = options.job("");
     club::TClubSheetsRequest request;
     request.widthMm = widthMm;
     request.heightMm = heightMm;
-    request.marginMm = std::max(options.marginMm, leastMarginMm);
+    request.marginMm = std::max({job.marginMm, leastMarginMm, club::ClubMarginMm});
+    request.oversize = {job.kind, job.overlapMm, job.tabMm};
     return request;
 }
 
@@ -58,16 +62,19 @@ void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& 
     if (format == TExportFormat::Pdf) {
         WritePagesPdf(
             [&](TPageSurface& surface, double width, double height, double margin) {
-                const club::TClubSheets sheets =
-                    club::PlanClubJob(job, ClubSheetsRequest(options, width, height, margin));
+                club::TClubSheetsRequest request =
+                    ClubSheetsRequest(options, width, height, margin);
+                request.paperName = paper.name;
+                const club::TClubSheets sheets = club::PlanClubJob(job, request);
                 club::DrawClubSheets(surface, job.templates, sheets);
             },
             file, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
         return;
     }
     // A drawing for cutting has no printer's edge to keep away from.
-    const club::TClubSheets sheets =
-        club::PlanClubJob(job, ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0));
+    club::TClubSheetsRequest request = ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0);
+    request.paperName = paper.name;
+    const club::TClubSheets sheets = club::PlanClubJob(job, request);
     std::unique_ptr<TVectorFile> writer;
     if (format == TExportFormat::Svg) {
         writer = std::make_unique<TSvgWriter>(TVectorFile::Frame::Page);
@@ -90,10 +97,12 @@ std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTempl
     // cannot be laid out sends nothing to the printer.
     printer.setFullPage(true);
     const TPrinterPaper paper = PrinterPaperOf(printer);
-    const club::TClubSheets sheets = club::PlanClubJob(
-        job, ClubSheetsRequest(options, paper.widthMm, paper.heightMm, paper.marginMm));
+    club::TClubSheetsRequest request =
+        ClubSheetsRequest(options, paper.widthMm, paper.heightMm, paper.marginMm);
+    request.paperName = "the printer's";
+    const club::TClubSheets sheets = club::PlanClubJob(job, request);
     if (pages != nullptr) {
-        *pages = static_cast<int>(sheets.packing.sheets.size());
+        *pages = static_cast<int>(sheets.pageCount());
     }
     return PrintPagesOn(
         printer,

@@ -22,7 +22,8 @@ class QTableWidget;
 namespace clubdeco::ui {
 
 /// Where a club's templates go, from the template options: pages `widthMm` × `heightMm`
-/// with the options' margin, never less than `leastMarginMm` (what the device needs). Every
+/// with the options' margin, never less than `leastMarginMm` (what the device needs) nor a
+/// club's own margin, and the options' layout for templates too large for a page. Every
 /// template option that planning takes is set here, in one place.
 club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
                                            double heightMm, double leastMarginMm);

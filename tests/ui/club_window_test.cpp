@@ -337,10 +337,25 @@ void TestClubWindow::clubSheetsRequestFollowsTheOptions() {
     QCOMPARE(request.heightMm, 297.0);
     QCOMPARE(request.marginMm, 10.0);
     QVERIFY(!request.roll);
+    QCOMPARE(request.oversize.kind, TLayoutKind::Page);
+    options.marginMm = 15;
+    QCOMPARE(ClubSheetsRequest(options, 210, 297, 0).marginMm, 15.0);
+    // Never nearer the edge than the device prints, nor than a club's sheets keep, as the
+    // command line's --margin.
+    QCOMPARE(ClubSheetsRequest(options, 210, 297, 17).marginMm, 17.0);
     options.marginMm = 4;
-    QCOMPARE(ClubSheetsRequest(options, 210, 297, 0).marginMm, 4.0);
-    // Never nearer the edge than the device prints.
-    QCOMPARE(ClubSheetsRequest(options, 210, 297, 10).marginMm, 10.0);
+    QCOMPARE(ClubSheetsRequest(options, 210, 297, 0).marginMm, 10.0);
+    // Too large a template goes on tiles or in pieces as the options' layout says.
+    options.layout = "pieces";
+    options.tabMm = 7;
+    request = ClubSheetsRequest(options, 210, 297, 0);
+    QCOMPARE(request.oversize.kind, TLayoutKind::Pieces);
+    QCOMPARE(request.oversize.tabMm, 7.0);
+    options.layout = "tiles";
+    options.overlapMm = 12;
+    request = ClubSheetsRequest(options, 210, 297, 0);
+    QCOMPARE(request.oversize.kind, TLayoutKind::Tiles);
+    QCOMPARE(request.oversize.overlapMm, 12.0);
     QCOMPARE(ClubFilePaper(options).name, std::string("a4"));
     options.paper = "legal";
     QCOMPARE(ClubFilePaper(options).name, std::string("legal"));
