@@ -117,7 +117,10 @@ TPrinterPaper PrinterPaperOf(const QPrinter& qprinter) {
     const double hardware =
         std::max({printable.left() - paper.left(), printable.top() - paper.top(),
                   paper.right() - printable.right(), paper.bottom() - printable.bottom()});
-    return {paper.width(), paper.height(), std::max(10.0, hardware)};
+    // A const printer is only asked for its name and format here.
+    const TScaleCorrection c = TQtPrinter(const_cast<QPrinter&>(qprinter)).Correction();
+    return {paper.width() / c.x, paper.height() / c.y,
+            std::max(10.0, hardware) / std::min(c.x, c.y), c};
 }
 
 std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title) {
@@ -134,6 +137,7 @@ std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std
         throw TFailure("The printer '" + qprinter.printerName().toStdString() +
                        "' did not start the job");
     }
+    painter.scale(paper.correction.x, paper.correction.y);
     TPainterSurface surface(painter, qprinter.resolution() / 25.4, &qprinter);
     pages.Replay(surface);
     painter.end();

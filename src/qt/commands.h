@@ -2,6 +2,7 @@
 // its own offscreen application.
 #pragma once
 
+#include "core/calibration.h"
 #include "core/decoration.h"
 #include "core/outline_export.h"
 #include "core/page_drawing.h"
@@ -35,16 +36,20 @@ std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
                        const std::string& title);
 
 /// The paper of a printer object as PrintPagesOn draws on it, once it is set to the full
-/// page: its size as it lies, and the least margin (the printer's own, at least 10 mm).
+/// page: its size as it lies, and the least margin (the printer's own, at least 10 mm), in
+/// the millimetres the pages are drawn in. A printer with a stored correction gets every page
+/// drawn that much larger along each axis, so its paper is that much smaller in them.
 struct TPrinterPaper {
     double widthMm = 0;
     double heightMm = 0;
     double marginMm = 0;
+    TScaleCorrection correction; ///< the printer's own (1 × 1 for none, and for files)
 };
 TPrinterPaper PrinterPaperOf(const QPrinter& qprinter);
 
 /// The same on a printer object already set up (a printer chosen in a dialog, a PDF file, a
-/// print preview): on its paper, the margin its own and at least 10 mm. A queue that refuses
+/// print preview): on its paper, the margin its own and at least 10 mm, at the printer's
+/// correction. A queue that refuses
 /// jobs or a job the scheduler refuses throws TFailure; returns the printer's notice.
 std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title);
 

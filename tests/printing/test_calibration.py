@@ -224,6 +224,31 @@ class Calibration(unittest.TestCase):
                               timeout=60).stdout
         self.assertIn("x 0.99404 × y 1.00604", text)
 
+    def test_club_prints_at_true_size_on_a_drifting_printer(self):
+        queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
+        plain_queue, = env_or_fail("CLUBDECO_TEST_PRINTER")
+        club = ("print", "--club", str(Path(__file__).parents[2] / "examples" / "club.json"))
+
+        def edges(pdf):
+            """The straight edges across and down the first sheet (the handles' sides): their
+            lengths, shortest first."""
+            page = pdf_trace.read(pdf)
+            found = sorted(length for axis in "xy"
+                           for length, _, _ in pdf_trace.straight_lines(page, axis, 20))
+            self.assertTrue(found, "no straight edges on the sheet")
+            return found
+
+        reference = edges(self.plain(*club, "--printer", plain_queue))
+        drifted = edges(self.drifting(*club, "--printer", queue))
+        self.assertEqual(len(drifted), len(reference))
+        self.assertGreater(max(abs(a - b) for a, b in zip(drifted, reference)), 0.5)
+        # Calibrated, the sheets come out as the plain printer prints them.
+        self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
+        corrected = edges(self.drifting(*club, "--printer", queue))
+        self.assertEqual(len(corrected), len(reference))
+        for a, b in zip(corrected, reference):
+            self.assertAlmostEqual(a, b, delta=TRUE_SIZE_MM)
+
     def test_pdf_export_applies_a_correction_only_when_asked(self):
         queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
         self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
