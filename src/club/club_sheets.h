@@ -7,6 +7,7 @@
 #include "club/section.h"
 #include "club/template_shape.h"
 #include "core/page_surface.h"
+#include "layout/compose.h"
 
 #include <cstddef>
 #include <string>
@@ -15,9 +16,9 @@
 namespace clubdeco::club {
 
 namespace club_style {
-inline constexpr Color GuideColor = 0x009E73; ///< stripes, bands, notches
-inline constexpr Color FoldColor = 0xD55E00;  ///< fold lines of tabs
-inline constexpr Color LabelColor = 0x0072B2; ///< text
+inline constexpr Color GuideColor = layout_style::GuideColor; ///< stripes, bands, notches
+inline constexpr Color FoldColor = 0xD55E00;                  ///< fold lines of tabs
+inline constexpr Color LabelColor = 0x0072B2;                 ///< text
 inline constexpr double CutWidthMm = 0.2;
 inline constexpr double GuideWidthMm = 0.15;
 } // namespace club_style
