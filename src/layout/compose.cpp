@@ -381,8 +381,13 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
         const TTransformMm toPage = plan.gridToPage(page.column, page.row);
         const TPathMm outline = Transformed(shape.outline, page.transform);
         const TBoxMm window = page.window;
+        const TPathMm guides = Clipped(Transformed(shape.guides, page.transform), window);
+        // Labels, rulers and the scale box keep clear of the guides too, where there is room.
+        TPathMm obstacles = outline;
+        obstacles.segments.insert(obstacles.segments.end(), guides.segments.begin(),
+                                  guides.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(window, outline, outline);
+        TPlacer placer(window, std::move(obstacles), outline);
 
         // Overlap strips shared with printed neighbours, in the grid's millimetres.
         struct TNeighbour {
@@ -433,8 +438,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
         if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
             surface.Stroke(cut, CutPen());
         }
-        if (const TPathMm guides = Clipped(Transformed(shape.guides, page.transform), window);
-            !guides.segments.empty()) {
+        if (!guides.segments.empty()) {
             surface.Stroke(guides, GuidePen());
         }
         if (!ticks.segments.empty()) {
@@ -465,19 +469,22 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const std::strin
         const TPathMm outline = Transformed(PieceOutline(page.piece), page.transform);
         const TLineMm fold = PieceFoldLine(page.piece);
         const TLineMm foldOnPage{page.transform(fold.from), page.transform(fold.to)};
+        // One piece alone is the whole sector: its guides need no cutting.
+        const TPathMm ownGuides = Transformed(
+            plan.count == 1 ? guides
+                            : ClippedToWedge(guides, page.piece.fromAngle, page.piece.toAngle),
+            page.transform);
+        // The label stays on the piece even where it must cross a guide: cut off on the
+        // waste it would no longer tell the pieces apart.
         TPathMm obstacles = outline;
         obstacles.segments.push_back(foldOnPage);
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(page.window, obstacles, outline);
+        TPlacer placer(page.window, std::move(obstacles), outline);
 
         surface.Stroke(outline, CutPen());
         surface.Stroke(TPathMm{{foldOnPage}}, {FoldColor, MarkWidthMm, {3, 2}, TRole::Fold});
-        // One piece alone is the whole sector: its guides need no cutting.
-        const TPathMm ownGuides =
-            plan.count == 1 ? guides
-                            : ClippedToWedge(guides, page.piece.fromAngle, page.piece.toAngle);
         if (!ownGuides.segments.empty()) {
-            surface.Stroke(Transformed(ownGuides, page.transform), GuidePen());
+            surface.Stroke(ownGuides, GuidePen());
         }
         if (page.index == 1) {
             // The first piece's edge at its smaller angle is the template's straight edge.

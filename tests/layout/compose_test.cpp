@@ -392,6 +392,16 @@ TEST(GuidesOnPagesTest, TilesShowTheGuidesThatLieOnThem) {
         ExpectColoursKeptApart(surface.pages[i]);
     }
     ExpectGuidesCovered(shape.guides, parts);
+    // Where the page has room, the scale box and the rulers keep clear of the guides.
+    const TPathMm onFirst = Transformed(parts.at(0), plan.pages[0].transform);
+    int clear = 0;
+    for (const auto& [path, pen] : surface.pages[0].strokes) {
+        if (pen.role == TRole::Mark && (path.segments.size() == 4 || path.segments.size() == 102)) {
+            EXPECT_FALSE(Touches(onFirst, Bounds(path)));
+            ++clear;
+        }
+    }
+    EXPECT_EQ(clear, 4); // two boxes, two rulers
 }
 
 TEST(GuidesOnPagesTest, APieceShowsOnlyItsOwnPart) {
