@@ -49,14 +49,9 @@ const std::vector<TCommand>& Commands() {
                                  "for one too large"});
         exportOptions.push_back(
             {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
-        exportOptions.push_back(
-            {"stripes", "N", "svg/dxf: guide lines dividing the template into N stripes"});
-        exportOptions.push_back(
-            {"bands", "K", "svg/dxf: guide arcs dividing the distance into K bands"});
-        exportOptions.push_back(
-            {"notches", "", "svg/dxf: marks at a quarter, half and three quarters round"});
-        exportOptions.push_back(
-            {"cylinder-ok", "", "svg/dxf: equal diameters unroll to a rectangle"});
+        for (const TOptionSpec& option : SectionOptions()) {
+            exportOptions.push_back(option);
+        }
         exportOptions.push_back(
             {"correct-for", "PRINTER",
              "pdf: drawn at the calibration stored for PRINTER (default: none)"});
@@ -74,6 +69,9 @@ const std::vector<TCommand>& Commands() {
             {"club", "FILE",
              "every template of a club file, packed on the printer's paper; --layout for one "
              "too large"});
+        for (const TOptionSpec& option : SectionOptions()) {
+            printOptions.push_back(option);
+        }
         all.push_back({"print", "print the pattern at true size, without a dialog",
                        "clubdeco print --diameter1 4.385 --printer Office", printOptions,
                        &RunPrint});

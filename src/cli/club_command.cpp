@@ -361,11 +361,8 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
     }
+    // Only SVG and DXF come here: a PDF is paged (SectionIntoJob).
     const std::string format = formatName(args, *output);
-    if (format == "pdf") {
-        throw TUsageError("--stripes, --bands, --notches and --cylinder-ok apply to --format svg "
-                          "or dxf");
-    }
     const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
     const int bands = countOption(args, "bands", 1, club::MaxBands);
     SeparatorFromArgs(args);
@@ -392,6 +389,40 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     file->EndPage();
     file->save(*output);
     return 0;
+}
+
+bool HasSectionOptions(const TParsedArgs& args) {
+    return args.has("stripes") || args.has("bands") || args.has("notches") ||
+           args.has("cylinder-ok");
+}
+
+std::vector<TOptionSpec> SectionOptions() {
+    return {
+        {"stripes", "N", "guide lines dividing the template into N stripes"},
+        {"bands", "K", "guide arcs dividing the distance into K bands"},
+        {"notches", "", "marks at a quarter, half and three quarters round"},
+        {"cylinder-ok", "", "equal diameters unroll to a rectangle"},
+    };
+}
+
+TEntries SectionIntoJob(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
+    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
+    const int bands = countOption(args, "bands", 1, club::MaxBands);
+    SeparatorFromArgs(args);
+    const TEntries entries = EntriesFromArgs(args);
+    const club::TSectionResult r =
+        club::ComputeEntries(entries, DecimalSeparator(), args.has("cylinder-ok"));
+    d = r.record;
+    const club::TTemplateShape shape = club::ShapeOf(r);
+    if (r.shape == TShape::Rectangle) {
+        job.rectangle = TRectangleMm{shape.widthMm, shape.heightMm};
+    }
+    const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
+    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+        job.guides.segments.insert(job.guides.segments.end(), path->segments.begin(),
+                                   path->segments.end());
+    }
+    return entries;
 }
 
 int RunClubCompute(const TParsedArgs& args) {

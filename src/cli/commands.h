@@ -58,6 +58,16 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args);
 int RunClubExport(const TParsedArgs& args, const TContext& context);
 /// `export` with --stripes, --bands, --notches or --cylinder-ok: one section with its guides.
 int RunSectionExport(const TParsedArgs& args, const TContext& context);
+/// Whether the options ask for one section's guides or a cylinder (--stripes, --bands,
+/// --notches, --cylinder-ok).
+bool HasSectionOptions(const TParsedArgs& args);
+/// The options of one section's guides and of cylinders, as `export` and `print` list them.
+std::vector<TOptionSpec> SectionOptions();
+/// For `print` and `export --format pdf` of one section: computes the record from the entries
+/// as a club's section is computed (with --cylinder-ok, equal diameters give a rectangle,
+/// which goes into the job) and puts the guides asked for into the job. Returns the entries.
+/// Throws TUsageError for a count it cannot take, TFailure as the calculation does.
+TEntries SectionIntoJob(const TParsedArgs& args, TDecoration& d, TTemplateJob& job);
 /// `print --club FILE`: every template of the club packed on the printer's paper.
 int RunClubPrint(const TParsedArgs& args, const TContext& context);
 

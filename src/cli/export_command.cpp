@@ -74,10 +74,6 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     if (args.has("club")) {
         return RunClubExport(args, context);
     }
-    if (args.has("stripes") || args.has("bands") || args.has("notches") ||
-        args.has("cylinder-ok")) {
-        return RunSectionExport(args, context);
-    }
     const auto output = args.value("output");
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
@@ -110,6 +106,9 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         // SVG and DXF are geometry for cutting, in true millimetres: no printer's correction.
         if (args.has("correct-for")) {
             throw TUsageError("--correct-for applies to --format pdf only");
+        }
+        if (HasSectionOptions(args)) {
+            return RunSectionExport(args, context);
         }
         TDecoration d{};
         ComputeFromArgs(args, d);

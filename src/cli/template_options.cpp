@@ -1,5 +1,6 @@
 #include "cli/template_options.h"
 
+#include "cli/commands.h"
 #include "cli/json.h"
 #include "core/failure.h"
 
@@ -11,7 +12,8 @@ namespace clubdeco::cli {
 
 namespace {
 
-const char* const PageOptionNames[] = {"layout", "paper", "margin", "overlap", "tab", "json"};
+const char* const PageOptionNames[] = {"layout", "paper", "margin",   "overlap",
+                                       "tab",    "ruler", "no-ruler", "json"};
 
 /// A length in millimetres as a C-locale number, 0 or more.
 double LengthOption(const TParsedArgs& args, std::string_view name, double fallback) {
@@ -50,6 +52,8 @@ std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp) {
          "the printer's)"},
         {"overlap", "MM", "tiles: overlap of neighbouring pages (default 10)"},
         {"tab", "MM", "pieces: width of the glue tabs (default 10)"},
+        {"ruler", "", "tiles, pieces: a 100 mm ruler along x and along y on every page (default)"},
+        {"no-ruler", "", "tiles, pieces: pages without the rulers (the scale box stays)"},
         {"json", "", "print one JSON object: the layout, the paper and each page's transform"},
     };
 }
@@ -81,6 +85,10 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
     job.marginMm = LengthOption(args, "margin", job.marginMm);
     job.overlapMm = LengthOption(args, "overlap", job.overlapMm);
     job.tabMm = LengthOption(args, "tab", job.tabMm);
+    if (args.has("ruler") && args.has("no-ruler")) {
+        throw TUsageError("give --ruler or --no-ruler, not both");
+    }
+    job.rulers = !args.has("no-ruler");
     return job;
 }
 
@@ -140,7 +148,9 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
     }
     TDecoration d{};
     try {
-        job.title = PatternTitle(ComputeFromArgs(args, d));
+        // One section with its guides, or a cylinder, is computed as the club's sections are.
+        job.title = PatternTitle(HasSectionOptions(args) ? SectionIntoJob(args, d, job)
+                                                         : ComputeFromArgs(args, d));
         const TLayout layout = output(d, job);
         if (json) {
             std::cout << LayoutJson(&layout, job, nullptr) << "\n";

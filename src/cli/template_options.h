@@ -1,5 +1,5 @@
 // The options of commands that put a template on pages (print, export --format pdf): the
-// layout, paper, margin, overlap and tab, and their JSON report.
+// layout, paper, margin, overlap, tab and rulers, and their JSON report.
 #pragma once
 
 #include "cli/command.h"
@@ -11,8 +11,8 @@
 
 namespace clubdeco::cli {
 
-/// --layout, --paper, --margin, --overlap, --tab and --json; `paperHelp` says what the paper
-/// defaults to.
+/// --layout, --paper, --margin, --overlap, --tab, --ruler, --no-ruler and --json; `paperHelp` says
+/// what the paper defaults to.
 std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp);
 
 /// The job the options ask for, its title still empty. Throws TUsageError for values it

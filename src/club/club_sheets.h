@@ -23,8 +23,8 @@ namespace club_style {
 using layout_style::CutWidthMm;
 using layout_style::FoldColor;
 using layout_style::LabelColor;
-inline constexpr Color GuideColor = 0x009E73; ///< stripes, bands, notches
-inline constexpr double GuideWidthMm = layout_style::MarkWidthMm;
+inline constexpr Color GuideColor = layout_style::GuideColor; ///< stripes, bands, notches
+inline constexpr double GuideWidthMm = layout_style::GuideWidthMm;
 } // namespace club_style
 
 /// Guides: dashed, thin, in the guide colour.

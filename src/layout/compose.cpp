@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace clubdeco {
 
@@ -30,6 +31,42 @@ TPenMm CutPen() {
 }
 TPenMm MarkPen(double width = MarkWidthMm) {
     return {MarkColor, width, {}, TRole::Mark};
+}
+
+/// How far outside a radial line a point may lie and still count as on it: rounding, not
+/// paper.
+constexpr double OnEdgeMm = 1e-7;
+
+/// The signed distance of `p` from the radial line at `angle`, positive towards larger angles
+/// (within half a turn).
+double BeyondRay(TPointMm p, double angle) {
+    return p.x * std::cos(angle) - p.y * std::sin(angle);
+}
+
+/// The part of a line within the wedge, whose two half-planes are linear along it.
+std::optional<TLineMm> LineInWedge(const TLineMm& line, double from, double to) {
+    double s0 = 0, s1 = 1;
+    // Inside: BeyondRay(p, from) ≥ 0 and −BeyondRay(p, to) ≥ 0.
+    for (const auto& [angle, sign] : {std::pair{from, 1.0}, std::pair{to, -1.0}}) {
+        const double g0 = sign * BeyondRay(line.from, angle) + OnEdgeMm;
+        const double g1 = sign * BeyondRay(line.to, angle) + OnEdgeMm;
+        if (g0 < 0 && g1 < 0) {
+            return std::nullopt;
+        }
+        if (g0 < 0) {
+            s0 = std::max(s0, g0 / (g0 - g1));
+        } else if (g1 < 0) {
+            s1 = std::min(s1, g0 / (g0 - g1));
+        }
+    }
+    if (s0 > s1) {
+        return std::nullopt;
+    }
+    auto at = [&](double s) {
+        return TPointMm{line.from.x + s * (line.to.x - line.from.x),
+                        line.from.y + s * (line.to.y - line.from.y)};
+    };
+    return TLineMm{at(s0), at(s1)};
 }
 
 TBoxMm Box(double left, double top, double width, double height) {
@@ -293,18 +330,64 @@ TTemplateMm SectorTemplate(const TSectorMm& sector, std::string entries) {
     return {SectorOutline(sector),
             TLineMm{PolarPoint(sector.innerRadius, -sector.halfAngle),
                     PolarPoint(sector.outerRadius, -sector.halfAngle)},
-            std::move(entries)};
+            std::move(entries),
+            {}};
 }
 
-void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm& shape) {
+TPenMm GuidePen() {
+    return {
+        GuideColor, GuideWidthMm, {std::begin(GuideDashMm), std::end(GuideDashMm)}, TRole::Guide};
+}
+
+TPathMm ClippedToWedge(const TPathMm& path, double from, double to) {
+    TPathMm out;
+    for (const TSegmentMm& segment : path.segments) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            if (const auto part = LineInWedge(*line, from, to)) {
+                out.segments.push_back(*part);
+            }
+            continue;
+        }
+        const auto& arc = std::get<TArcMm>(segment);
+        if (std::hypot(arc.centre.x, arc.centre.y) > OnEdgeMm) {
+            // Guides have no arcs but about the apex; any other arc goes by its middle.
+            const TPointMm mid = arc.pointAt(arc.startAngle + arc.sweep / 2);
+            if (BeyondRay(mid, from) >= 0 && BeyondRay(mid, to) <= 0) {
+                out.segments.push_back(arc);
+            }
+            continue;
+        }
+        // An arc's angle t is the sector angle less a quarter turn (see ApexArc).
+        const double start = arc.startAngle + Pi / 2, end = start + arc.sweep;
+        const double lo = std::min(start, end), hi = std::max(start, end);
+        const double margin = OnEdgeMm / std::max(arc.radius, 1.0);
+        for (int turn = -2; turn <= 2; ++turn) {
+            const double a = std::max(lo, from + 2 * Pi * turn - margin);
+            const double b = std::min(hi, to + 2 * Pi * turn + margin);
+            if (b > a) {
+                out.segments.push_back(arc.sweep >= 0 ? ApexArc(arc.radius, a, b)
+                                                      : ApexArc(arc.radius, b, a));
+            }
+        }
+    }
+    return out;
+}
+
+void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm& shape,
+               const TPageMarks& pageMarks) {
     const double w = plan.windowWidth(), h = plan.windowHeight(), o = plan.overlapMm;
     const int count = static_cast<int>(plan.pages.size());
     for (const TTilePage& page : plan.pages) {
         const TTransformMm toPage = plan.gridToPage(page.column, page.row);
         const TPathMm outline = Transformed(shape.outline, page.transform);
         const TBoxMm window = page.window;
+        const TPathMm guides = Clipped(Transformed(shape.guides, page.transform), window);
+        // Labels, rulers and the scale box keep clear of the guides too, where there is room.
+        TPathMm obstacles = outline;
+        obstacles.segments.insert(obstacles.segments.end(), guides.segments.begin(),
+                                  guides.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(window, outline, outline);
+        TPlacer placer(window, std::move(obstacles), outline);
 
         // Overlap strips shared with printed neighbours, in the grid's millimetres.
         struct TNeighbour {
@@ -355,6 +438,9 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
         if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
             surface.Stroke(cut, CutPen());
         }
+        if (!guides.segments.empty()) {
+            surface.Stroke(guides, GuidePen());
+        }
         if (!ticks.segments.empty()) {
             surface.Stroke(ticks, MarkPen(0.3));
         }
@@ -370,37 +456,53 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
             {page.label + "  page " + std::to_string(page.number) + " of " + std::to_string(count),
              shape.entries},
             TWhere::Outside);
-        PlaceRulers(surface, placer);
+        if (pageMarks.rulers) {
+            PlaceRulers(surface, placer);
+        }
         surface.EndPage();
     }
 }
 
-void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const std::string& entries) {
+void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const std::string& entries,
+                const TPageMarks& marks, const TPathMm& guides) {
     for (const TPiecePage& page : plan.pages) {
         const TPathMm outline = Transformed(PieceOutline(page.piece), page.transform);
         const TLineMm fold = PieceFoldLine(page.piece);
         const TLineMm foldOnPage{page.transform(fold.from), page.transform(fold.to)};
+        // One piece alone is the whole sector: its guides need no cutting.
+        const TPathMm ownGuides = Transformed(
+            plan.count == 1 ? guides
+                            : ClippedToWedge(guides, page.piece.fromAngle, page.piece.toAngle),
+            page.transform);
+        // The label stays on the piece even where it must cross a guide: cut off on the
+        // waste it would no longer tell the pieces apart.
         TPathMm obstacles = outline;
         obstacles.segments.push_back(foldOnPage);
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(page.window, obstacles, outline);
+        TPlacer placer(page.window, std::move(obstacles), outline);
 
         surface.Stroke(outline, CutPen());
         surface.Stroke(TPathMm{{foldOnPage}}, {FoldColor, MarkWidthMm, {3, 2}, TRole::Fold});
+        if (!ownGuides.segments.empty()) {
+            surface.Stroke(ownGuides, GuidePen());
+        }
         if (page.index == 1) {
             // The first piece's edge at its smaller angle is the template's straight edge.
             const TTemplateMm piece{
                 PieceOutline(page.piece),
                 TLineMm{PolarPoint(page.piece.sector.innerRadius, page.piece.fromAngle),
                         PolarPoint(page.piece.sector.outerRadius, page.piece.fromAngle)},
-                entries};
+                entries,
+                {}};
             DrawCheckLength(surface, piece, page.transform, page.window);
         }
         PlaceLabel(
             surface, placer,
             {"piece " + std::to_string(page.index) + " of " + std::to_string(plan.count), entries},
             TWhere::Inside);
-        PlaceRulers(surface, placer);
+        if (marks.rulers) {
+            PlaceRulers(surface, placer);
+        }
         surface.EndPage();
     }
 }

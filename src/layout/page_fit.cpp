@@ -29,9 +29,19 @@ TTransformMm PagePlacement(double shiftMm) {
 
 TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printableWidthMm,
                          double printableHeightMm) {
-    const TBoxMm box = Bounds(Transformed(SectorOutline(sector), PagePlacement(shiftMm)));
-    return {Overrun(-box.left), Overrun(box.right - printableWidthMm), Overrun(-box.top),
-            Overrun(box.bottom - printableHeightMm)};
+    return PageOverrun(Transformed(SectorOutline(sector), PagePlacement(shiftMm)), printableWidthMm,
+                       printableHeightMm);
+}
+
+TPageOverrun PageOverrun(const TPathMm& placedOutline, double printableWidthMm,
+                         double printableHeightMm, const TScaleCorrection& correction) {
+    // The correction multiplies every coordinate (factors near 1, always positive): the
+    // bounds scale with it.
+    const TBoxMm box = Bounds(placedOutline);
+    const double left = box.left * correction.x, right = box.right * correction.x;
+    const double top = box.top * correction.y, bottom = box.bottom * correction.y;
+    return {Overrun(-left), Overrun(right - printableWidthMm), Overrun(-top),
+            Overrun(bottom - printableHeightMm)};
 }
 
 std::string OverrunDecimal(double mm) {

@@ -2,6 +2,7 @@
 // printable area's left edge and Shift below its top edge.
 #pragma once
 
+#include "core/calibration.h"
 #include "core/geometry.h"
 #include "layout/sector.h"
 
@@ -23,6 +24,10 @@ TTransformMm PagePlacement(double shiftMm);
 /// The overrun of the sector placed on a printable area of that size.
 TPageOverrun PageOverrun(const TSectorMm& sector, double shiftMm, double printableWidthMm,
                          double printableHeightMm);
+/// The overrun of an outline placed in millimetres from the printable area's top-left corner
+/// and drawn at a printer's `correction` about that corner: what the printer puts on paper.
+TPageOverrun PageOverrun(const TPathMm& placedOutline, double printableWidthMm,
+                         double printableHeightMm, const TScaleCorrection& correction = {});
 
 /// The message that refuses a page the outline does not fit, naming each edge it runs past
 /// (left, right, top, bottom) with one decimal: "The outline does not fit the page: it runs

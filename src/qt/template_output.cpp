@@ -61,6 +61,7 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
     request.overlapMm = job.overlapMm;
     request.tabMm = job.tabMm;
     request.shiftMm = d.Shift * 10;
+    request.rulers = job.rulers;
     return request;
 }
 
@@ -68,13 +69,19 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 /// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
 /// narrower, and every page's label states the factors.
 void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
-               const TLayout& layout, const TSectorMm& sector, const std::string& title) {
+               const TLayout& layout, const TLayoutTemplate& shape, const std::string& title) {
+    // About the paper's corner for tiles and pieces; about the printable area's for the
+    // design's page, as its own print scales.
+    const QPointF origin(layout.correctionOrigin.x * pixelsPerMm,
+                         layout.correctionOrigin.y * pixelsPerMm);
+    painter.translate(origin);
     painter.scale(layout.correction.x, layout.correction.y);
+    painter.translate(-origin);
     TPainterSurface surface(painter, pixelsPerMm, &device);
     const std::string label = layout.correction.isIdentity()
                                   ? title
                                   : title + " · drawn at " + DescribeCorrection(layout.correction);
-    DrawLayout(surface, layout, sector, label);
+    DrawLayout(surface, layout, shape, label);
 }
 
 /// The correction a PDF for the job is drawn at: the one stored for the printer it names.
@@ -112,14 +119,16 @@ QPageSize QtPageSize(const TPaperSize& paper) {
 
 TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
     const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
-    const TSectorMm sector = SectorOf(d);
+    const TLayoutTemplate shape = JobTemplate(d, job);
     // A PDF's whole paper is printable.
-    TLayout layout = PlanLayout(sector, RequestOf(d, job, paper, 0));
-    layout.correction = PdfCorrection(job);
-    if (layout.kind == TLayoutKind::Page) {
-        if (!layout.overrun.fits()) {
-            throw TFailure(PageOverrunMessage(layout.overrun));
-        }
+    TLayoutRequest request = RequestOf(d, job, paper, 0);
+    request.correction = PdfCorrection(job);
+    TLayout layout = PlanLayout(shape, request);
+    layout.correction = request.correction;
+    if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
+        throw TFailure(PageOverrunMessage(layout.overrun));
+    }
+    if (job.isDesignPage()) {
         ExportPdf(d, path, QtPageSize(paper), job.title, layout.correction);
         return layout;
     }
@@ -139,7 +148,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
         if (!painter.begin(&pdf)) {
             throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
         }
-        DrawPages(painter, pdf, PdfDpi / 25.4, layout, sector, job.title);
+        DrawPages(painter, pdf, PdfDpi / 25.4, layout, shape, job.title);
         painter.end();
     }
     const QByteArray& bytes = buffer.data();
@@ -166,8 +175,11 @@ TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTempla
         const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
         request.printableArea = {area.left(), area.top(), area.left() + width, area.top() + height,
                                  false};
+        // A calibrated printer's page is drawn larger or smaller: the fit is that of the
+        // outline as it will be drawn.
+        request.correction = printerObject.Correction();
     }
-    return PlanLayout(SectorOf(d), request);
+    return PlanLayout(JobTemplate(d, job), request);
 }
 
 TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job) {
@@ -176,16 +188,17 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     layout.correction = printer.Correction();
     QPrinter& q = printer.qprinter();
     q.setDocName(QString::fromStdString(job.title));
-    if (layout.kind == TLayoutKind::Page) {
-        if (!layout.overrun.fits()) {
-            throw TFailure(PageOverrunMessage(layout.overrun));
-        }
+    if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
+        throw TFailure(PageOverrunMessage(layout.overrun));
+    }
+    if (job.isDesignPage()) {
         PrintOutline(d, printer);
         return layout;
     }
-    // Every page from the paper's corner, in the plan's orientation, set before the job
-    // starts so that the queue keeps it. The printer object's own settings come back after
-    // the job: the window's next one-page print must find them as the dialog left them.
+    // Every page from the paper's corner, in the plan's orientation (the design's page in the
+    // printer's own), set before the job starts so that the queue keeps it. The printer
+    // object's own settings come back after the job: the window's next one-page print must
+    // find them as the dialog left them.
     struct TRestore {
         QPrinter& printer;
         bool fullPage = printer.fullPage();
@@ -196,13 +209,15 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
         }
     } restore{q};
     q.setFullPage(true);
-    q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
+    if (layout.kind != TLayoutKind::Page) {
+        q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
+    }
     const int lastJob = printer.BeginPaintedJob();
     QPainter painter;
     if (!painter.begin(&q)) {
         throw TFailure(messages::PrinterNotValid);
     }
-    DrawPages(painter, q, q.resolution() / 25.4, layout, SectorOf(d), job.title);
+    DrawPages(painter, q, q.resolution() / 25.4, layout, JobTemplate(d, job), job.title);
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }

@@ -3,6 +3,7 @@
 
 #include "ui/settings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -65,6 +66,7 @@ TTemplateJob TTemplateOptions::job(const std::string& title) const {
     job.marginMm = marginMm;
     job.overlapMm = overlapMm;
     job.tabMm = tabMm;
+    job.rulers = rulers;
     job.title = title;
     return job;
 }
@@ -79,6 +81,10 @@ TTemplateOptions TTemplateOptions::Load() {
     options.marginMm = lengthOr(*settings, "margin", MarginRange, defaults.marginMm);
     options.overlapMm = lengthOr(*settings, "overlap", OverlapRange, defaults.overlapMm);
     options.tabMm = lengthOr(*settings, "tab", TabRange, defaults.tabMm);
+    // Anything but a saved true or false keeps the default.
+    const QVariant rulers = settings->value("rulers");
+    const QString rulersText = rulers.toString();
+    options.rulers = rulersText == "true" ? true : rulersText == "false" ? false : defaults.rulers;
     return options;
 }
 
@@ -90,6 +96,7 @@ void TTemplateOptions::save() const {
     settings->setValue("margin", marginMm);
     settings->setValue("overlap", overlapMm);
     settings->setValue("tab", tabMm);
+    settings->setValue("rulers", rulers);
     settings->endGroup();
     settings->sync();
 }
@@ -127,6 +134,11 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     tab_ = lengthBox(options.tabMm, TabRange, this);
     tab_->setObjectName("tab");
     form->addRow("&Glue tab of pieces:", tab_);
+    rulers_ = new QCheckBox("&Rulers", this);
+    rulers_->setObjectName("rulers");
+    rulers_->setToolTip("A 100 mm ruler along each side of every page of tiles and pieces");
+    rulers_->setChecked(options.rulers);
+    form->addRow(rulers_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -141,6 +153,7 @@ TTemplateOptions TTemplateOptionsDialog::options() const {
     options.marginMm = margin_->value();
     options.overlapMm = overlap_->value();
     options.tabMm = tab_->value();
+    options.rulers = rulers_->isChecked();
     return options;
 }
 

@@ -1,6 +1,5 @@
-// The template options of Print template and Export PDF (layout, paper, margin, overlap, tab),
-// with the command line's defaults, kept in the user's settings between runs. Every page of
-// tiles and pieces carries its ruler: there is no option to leave it out.
+// The template options of Print template and Export PDF (layout, paper, margin, overlap, tab,
+// rulers), with the command line's defaults, kept in the user's settings between runs.
 #pragma once
 
 #include "layout/template_layout.h"
@@ -8,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 
@@ -19,6 +19,7 @@ struct TTemplateOptions {
     double marginMm = 10;
     double overlapMm = 10;
     double tabMm = 10;
+    bool rulers = true; ///< tiles and pieces: the 100 mm rulers on every page
 
     bool operator==(const TTemplateOptions&) const = default;
 
@@ -49,6 +50,7 @@ class TTemplateOptionsDialog : public QDialog {
     QDoubleSpinBox* margin_;
     QDoubleSpinBox* overlap_;
     QDoubleSpinBox* tab_;
+    QCheckBox* rulers_;
 };
 
 } // namespace clubdeco::ui

@@ -266,5 +266,209 @@ INSTANTIATE_TEST_SUITE_P(Cases, PiecesPagesTest,
                                                "WholeConeOnLetter", {0, 250, 60 * Deg}, "letter"}),
                          [](const auto& info) { return info.param.name; });
 
+// ---- Rulers left out, and decoration guides on tiles and pieces.
+
+/// Whether the page carries a ruler: a mark of 102 strokes (the line and 101 ticks), or its
+/// numbers and unit.
+bool HasRulerParts(const TRecordedPage& page) {
+    for (const auto& [path, pen] : page.strokes) {
+        if (pen.role == TRole::Mark && path.segments.size() == 102) {
+            return true;
+        }
+    }
+    return std::any_of(page.texts.begin(), page.texts.end(), [](const TTextMm& t) {
+        return t.role == TRole::Mark && (t.text == "mm" || t.text == "50" || t.text == "100");
+    });
+}
+
+bool HasScaleBox(const TRecordedPage& page) {
+    int boxes = 0;
+    for (const auto& [path, pen] : page.strokes) {
+        if (path.segments.size() == 4 && pen.role == TRole::Mark) {
+            const TBoxMm box = Bounds(path);
+            boxes += (std::abs(box.width() - 100) < 1e-9 && std::abs(box.height() - 50) < 1e-9) ||
+                     (std::abs(box.width() - 101.6) < 1e-9 && std::abs(box.height() - 50.8) < 1e-9);
+        }
+    }
+    return boxes == 2 && HasText(page, ScaleBoxInstruction);
+}
+
+TEST(PageMarksTest, RulersOnlyWhenAskedTheScaleBoxAlways) {
+    const TSectorMm body{250, 450, 18 * Deg};
+    const TTemplateMm shape = SectorTemplate(body, Entries);
+    const TTilesPlan tiles = PlanTiles(shape.outline, TilesOn(*PaperByName("a4")));
+    const TPiecesPlan pieces = PlanPieces(body, {{*PaperByName("a4"), 10, 0}, 10});
+    for (const bool rulers : {true, false}) {
+        SCOPED_TRACE(rulers ? "rulers" : "no rulers");
+        TRecordingSurface tilePages, piecePages;
+        DrawTiles(tilePages, tiles, shape, TPageMarks{rulers});
+        DrawPieces(piecePages, pieces, Entries, TPageMarks{rulers});
+        ASSERT_EQ(tilePages.pages.size(), 2u);
+        ASSERT_EQ(piecePages.pages.size(), 2u);
+        for (const TRecordedPage* page : {&tilePages.pages[0], &tilePages.pages[1],
+                                          &piecePages.pages[0], &piecePages.pages[1]}) {
+            EXPECT_EQ(HasRulerParts(*page), rulers);
+            if (rulers) {
+                ExpectRulers(*page);
+            }
+            // Cut lines and labels are there either way.
+            EXPECT_TRUE(std::any_of(page->strokes.begin(), page->strokes.end(),
+                                    [](const auto& s) { return s.second.role == TRole::Cut; }));
+            EXPECT_TRUE(HasText(*page, Entries));
+        }
+        EXPECT_TRUE(HasScaleBox(tilePages.pages[0]));
+        EXPECT_FALSE(HasScaleBox(tilePages.pages[1]));
+    }
+}
+
+/// Guides of the body: 8 stripes (radial lines), 3 bands (arcs) and notches a quarter, a half
+/// and three quarters round, as a club's guides are drawn.
+TPathMm BodyGuides(const TSectorMm& s) {
+    TPathMm guides;
+    for (int k = 1; k < 8; ++k) {
+        const double angle = -s.halfAngle + 2 * s.halfAngle * k / 8;
+        guides.segments.push_back(
+            TLineMm{PolarPoint(s.innerRadius, angle), PolarPoint(s.outerRadius, angle)});
+    }
+    for (int k = 1; k < 3; ++k) {
+        guides.segments.push_back(
+            ApexArc(s.innerRadius + s.edgeLength() * k / 3, -s.halfAngle, s.halfAngle));
+    }
+    for (double f : {0.25, 0.5, 0.75}) {
+        const double angle = -s.halfAngle + 2 * s.halfAngle * f;
+        guides.segments.push_back(
+            TLineMm{PolarPoint(s.innerRadius, angle), PolarPoint(s.innerRadius + 3, angle)});
+        guides.segments.push_back(
+            TLineMm{PolarPoint(s.outerRadius, angle), PolarPoint(s.outerRadius - 3, angle)});
+    }
+    return guides;
+}
+
+void ExpectGuidePen(const TPenMm& pen) {
+    EXPECT_EQ(pen.color, layout_style::GuideColor);
+    EXPECT_EQ(pen.dashMm, (std::vector<double>{2, 1.5}));
+    EXPECT_DOUBLE_EQ(pen.widthMm, layout_style::GuideWidthMm);
+}
+
+/// Every guide point lies within some page's part: `parts` are the guides the pages drew, in
+/// template millimetres.
+void ExpectGuidesCovered(const TPathMm& guides, const std::vector<TPathMm>& parts) {
+    for (TPointMm p : Samples(guides, 100)) {
+        double nearest = 1e9;
+        for (const TPathMm& part : parts) {
+            nearest = std::min(nearest, Distance(p, part));
+        }
+        EXPECT_LT(nearest, OnLine) << p.x << ", " << p.y;
+    }
+}
+
+TEST(GuidesOnPagesTest, TilesShowTheGuidesThatLieOnThem) {
+    const TSectorMm body{250, 450, 18 * Deg};
+    TTemplateMm shape = SectorTemplate(body, Entries);
+    shape.guides = BodyGuides(body);
+    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName("a4")));
+    TRecordingSurface surface;
+    DrawTiles(surface, plan, shape);
+    std::vector<TPathMm> parts;
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const TTilePage& planned = plan.pages[i];
+        const TTransformMm back = Inverse(planned.transform);
+        int guideStrokes = 0;
+        for (const auto& [path, pen] : surface.pages[i].strokes) {
+            if (pen.role != TRole::Guide) {
+                continue;
+            }
+            ++guideStrokes;
+            ExpectGuidePen(pen);
+            // Cut at the page's margins as the cut line is.
+            EXPECT_TRUE(InWindow(Bounds(path), planned.window));
+            const TPathMm inTemplate = Transformed(path, back);
+            for (TPointMm p : Samples(inTemplate)) {
+                EXPECT_LT(Distance(p, shape.guides), OnLine);
+            }
+            parts.push_back(inTemplate);
+        }
+        EXPECT_EQ(guideStrokes, 1) << planned.label;
+        ExpectColoursKeptApart(surface.pages[i]);
+    }
+    ExpectGuidesCovered(shape.guides, parts);
+    // Where the page has room, the scale box and the rulers keep clear of the guides.
+    const TPathMm onFirst = Transformed(parts.at(0), plan.pages[0].transform);
+    int clear = 0;
+    for (const auto& [path, pen] : surface.pages[0].strokes) {
+        if (pen.role == TRole::Mark && (path.segments.size() == 4 || path.segments.size() == 102)) {
+            EXPECT_FALSE(Touches(onFirst, Bounds(path)));
+            ++clear;
+        }
+    }
+    EXPECT_EQ(clear, 4); // two boxes, two rulers
+}
+
+TEST(GuidesOnPagesTest, APieceShowsOnlyItsOwnPart) {
+    for (const TSectorMm& sector : {TSectorMm{250, 450, 18 * Deg}, TSectorMm{200, 450, 60 * Deg}}) {
+        const TPathMm guides = BodyGuides(sector);
+        const TPiecesPlan plan = PlanPieces(sector, {{*PaperByName("a4"), 10, 0}, 10});
+        ASSERT_GE(plan.count, 2);
+        TRecordingSurface surface;
+        DrawPieces(surface, plan, Entries, {}, guides);
+        std::vector<TPathMm> parts;
+        for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+            const TPiecePage& planned = plan.pages[i];
+            SCOPED_TRACE(planned.index);
+            const TTransformMm back = Inverse(planned.transform);
+            for (const auto& [path, pen] : surface.pages[i].strokes) {
+                if (pen.role != TRole::Guide) {
+                    continue;
+                }
+                ExpectGuidePen(pen);
+                const TPathMm inTemplate = Transformed(path, back);
+                for (TPointMm p : Samples(inTemplate)) {
+                    EXPECT_LT(Distance(p, guides), OnLine);
+                    // Within the piece's own angles: nothing on its tab.
+                    const double angle = std::atan2(p.x, p.y);
+                    EXPECT_GE(angle, planned.piece.fromAngle - 1e-9);
+                    EXPECT_LE(angle, planned.piece.toAngle + 1e-9);
+                }
+                parts.push_back(inTemplate);
+            }
+        }
+        ExpectGuidesCovered(guides, parts);
+    }
+}
+
+TEST(ClippedToWedgeTest, LinesAndApexArcsCutAtTheRadialLines) {
+    const double from = -10 * Deg, to = 20 * Deg;
+    TPathMm path;
+    path.segments = {
+        TLineMm{{-100, 200}, {100, 200}},                                // across the wedge
+        TLineMm{PolarPoint(100, 0), PolarPoint(200, 0)},                 // radial, wholly inside
+        TLineMm{PolarPoint(100, -30 * Deg), PolarPoint(200, -30 * Deg)}, // wholly outside
+        ApexArc(150, -40 * Deg, 40 * Deg),                               // through both edges
+        ApexArc(120, 40 * Deg, -40 * Deg),                               // the other way round
+        ApexArc(130, 5 * Deg, 15 * Deg),                                 // wholly inside
+    };
+    const TPathMm clipped = ClippedToWedge(path, from, to);
+    ASSERT_EQ(clipped.segments.size(), 5u);
+    const auto& across = std::get<TLineMm>(clipped.segments[0]);
+    // Points within a ten-millionth of a millimetre outside still count as on the edge.
+    EXPECT_NEAR(across.from.x, 200 * std::tan(from), 1e-6);
+    EXPECT_NEAR(across.to.x, 200 * std::tan(to), 1e-6);
+    EXPECT_NEAR(across.from.y, 200, 1e-9);
+    EXPECT_LT(Distance(std::get<TLineMm>(clipped.segments[1]).to, PolarPoint(200, 0)), 1e-12);
+    for (std::size_t i = 2; i < 4; ++i) {
+        const auto& arc = std::get<TArcMm>(clipped.segments[i]);
+        const TPointMm ends[] = {arc.start(), arc.end()};
+        const double lo =
+            std::min(std::atan2(ends[0].x, ends[0].y), std::atan2(ends[1].x, ends[1].y));
+        const double hi =
+            std::max(std::atan2(ends[0].x, ends[0].y), std::atan2(ends[1].x, ends[1].y));
+        EXPECT_NEAR(lo, from, 1e-9);
+        EXPECT_NEAR(hi, to, 1e-9);
+    }
+    // The arc drawn the other way round keeps its direction.
+    EXPECT_LT(std::get<TArcMm>(clipped.segments[3]).sweep, 0);
+    EXPECT_NEAR(std::get<TArcMm>(clipped.segments[4]).sweep, 10 * Deg, 1e-12);
+}
+
 } // namespace
 } // namespace clubdeco

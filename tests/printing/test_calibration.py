@@ -194,6 +194,31 @@ class Calibration(unittest.TestCase):
         self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
                                                      "--show").stdout)
 
+    def test_page_fit_is_checked_at_the_stored_correction(self):
+        # The default outline reaches 150.7 mm below its apex: 13.5 cm down, it ends 285.7 mm
+        # down the queue's A4 printable area (289.9 mm); 3 % larger, at 294.3 mm, it does not.
+        queue, _ = env_or_fail("CLUBDECO_TEST_PRINTER", "CLUBDECO_TEST_PRINTER_OUT")
+        entries = ("--printer", queue, "--paper", "a4", "--decimal-separator", ".",
+                   "--shift", "13.5")
+        self.plain("print", *entries)
+        self.clubdeco("calibrate", "--printer", queue, "--measured", "145.6,145.6")
+        before = self.jobs(queue)
+        refused = self.clubdeco("print", *entries, status=1)
+        self.assertRegex(refused.stderr, r"The outline does not fit the page: it runs 4\.\d mm "
+                                         r"past the bottom edge\.")
+        self.assertEqual(self.jobs(queue), before, "a job reached the queue")
+        # A PDF drawn for that printer is checked alike: on its whole A4 paper, 14.5 cm down
+        # fits (295.7 mm of 297) but not 3 % larger.
+        pdf = self.scratch / "for-the-printer.pdf"
+        shifted = ("--decimal-separator", ".", "--shift", "14.5")
+        self.clubdeco("export", "--format", "pdf", "--output", str(pdf), *shifted)
+        pdf.unlink()
+        refused = self.clubdeco("export", "--format", "pdf", "--output", str(pdf),
+                                "--correct-for", queue, *shifted, status=1)
+        self.assertIn("past the bottom edge", refused.stderr)
+        self.assertFalse(pdf.exists())
+        self.clubdeco("calibrate", "--printer", queue, "--reset")
+
     def test_tiles_print_at_true_size_on_a_drifting_printer(self):
         queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
         body = ("--diameter1", "5", "--diameter2", "9", "--distance", "20", "--layout", "tiles")

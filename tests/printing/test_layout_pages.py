@@ -63,6 +63,90 @@ def sheet_turns(page, entry):
     return [lambda p: (along - p[1], p[0]), lambda p: (p[1], across - p[0])]
 
 
+GUIDE_COLOUR = (0x00 / 255, 0x9E / 255, 0x73 / 255)
+HANDLE = ["--decimal-separator", ".", "--cylinder-ok", "--diameter1", "2.6", "--diameter2", "2.6",
+          "--distance", "14"]
+HANDLE_SIZE = (math.pi * 26, 140.0)  # the rectangle: circumference × distance, mm
+
+
+def is_guide(stroke):
+    return all(abs(a - b) < 0.01 for a, b in zip(stroke.colour, GUIDE_COLOUR))
+
+
+def sector_guides(inner, outer, half, stripes, bands, notches):
+    """Where the guides of a sector lie: radial lines dividing it into `stripes`, arcs
+    dividing the distance into `bands`, and notches (3 mm, or a quarter of the depth) on
+    both arcs a quarter, a half and three quarters of the way round."""
+    out = layout_pdf.Outline()
+    polar = layout_pdf._polar
+    for k in range(1, stripes):
+        angle = -half + 2 * half * k / stripes
+        out.lines.append((polar(inner, angle), polar(outer, angle)))
+    for k in range(1, bands):
+        out.arcs.append((inner + (outer - inner) * k / bands, -half, half))
+    if notches:
+        notch = min(3.0, (outer - inner) / 4)
+        for f in (0.25, 0.5, 0.75):
+            angle = -half + 2 * half * f
+            out.lines.append((polar(inner, angle), polar(inner + notch, angle)))
+            out.lines.append((polar(outer, angle), polar(outer - notch, angle)))
+    return out
+
+
+def rectangle(width, height):
+    out = layout_pdf.Outline()
+    corners = [(0, 0), (width, 0), (width, height), (0, height)]
+    out.lines = list(zip(corners, corners[1:] + corners[:1]))
+    return out
+
+
+def rectangle_guides(width, height, stripes, bands):
+    out = layout_pdf.Outline()
+    out.lines = [((width * k / stripes, 0), (width * k / stripes, height))
+                 for k in range(1, stripes)]
+    out.lines += [((0, height * k / bands), (width, height * k / bands)) for k in range(1, bands)]
+    return out
+
+
+def ruler_strokes(page):
+    """The rulers' strokes: one path of the scale line and 101 ticks each."""
+    return [s for s in page.strokes if len(s.subpaths) >= 101 and not s.is_black()]
+
+
+class GuideChecks:
+    def check_guides(self, pdf, report, guides, margin_mm=None):
+        """Every guide stroke of every page lies on `guides` (template mm) and inside the
+        page's margins when given; the pages together show all of the guides."""
+        pages = layout_pdf.read(pdf)
+        self.assertEqual(len(pages), len(report["pages"]))
+        back = []
+        for page, entry in zip(pages, report["pages"]):
+            with self.subTest(page=entry["label"]):
+                drawn = [s for s in page.strokes if is_guide(s)]
+                self.assertTrue(drawn, "a page without guides")
+                for stroke in drawn:
+                    self.assertTrue(stroke.dashed)
+                    self.assertAlmostEqual(stroke.width_mm, 0.15, delta=0.005)
+                    for sub in stroke.subpaths:
+                        if margin_mm is not None:
+                            # The paper as the report gives it: a PDF's page box is rounded.
+                            width, height = report["paper"]["width_mm"], report["paper"]["height_mm"]
+                            if entry["orientation"] == "landscape":
+                                width, height = height, width
+                            for x, y in sub:
+                                self.assertTrue(margin_mm - 0.01 <= x <= width - margin_mm + 0.01
+                                                and margin_mm - 0.01 <= y
+                                                <= height - margin_mm + 0.01, (x, y))
+                        mapped = [layout_pdf.to_template(entry["transform"], p) for p in sub]
+                        self.assertLess(max(guides.distance(p) for p in mapped), ON_LINE_MM)
+                        back.append(mapped)
+        for p in guides.samples(1.0):
+            nearest = min(layout_pdf._segment_distance(p, a, b)
+                          for line in back for a, b in zip(line, line[1:]))
+            self.assertLess(nearest, ON_LINE_MM, f"guide point {p} on no page")
+        return pages
+
+
 class PageChecks:
     def check_pages(self, pdf, report, outline_of, whole, queued=False):
         """outline_of(page report) gives the outline a page's black strokes lie on; `whole`
@@ -114,7 +198,7 @@ class PageChecks:
                 self.assertEqual(len(twins), 1, f"mark {mark} of page {i + 1}")
 
 
-class ExportedPages(PageChecks, unittest.TestCase):
+class ExportedPages(PageChecks, GuideChecks, unittest.TestCase):
     def export(self, *args):
         tmp = tempfile.TemporaryDirectory()
         self.addCleanup(tmp.cleanup)
@@ -208,6 +292,90 @@ class ExportedPages(PageChecks, unittest.TestCase):
         self.assertIn("piece 1 of 2", text)
         self.assertIn("piece 2 of 2", text)
 
+    def test_rulers_on_and_off(self):
+        for args, rulers in (([], 2), (["--ruler"], 2), (["--no-ruler"], 0)):
+            for layout in ("tiles", "pieces"):
+                with self.subTest(args=args, layout=layout):
+                    result, pdf, _ = self.export(*BODY, "--layout", layout, *args)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    pages = layout_pdf.read(pdf)
+                    self.assertEqual(len(pages), 2)
+                    for page in pages:
+                        self.assertEqual(len(ruler_strokes(page)), rulers)
+                        # Without rulers the cut lines and labels stay.
+                        self.assertTrue(any(s.is_black() for s in page.strokes))
+                        self.assertIn("clubdeco 5 / 9 / 20", page.texts)
+                    if layout == "tiles":
+                        # The scale box stays on the first page either way.
+                        self.assertIn("Print at 100 % (actual size)", " ".join(pages[0].texts))
+
+    def test_guides_on_the_page(self):
+        result, pdf, _ = self.export("--decimal-separator", ".", "--stripes", "6", "--bands", "3",
+                                     "--notches", "--shift", "2")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["pages"][0]["transform"], [1.0, 0.0, 0.0, 1.0, 105.0, 20.0])
+        # The default entries: 4.385 → 5.97 over 4 cm.
+        r1, r2 = 4.385 / 2, 5.97 / 2  # cm
+        inner = r1 * 40 / (r2 - r1)  # mm
+        outer = inner + 40
+        half = math.pi * r2 / (outer / 10)
+        whole = layout_pdf.sector(inner, outer, half)
+        self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.check_guides(pdf, report, sector_guides(inner, outer, half, 6, 3, True))
+
+    def test_guides_on_tiles(self):
+        result, pdf, _ = self.export(*BODY, "--layout", "tiles", "--stripes", "8", "--bands", "2",
+                                     "--notches")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertEqual([p["label"] for p in report["pages"]], ["A1", "B1"])
+        whole = layout_pdf.sector(*BODY_SECTOR)
+        self.check_pages(pdf, report, lambda entry: whole, whole)
+        # Cut at each page's margins, as its cut line is.
+        self.check_guides(pdf, report, sector_guides(*BODY_SECTOR, 8, 2, True), margin_mm=10)
+
+    def test_guides_on_pieces_stay_off_the_tabs(self):
+        result, pdf, _ = self.export(*BODY, "--layout", "pieces", "--stripes", "8")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        pages = self.check_guides(pdf, report, sector_guides(*BODY_SECTOR, 8, 1, False))
+        for page, entry in zip(pages, report["pages"]):
+            low, high = (math.radians(entry["piece"][k]) for k in ("from_deg", "to_deg"))
+            for stroke in filter(is_guide, page.strokes):
+                for p in stroke.points():
+                    angle = layout_pdf._angle(layout_pdf.to_template(entry["transform"], p))
+                    self.assertTrue(low - 1e-6 <= angle <= high + 1e-6, angle)
+
+    def test_cylinder_on_the_page_and_over_tiles(self):
+        width, height = HANDLE_SIZE
+        result, pdf, _ = self.export(*HANDLE, "--stripes", "4", "--bands", "2", "--shift", "3")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        # Centred where a sector's apex would be, its top edge Shift below the page's top.
+        self.assertEqual(report["pages"][0]["transform"][:4], [1.0, 0.0, 0.0, 1.0])
+        self.assertAlmostEqual(report["pages"][0]["transform"][4], 105 - width / 2, places=9)
+        self.assertEqual(report["pages"][0]["transform"][5], 30.0)
+        whole = rectangle(width, height)
+        self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.check_guides(pdf, report, rectangle_guides(width, height, 4, 2))
+        # A cylinder of a body's size goes over tiles.
+        result, pdf, _ = self.export("--decimal-separator", ".", "--cylinder-ok", "--diameter1",
+                                     "9", "--diameter2", "9", "--distance", "20", "--layout",
+                                     "tiles", "--stripes", "3")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertGreater(len(report["pages"]), 1)
+        whole = rectangle(math.pi * 90, 200)
+        self.check_pages(pdf, report, lambda entry: whole, whole)
+        self.check_guides(pdf, report, rectangle_guides(math.pi * 90, 200, 3, 1), margin_mm=10)
+
+    def test_cylinder_is_not_cut_into_pieces(self):
+        result, pdf, folder = self.export(*HANDLE, "--layout", "pieces")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("--layout tiles", json.loads(result.stdout)["error"])
+        self.assertEqual(list(folder.iterdir()), [])
+
     def test_page_layout_refuses_what_it_cannot_hold(self):
         result, pdf, folder = self.export(*BODY)
         self.assertEqual(result.returncode, 1)
@@ -231,7 +399,8 @@ class ExportedPages(PageChecks, unittest.TestCase):
 
     def test_misuse(self):
         for args in (["--layout", "poster"], ["--margin", "-1"], ["--overlap", "ten"],
-                     ["--paper", "a5"]):
+                     ["--paper", "a5"], ["--ruler", "--no-ruler"], ["--no-ruler", "--ruler"],
+                     ["--stripes", "0"], ["--bands", "many"]):
             with self.subTest(args=args):
                 result, _, folder = self.export(*args)
                 self.assertEqual(result.returncode, 2, result.stderr)
@@ -240,9 +409,14 @@ class ExportedPages(PageChecks, unittest.TestCase):
                      check=False)
         self.assertEqual(result.returncode, 2)
         self.assertIn("--layout applies to --format pdf only", result.stderr)
+        for option in ("--ruler", "--no-ruler"):
+            result = run(["export", "--format", "svg", "--output", "/tmp/x.svg", option],
+                         check=False)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(f"{option} applies to --format pdf only", result.stderr)
 
 
-class PrintedPages(PageChecks, unittest.TestCase):
+class PrintedPages(PageChecks, GuideChecks, unittest.TestCase):
     def test_body_tiles_and_pieces_through_the_queue(self):
         name, _ = queue()
         whole = layout_pdf.sector(*BODY_SECTOR)
@@ -273,6 +447,29 @@ class PrintedPages(PageChecks, unittest.TestCase):
         whole = layout_pdf.sector(*BODY_SECTOR)
         pages = self.check_pages(pdfs[0], report, lambda entry: whole, whole, queued=True)
         self.assertAlmostEqual(max(pages[0].width_mm, pages[0].height_mm), 420, delta=0.4)
+
+    def test_guides_through_the_queue(self):
+        name, _ = queue()
+        result, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name, "--json", "--layout",
+                                     "tiles", "--paper", "a4", "--no-ruler", "--stripes", "8",
+                                     "--bands", "2", "--notches", *BODY], self)
+        report = json.loads(result.stdout)
+        self.assertEqual(len(pdfs), 1)
+        pages = self.check_guides(pdfs[0], report, sector_guides(*BODY_SECTOR, 8, 2, True))
+        for page in pages:
+            self.assertEqual(ruler_strokes(page), [])
+
+    def test_cylinder_through_the_queue(self):
+        name, _ = queue()
+        width, height = HANDLE_SIZE
+        result, pdfs = printed_pdfs([CLUBDECO, "print", "--printer", name, "--json",
+                                     "--paper", "a4", "--stripes", "4", *HANDLE], self)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["layout"], "page")
+        self.assertEqual(len(pdfs), 1)
+        whole = rectangle(width, height)
+        self.check_pages(pdfs[0], report, lambda entry: whole, whole, queued=True)
+        self.check_guides(pdfs[0], report, rectangle_guides(width, height, 4, 1))
 
     def test_page_layout_refused_and_nothing_sent(self):
         name, _ = queue()

@@ -1,6 +1,7 @@
 // The window's Print when the outline does not fit the page: the question box, and what each
 // answer prints (to a PDF printer, read back with poppler).
 #include "core/decoration.h"
+#include "layout/page_fit.h"
 #include "ui/application.h"
 #include "ui/fit_question.h"
 #include "ui/main_window.h"
@@ -167,4 +168,46 @@ void TestFitQuestion::printAsksOnlyWhenTheOutlineDoesNotFit() {
         QVERIFY2(questions.front().endsWith(" | 2 | 2"), qPrintable(questions.front()));
     }
     QCOMPARE(pdfPages(pdf), pages);
+}
+
+// A calibrated printer draws the page larger or smaller: the question comes when the outline
+// as drawn does not fit, even though it fits uncorrected.
+void TestFitQuestion::printChecksTheFitAtThePrintersCorrection_data() {
+    QTest::addColumn<double>("correction");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("none") << 1.0 << false;
+    QTest::newRow("smaller") << 0.97 << false;
+    QTest::newRow("4 % larger") << 1.04 << true;
+}
+
+void TestFitQuestion::printChecksTheFitAtThePrintersCorrection() {
+    QFETCH(double, correction);
+    QFETCH(bool, asked);
+    Decoration = {};
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("printed.pdf");
+    TFMain window;
+    window.printer().qprinter().setOutputFormat(QPrinter::PdfFormat);
+    window.printer().qprinter().setOutputFileName(pdf);
+    window.printer().SetCorrection(TScaleCorrection{correction, correction});
+    int shown = 0;
+    QStringList questions;
+    window.setPrintDialog(std::make_unique<TConfirmingDialog>(shown));
+    window.setFitQuestion(std::make_unique<TScriptedQuestion>(TFitChoice::Cancel, questions));
+    // 4 → 5 over 4 cm reaches 200 mm below its apex: 8 cm down, 280 mm of the page's 289.9;
+    // 4 % larger, 291.2 mm.
+    window.findChild<QLineEdit*>("EShift")->setText("8");
+    enter(window, "4", "5", "4");
+    QTest::mouseClick(window.findChild<QPushButton*>("BPrint"), Qt::LeftButton);
+    QCOMPARE(shown, 1);
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        // The outline's lowest point, 280 mm down, drawn 4 % lower on the printable height.
+        const double height = static_cast<double>(window.printer().PrintableHeightMm());
+        const QString overrun = QString::fromStdString(OverrunDecimal(280 * correction - height));
+        QVERIFY2(questions.front().startsWith("The outline does not fit the page: it runs " +
+                                              overrun + " mm past the bottom edge."),
+                 qPrintable(questions.front()));
+    }
+    QCOMPARE(pdfPages(pdf), asked ? 0 : 1);
 }

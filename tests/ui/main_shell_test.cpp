@@ -469,6 +469,8 @@ void TestMainShell::templateOptionsAreRemembered() {
     QCOMPARE(defaults.marginMm, 10.0);
     QCOMPARE(defaults.overlapMm, 10.0);
     QCOMPARE(defaults.tabMm, 10.0);
+    QCOMPARE(defaults.rulers, true);
+    QCOMPARE(defaults.job("t").rulers, true);
 
     inspectNextDialog([](QDialog* dialog) {
         QCOMPARE(dialog->objectName(), QString("TemplateOptions"));
@@ -479,11 +481,19 @@ void TestMainShell::templateOptionsAreRemembered() {
         dialog->findChild<QDoubleSpinBox*>("margin")->setValue(12.5);
         dialog->findChild<QDoubleSpinBox*>("overlap")->setValue(15);
         dialog->findChild<QDoubleSpinBox*>("tab")->setValue(8);
+        auto* rulers = dialog->findChild<QCheckBox*>("rulers");
+        QCOMPARE(rulers->text(), QString("&Rulers"));
+        QCOMPARE(rulers->isChecked(), true);
+        rulers->setChecked(false);
         dialog->accept();
     });
     action(shell_.get(), "TemplateOptions")->trigger();
-    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8};
+    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false};
     QCOMPARE(TTemplateOptions::Load(), saved);
+    // The job that Print template and Export PDF take from them.
+    const TTemplateJob job = TTemplateOptions::Load().job("clubdeco 5 / 9 / 20");
+    QCOMPARE(job.rulers, false);
+    QCOMPARE(static_cast<int>(job.kind), static_cast<int>(TLayoutKind::Tiles));
 
     // Cancel keeps them; a new window (a new run) shows them again, and the design's entries.
     inspectNextDialog([](QDialog* dialog) {
@@ -496,14 +506,17 @@ void TestMainShell::templateOptionsAreRemembered() {
     QCOMPARE(edit(shell_.get(), "ER1")->text(), QString("4,385"));
     TTemplateOptionsDialog dialog(TTemplateOptions::Load());
     QCOMPARE(dialog.options(), saved);
+    QCOMPARE(dialog.findChild<QCheckBox*>("rulers")->isChecked(), false);
 
     // Values from a hand-edited file that make no sense fall back to the defaults.
     auto settings = UserSettings();
     settings->setValue("template/layout", "poster");
     settings->setValue("template/margin", "-3");
     settings->setValue("template/overlap", "lots");
+    settings->setValue("template/rulers", "maybe");
     settings->sync();
     const TTemplateOptions read = TTemplateOptions::Load();
+    QCOMPARE(read.rulers, true);
     QCOMPARE(read.layout, QString("page"));
     QCOMPARE(read.marginMm, 10.0);
     QCOMPARE(read.overlapMm, 10.0);

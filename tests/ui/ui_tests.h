@@ -169,6 +169,8 @@ class TestFitQuestion : public QObject {
     void boxOffersTheChoices();
     void printAsksOnlyWhenTheOutlineDoesNotFit_data();
     void printAsksOnlyWhenTheOutlineDoesNotFit();
+    void printChecksTheFitAtThePrintersCorrection_data();
+    void printChecksTheFitAtThePrintersCorrection();
 };
 
 /// FMain when its entries no longer match the pattern, its hints and its tooltips.
