@@ -265,7 +265,7 @@ int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) 
 // --layout, --overlap, --tab and --margin as a single section's pages take them.
 club::TOversizeRules oversizeRules(const TParsedArgs& args) {
     const TTemplateJob options = TemplateJobFromArgs(args);
-    return {options.kind, options.overlapMm, options.tabMm};
+    return {options.kind, options.overlapMm, options.tabMm, options.rulers};
 }
 
 // The margin round every sheet: --margin, never less than `least`.

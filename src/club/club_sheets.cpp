@@ -330,7 +330,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (tiled[i]) {
             try {
-                sheets.tiles.push_back({i, tile(items[i])});
+                sheets.tiles.push_back({i, tile(items[i]), {oversize.rulers}});
             } catch (const TFailure& f) {
                 throw sectionFailure(items[i].sectionName, f.what());
             }
@@ -491,7 +491,8 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
             names += (i == 0 ? "" : " \xC2\xB7 ") + t.label[i];
         }
         TTileLines lines(surface, t, tiles.plan);
-        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names});
+        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names},
+                  tiles.marks);
     }
 }
 

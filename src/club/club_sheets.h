@@ -73,12 +73,14 @@ struct TOversizeRules {
     TLayoutKind kind = TLayoutKind::Page;
     double overlapMm = 10; ///< tiles: neighbouring pages overlap by this much
     double tabMm = 10;     ///< pieces: the glue tab beyond each cut edge
+    bool rulers = true;    ///< tiles: the 100 mm rulers on every page
 };
 
 /// A template over pages of its own.
 struct TClubTiles {
     std::size_t item = 0; ///< index into TClubSheets::templates
     TTilesPlan plan;
+    TPageMarks marks;
 };
 
 /// Where the templates go: pages of the paper (as it lies) with a margin all round, or one

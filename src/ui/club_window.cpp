@@ -41,7 +41,7 @@ club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, doub
     request.widthMm = widthMm;
     request.heightMm = heightMm;
     request.marginMm = std::max({job.marginMm, leastMarginMm, club::ClubMarginMm});
-    request.oversize = {job.kind, job.overlapMm, job.tabMm};
+    request.oversize = {job.kind, job.overlapMm, job.tabMm, job.rulers};
     return request;
 }
 

@@ -361,5 +361,23 @@ TEST(ClubTiles, DrawnAfterTheSheetsWithGuidesInsideTheWindow) {
     }
 }
 
+// Tile pages carry the 100 mm rulers unless the layout leaves them out, as one section's do.
+TEST(ClubTiles, RulersFollowTheLayout) {
+    const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
+    for (const bool rulers : {true, false}) {
+        SCOPED_TRACE(rulers ? "rulers" : "no rulers");
+        TClubSheetsRequest request{
+            210, 297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, rulers}};
+        const TClubSheets sheets = PlanClubJob(job, request);
+        ASSERT_FALSE(sheets.tiles.empty());
+        TRecording surface;
+        DrawClubSheets(surface, job.templates, sheets);
+        for (std::size_t page = sheets.packing.sheets.size(); page < surface.pages.size(); ++page) {
+            const auto& texts = surface.pages[page].texts;
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), "100") != texts.end(), rulers);
+        }
+    }
+}
+
 } // namespace
 } // namespace clubdeco::club

@@ -356,6 +356,9 @@ void TestClubWindow::clubSheetsRequestFollowsTheOptions() {
     request = ClubSheetsRequest(options, 210, 297, 0);
     QCOMPARE(request.oversize.kind, TLayoutKind::Tiles);
     QCOMPARE(request.oversize.overlapMm, 12.0);
+    QVERIFY(request.oversize.rulers);
+    options.rulers = false;
+    QVERIFY(!ClubSheetsRequest(options, 210, 297, 0).oversize.rulers);
     QCOMPARE(ClubFilePaper(options).name, std::string("a4"));
     options.paper = "legal";
     QCOMPARE(ClubFilePaper(options).name, std::string("legal"));
