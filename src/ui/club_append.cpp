@@ -3,8 +3,9 @@
 // and the result read back before anyone writes it.
 #include "ui/club_append.h"
 
+#include "core/json_text.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace clubdeco::ui {
 
@@ -205,7 +206,7 @@ struct TMember {
 };
 
 std::vector<TMember> membersOf(const TNewSection& section, std::string_view separator) {
-    return {{"name", JsonStringLiteral(section.name)},
+    return {{"name", JsonString(section.name)},
             {"diameter1", JsonNumberOfEntry(section.diameter1, separator)},
             {"diameter2", JsonNumberOfEntry(section.diameter2, separator)},
             {"distance", JsonNumberOfEntry(section.distance, separator)},
@@ -298,38 +299,6 @@ std::string JsonNumberOfEntry(std::string_view entry, std::string_view separator
     return sign + whole + (fraction.empty() ? "" : "." + fraction) + exponent;
 }
 
-std::string JsonStringLiteral(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 std::string AppendSection(std::string_view text, std::string_view fileName,
                           const TNewSection& section, std::string_view separator) {
     const club::TClub before = club::ParseClub(text, fileName);
@@ -382,7 +351,7 @@ std::string AppendSection(std::string_view text, std::string_view fileName,
 
 std::string NewClubText(std::string_view clubName, const TNewSection& section,
                         std::string_view separator) {
-    return "{\n    \"name\": " + JsonStringLiteral(clubName) + ",\n    \"sections\": [\n        " +
+    return "{\n    \"name\": " + JsonString(clubName) + ",\n    \"sections\": [\n        " +
            onLines(membersOf(section, separator), "        ", "            ", "\n") +
            "\n    ]\n}\n";
 }

@@ -38,7 +38,4 @@ std::string AppendSection(std::string_view text, std::string_view fileName,
 std::string NewClubText(std::string_view clubName, const TNewSection& section,
                         std::string_view separator);
 
-/// A JSON string literal of `text` (quotes included).
-std::string JsonStringLiteral(std::string_view text);
-
 } // namespace clubdeco::ui
