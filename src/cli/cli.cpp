@@ -67,7 +67,7 @@ const std::vector<TCommand>& Commands() {
         }
         printOptions.push_back(
             {"club", "FILE",
-             "every template of a club file, packed on the printer's paper; --layout for one "
+             "every template of a club file, packed on the paper; --layout for one "
              "too large"});
         for (const TOptionSpec& option : SectionOptions()) {
             printOptions.push_back(option);

@@ -333,6 +333,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
 int RunClubPrint(const TParsedArgs& args, const TContext& context) {
     const club::TOversizeRules oversize = oversizeRules(args);
     const double margin = clubMargin(args, club::ClubMarginMm);
+    const std::optional<TPaperSize> paper = TemplateJobFromArgs(args).paper;
     if (!context.qt.printPages) {
         HandOverToQtProgram(context.argv);
     }
@@ -342,12 +343,14 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, double width, double height, double least) {
                 planned = club::PlanClubJob(job, {width, height, std::max(margin, least), false,
-                                                  oversize, "the printer's"});
+                                                  oversize, paper ? paper->name : "the printer's"});
                 club::DrawClubSheets(surface, job.templates, *planned);
             },
-            args.value("printer").value_or(""), club::ClubJobTitle(job));
+            args.value("printer").value_or(""), paper, club::ClubJobTitle(job));
         if (args.has("json")) {
-            std::cout << layoutJson(*planned, oversize.kind, "printer", false).text() << "\n";
+            std::cout << layoutJson(*planned, oversize.kind, paper ? paper->name : "printer", false)
+                             .text()
+                      << "\n";
         }
         // Queued but not printed yet (a paused queue): done, and the user is told.
         if (!notice.empty()) {

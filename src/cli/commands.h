@@ -30,9 +30,11 @@ struct TQtCommands {
     /// Writes the pages drawn into a PDF of that paper size, with a title.
     void (*writePagesPdf)(const TPageDrawing& draw, const std::string& path, double widthMm,
                           double heightMm, const std::string& title) = nullptr;
-    /// Prints the pages drawn on the named printer's paper, as one job with a title. Returns
-    /// what the user should know of a job that did not fail (it waits), or an empty text.
+    /// Prints the pages drawn on the named printer, on `paper` (none: the printer's own), as
+    /// one job with a title. Returns what the user should know of a job that did not fail (it
+    /// waits), or an empty text.
     std::string (*printPages)(const TPageDrawing& draw, const std::string& printerName,
+                              const std::optional<TPaperSize>& paper,
                               const std::string& title) = nullptr;
     /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
     /// what to tell the user.

@@ -103,10 +103,13 @@ void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double wid
 }
 
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
-                       const std::string& title) {
+                       const std::optional<TPaperSize>& paper, const std::string& title) {
     const TGuiApplication gui;
     QPrinter qprinter(QPrinter::HighResolution);
     TQtPrinter(qprinter).SelectPrinter(QString::fromStdString(printerName));
+    if (paper) {
+        qprinter.setPageSize(QtPageSize(*paper));
+    }
     return PrintPagesOn(qprinter, draw, title);
 }
 

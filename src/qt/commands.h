@@ -29,11 +29,12 @@ TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTempl
 void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
                    double heightMm, const std::string& title);
 
-/// Prints the pages `draw` draws on the named printer (the default when empty), on its paper,
-/// as one job named `title`; the margin is the printer's own, and at least 10 mm.
-/// Returns the printer's notice of the job (TQtPrinter::TakeNotice): empty unless it waits.
+/// Prints the pages `draw` draws on the named printer (the default when empty), on `paper`
+/// (none: the printer's own), as one job named `title`; the margin is the printer's own, and
+/// at least 10 mm. Returns the printer's notice of the job (TQtPrinter::TakeNotice): empty
+/// unless it waits.
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,
-                       const std::string& title);
+                       const std::optional<TPaperSize>& paper, const std::string& title);
 
 /// The paper of a printer object as PrintPagesOn draws on it, once it is set to the full
 /// page: its size as it lies, and the least margin (the printer's own, at least 10 mm), in

@@ -7,6 +7,7 @@ Needs CLUBDECO_EXECUTABLE, and for the queue CLUBDECO_TEST_PRINTER and
 CLUBDECO_TEST_PRINTER_OUT (set by ./test's CUPS service).
 """
 import json
+import re
 import math
 import os
 import subprocess
@@ -144,6 +145,22 @@ class PrintedClub(ClubPages, unittest.TestCase):
                                      name, "--json"], self)
         layout = json.loads(result.stdout)
         self.assertEqual(len(pdfs), 1)  # one job for the whole club
+        self.check_pages(pdfs, layout)
+
+    def test_printed_on_the_paper_asked_for(self):
+        name = os.environ.get("CLUBDECO_TEST_PRINTER")
+        if not name:
+            raise AssertionError("no CUPS-PDF test queue; run through ./test")
+        result, pdfs = printed_pdfs([CLUBDECO, "print", "--club", str(EXAMPLE), "--printer",
+                                     name, "--paper", "a3", "--json"], self)
+        layout = json.loads(result.stdout)
+        self.assertEqual(layout["paper"]["name"], "a3")
+        self.assertAlmostEqual(layout["paper"]["width_mm"], 297, delta=0.5)
+        self.assertAlmostEqual(layout["paper"]["height_mm"], 420, delta=0.5)
+        info = subprocess.run(["pdfinfo", str(pdfs[0])], capture_output=True, text=True).stdout
+        width, height = map(float, re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info).groups())
+        self.assertAlmostEqual(width * 25.4 / 72, 297, delta=1)
+        self.assertAlmostEqual(height * 25.4 / 72, 420, delta=1)
         self.check_pages(pdfs, layout)
 
     def test_a_club_that_cannot_be_laid_out_sends_no_job(self):
