@@ -192,18 +192,18 @@ inline void RequireRadii(const std::vector<TSegment>& segments, std::vector<doub
     // An arc too small for six decimals is left out of every output.
     std::erase_if(expected, [](double r) { return r < 0.5e-6; });
     // A whole circle may be written as two arcs (SVG cannot draw one in a single arc), and two
-    // arcs may share a radius: compare the radii, not the count.
-    const auto distinct = [tolerance](std::vector<double>& values) {
-        std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end(),
-                                 [tolerance](double a, double b) { return b - a <= tolerance; }),
-                     values.end());
+    // arcs may share a radius, or lie closer than the file tells apart: every arc has one of
+    // the radii, and every radius has an arc, each within the tolerance. Counting distinct
+    // radii instead would hinge on which side of the tolerance two nearly equal ones fall.
+    const auto near = [tolerance](const std::vector<double>& values, double r) {
+        return std::any_of(values.begin(), values.end(),
+                           [&](double v) { return std::fabs(v - r) <= tolerance; });
     };
-    distinct(radii);
-    distinct(expected);
-    Require(radii.size() == expected.size(), "the file has arcs of other radii", file);
-    for (std::size_t i = 0; i < radii.size(); ++i) {
-        Require(std::fabs(radii[i] - expected[i]) <= tolerance, "an arc has another radius", file);
+    for (const double r : radii) {
+        Require(near(expected, r), "an arc has another radius", file);
+    }
+    for (const double r : expected) {
+        Require(near(radii, r), "the file has arcs of other radii", file);
     }
 }
 
