@@ -7,6 +7,7 @@
 #include "core/printing.h"
 #include "qt/gui_application.h"
 #include "qt/painter_surface.h"
+#include "qt/pdf_export.h"
 #include "qt/printer_corrections.h"
 #include "qt/qt_printer.h"
 
@@ -73,12 +74,7 @@ void WriteCalibrationPdf(const std::string& path, TPaper paper) {
         drawPage(painter, pdf, PdfDpi / 25.4);
         painter.end();
     }
-    const QByteArray& bytes = buffer.data();
-    if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
-        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
-    }
-    WriteFileReplacing(path,
-                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
 }
 
 QString CalibratedPrinterName(const std::string& name) {

@@ -94,12 +94,7 @@ void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double wid
         draw(surface, widthMm, heightMm, 10);
         painter.end();
     }
-    const QByteArray& bytes = buffer.data();
-    if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
-        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
-    }
-    WriteFileReplacing(path,
-                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
 }
 
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,

@@ -1,10 +1,10 @@
 #include "qt/pdf_export.h"
 
 #include "core/failure.h"
-#include "core/pdf_check.h"
 #include "core/mapping.h"
 #include "core/outline.h"
 #include "core/outline_export.h"
+#include "core/pdf_check.h"
 #include "platform/file_output.h"
 #include "qt/painter_surface.h"
 
@@ -60,13 +60,15 @@ void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& p
         surface.EndPage();
         painter.end();
     }
-    const QByteArray& bytes = buffer.data();
-    const std::string document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    // A writer that fails part-way (no memory, a device error) must not replace a good file.
+    WriteOutput(path, CompletePdf(buffer.data(), path));
+}
+
+std::string CompletePdf(const QByteArray& bytes, const std::string& path) {
+    std::string document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!IsCompletePdf(document)) {
         throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
     }
-    WriteOutput(path, document);
+    return document;
 }
 
 } // namespace clubdeco

@@ -27,11 +27,6 @@ QPageLayout::Orientation QtOrientation(TOrientation orientation) {
     return orientation == TOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
-// A complete PDF starts with its header and ends with the end-of-file marker.
-bool IsCompletePdf(const QByteArray& bytes) {
-    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
-}
-
 /// The printer's paper, named as the layout's table names it when it is one of those.
 TPaperSize PrinterPaper(const QPrinter& printer) {
     const QSizeF size = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
@@ -151,12 +146,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
         DrawPages(painter, pdf, PdfDpi / 25.4, layout, shape, job.title);
         painter.end();
     }
-    const QByteArray& bytes = buffer.data();
-    if (!IsCompletePdf(bytes)) {
-        throw TFailure("Cannot write '" + path + "': the PDF writer gave an incomplete file");
-    }
-    WriteFileReplacing(path,
-                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
     return layout;
 }
 
