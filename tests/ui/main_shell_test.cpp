@@ -405,8 +405,12 @@ void TestMainShell::exportsMatchTheCommandLine() {
                         .contains(QRegularExpression("^Pages:\\s+1$",
                                                      QRegularExpression::MultilineOption)));
         }
-        QCOMPARE(run("pdftotext", {"-bbox", chosen, "-"}),
-                 run("pdftotext", {"-bbox", folder.filePath("cli.pdf"), "-"}));
+        // The words and where they stand; the two files may be written a second apart.
+        const auto words = [](const QString& pdf) {
+            return run("pdftotext", {"-bbox", pdf, "-"})
+                .remove(QRegularExpression("<meta name=\"CreationDate\"[^\n]*\n"));
+        };
+        QCOMPARE(words(chosen), words(folder.filePath("cli.pdf")));
         const QString shotA = folder.filePath("a"), shotB = folder.filePath("b");
         run("pdftoppm", {"-r", "100", "-gray", chosen, shotA});
         run("pdftoppm", {"-r", "100", "-gray", folder.filePath("cli.pdf"), shotB});
