@@ -305,9 +305,10 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         if (format == "pdf") {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
-                [&](TPageSurface& surface, double width, double height, double least) {
-                    planned = club::PlanClubJob(
-                        job, {width, height, std::max(margin, least), false, oversize, paper.name});
+                [&](TPageSurface& surface, const TPageFrame& frame) {
+                    planned = club::PlanClubJob(job, {frame.widthMm, frame.heightMm,
+                                                      std::max(margin, frame.marginMm), false,
+                                                      oversize, paper.name});
                     club::DrawClubSheets(surface, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
@@ -341,9 +342,10 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         const TClubJob job = loadClub(args);
         std::optional<club::TClubSheets> planned;
         const std::string notice = context.qt.printPages(
-            [&](TPageSurface& surface, double width, double height, double least) {
-                planned = club::PlanClubJob(job, {width, height, std::max(margin, least), false,
-                                                  oversize, paper ? paper->name : "the printer's"});
+            [&](TPageSurface& surface, const TPageFrame& frame) {
+                planned = club::PlanClubJob(
+                    job, {frame.widthMm, frame.heightMm, std::max(margin, frame.marginMm), false,
+                          oversize, paper ? paper->name : "the printer's", frame.correction});
                 club::DrawClubSheets(surface, job.templates, *planned);
             },
             args.value("printer").value_or(""), paper, club::ClubJobTitle(job));

@@ -27,11 +27,14 @@ std::string ClubJobTitle(const TClubJob& job) {
 
 TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) {
     // Planning knows templates, not files: the file's name goes in front of its message.
+    const std::string note = request.correction.isIdentity()
+                                 ? std::string()
+                                 : "drawn at " + DescribeCorrection(request.correction);
     try {
         return request.roll
                    ? PlanRoll(job.templates, request.widthMm, request.marginMm, request.oversize)
                    : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
-                                request.oversize, request.paperName);
+                                request.oversize, request.paperName, note);
     } catch (const TFailure& failure) {
         TFailure named(job.club.fileName + ": " + failure.what());
         if (failure.hint()) {

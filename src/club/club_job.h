@@ -5,6 +5,7 @@
 #include "club/club_file.h"
 #include "club/club_sheets.h"
 #include "club/section.h"
+#include "core/calibration.h"
 #include "core/page_surface.h"
 
 #include <cstddef>
@@ -41,6 +42,9 @@ struct TClubSheetsRequest {
     /// A template too large for every sheet: refused (the default), tiled or cut in pieces.
     TOversizeRules oversize;
     std::string paperName = "the"; ///< names the paper in the tiles' messages
+    /// The printer's correction the pages will be drawn at: every page states one that is not
+    /// 1 × 1 (a strip of each sheet is kept for it).
+    TScaleCorrection correction;
 };
 
 /// Packs the job's templates; a failure names the club's file in front of its message.

@@ -350,13 +350,15 @@ std::size_t TClubSheets::pageCount() const {
 
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
                        double pageHeightMm, double marginMm, const TOversizeRules& oversize,
-                       const std::string& paperName) {
+                       const std::string& paperName, const std::string& note) {
     TClubSheets sheets;
     sheets.pageWidthMm = pageWidthMm;
     sheets.pageHeightMm = pageHeightMm;
     sheets.marginMm = marginMm;
     sheets.templates = templates;
-    const double width = pageWidthMm - 2 * marginMm, height = pageHeightMm - 2 * marginMm;
+    sheets.note = note;
+    const double width = pageWidthMm - 2 * marginMm;
+    const double height = pageHeightMm - 2 * marginMm - (note.empty() ? 0 : NoteStripMm);
     // Tile pages lie as the sheets do: every page of a club has one size. Turning the
     // template every degree makes up for the orientation.
     TTilesRequest request;
@@ -481,6 +483,16 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         for (const TPlacement& placement : page) {
             drawTemplate(surface, planned.at(placement.item), sheets.PageTransform(placement));
         }
+        if (!sheets.note.empty()) {
+            // In the strip kept free below the templates, on the margin's line.
+            TTextMm text;
+            text.heightMm = NoteStripMm / 2;
+            text.at = {sheets.marginMm, sheets.pageHeightMm - sheets.marginMm - NoteStripMm / 4};
+            text.text = sheets.note;
+            text.color = LabelColor;
+            text.role = TRole::Label;
+            surface.Text(text);
+        }
         surface.EndPage();
     }
     for (const TClubTiles& tiles : sheets.tiles) {
@@ -489,6 +501,9 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         std::string names;
         for (std::size_t i = 0; i < std::min<std::size_t>(3, t.label.size()); ++i) {
             names += (i == 0 ? "" : " \xC2\xB7 ") + t.label[i];
+        }
+        if (!sheets.note.empty()) {
+            names += " \xC2\xB7 " + sheets.note;
         }
         TTileLines lines(surface, t, tiles.plan);
         DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names},

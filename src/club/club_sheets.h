@@ -98,6 +98,9 @@ struct TClubSheets {
     TPacking packing;
     /// Templates too large for any sheet, each over tile pages after the packed sheets.
     std::vector<TClubTiles> tiles;
+    /// A line every page states ("drawn at x 0.99404 × y 1.00604"): on a packed sheet in a
+    /// strip of its own below the templates, on a tile page after its label. Empty for none.
+    std::string note;
 
     /// Every page: the packed sheets, then the tile pages.
     std::size_t pageCount() const;
@@ -107,12 +110,16 @@ struct TClubSheets {
     TTransformMm PageTransform(const TPlacement& placement) const;
 };
 
+/// The strip a page's note takes at the bottom of every packed sheet, inside the margin.
+inline constexpr double NoteStripMm = 5;
+
 /// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`; a
 /// template that fits no sheet is refused, tiled or cut as `oversize` says. `paperName`
-/// names the paper in messages. Throws TFailure naming the section of a template refused.
+/// names the paper in messages; a `note` for every page keeps a strip of each sheet free.
+/// Throws TFailure naming the section of a template refused.
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
                        double pageHeightMm, double marginMm, const TOversizeRules& oversize = {},
-                       const std::string& paperName = "the");
+                       const std::string& paperName = "the", const std::string& note = {});
 /// Packs the templates along a roll `rollWidthMm` wide, inside `marginMm` on its sides. Tiles
 /// have no place on a roll: a template too wide is refused or cut into pieces.
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,

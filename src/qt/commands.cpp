@@ -91,7 +91,7 @@ void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double wid
         }
         TPainterSurface surface(painter, Dpi / 25.4, &pdf);
         // Nothing comes nearer the paper's edge than a printer could print.
-        draw(surface, widthMm, heightMm, 10);
+        draw(surface, {widthMm, heightMm, 10, {}});
         painter.end();
     }
     WriteFileReplacing(path, CompletePdf(buffer.data(), path));
@@ -129,7 +129,7 @@ std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std
     const TPrinterPaper paper = PrinterPaperOf(qprinter);
     const int lastJob = printer.BeginPaintedJob();
     TRecordedPages pages;
-    draw(pages, paper.widthMm, paper.heightMm, paper.marginMm);
+    draw(pages, {paper.widthMm, paper.heightMm, paper.marginMm, paper.correction});
     QPainter painter;
     if (!painter.begin(&qprinter)) {
         throw TFailure("The printer '" + qprinter.printerName().toStdString() +

@@ -61,9 +61,9 @@ void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& 
     const TPaperSize paper = ClubFilePaper(options);
     if (format == TExportFormat::Pdf) {
         WritePagesPdf(
-            [&](TPageSurface& surface, double width, double height, double margin) {
+            [&](TPageSurface& surface, const TPageFrame& frame) {
                 club::TClubSheetsRequest request =
-                    ClubSheetsRequest(options, width, height, margin);
+                    ClubSheetsRequest(options, frame.widthMm, frame.heightMm, frame.marginMm);
                 request.paperName = paper.name;
                 const club::TClubSheets sheets = club::PlanClubJob(job, request);
                 club::DrawClubSheets(surface, job.templates, sheets);
@@ -100,13 +100,14 @@ std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTempl
     club::TClubSheetsRequest request =
         ClubSheetsRequest(options, paper.widthMm, paper.heightMm, paper.marginMm);
     request.paperName = "the printer's";
+    request.correction = paper.correction;
     const club::TClubSheets sheets = club::PlanClubJob(job, request);
     if (pages != nullptr) {
         *pages = static_cast<int>(sheets.pageCount());
     }
     return PrintPagesOn(
         printer,
-        [&](TPageSurface& surface, double, double, double) {
+        [&](TPageSurface& surface, const TPageFrame&) {
             club::DrawClubSheets(surface, job.templates, sheets);
         },
         club::ClubJobTitle(job));

@@ -379,5 +379,37 @@ TEST(ClubTiles, RulersFollowTheLayout) {
     }
 }
 
+// A print on a calibrated printer states the factors on every page: on a packed sheet in a
+// strip kept free below the templates, on a tile page after its label.
+TEST(ClubSheets, PagesStateThePrintersCorrection) {
+    const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
+    const std::string note = "drawn at x 0.99404 \xC3\x97 y 1.00604";
+    TClubSheetsRequest request{210, 297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10}};
+    const TClubSheets plain = PlanClubJob(job, request);
+    EXPECT_TRUE(plain.note.empty());
+    request.correction = {0.99404, 1.00604};
+    const TClubSheets sheets = PlanClubJob(job, request);
+    EXPECT_EQ(sheets.note, note);
+    ASSERT_EQ(sheets.pageCount(), plain.pageCount());
+    TRecording surface;
+    DrawClubSheets(surface, job.templates, sheets);
+    const double strip = 297 - ClubMarginMm - NoteStripMm;
+    for (std::size_t page = 0; page < surface.pages.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        const auto& texts = surface.pages[page].texts;
+        if (page < sheets.packing.sheets.size()) {
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), note), 1);
+            for (const auto& [path, pen] : surface.pages[page].strokes) {
+                EXPECT_LE(Bounds(path).bottom, strip + 1e-9);
+            }
+        } else {
+            const bool stated = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+                return t.starts_with("Body club") && t.ends_with(" \xC2\xB7 " + note);
+            });
+            EXPECT_TRUE(stated);
+        }
+    }
+}
+
 } // namespace
 } // namespace clubdeco::club

@@ -24,6 +24,26 @@ CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
 TRUE_SIZE_MM = 0.05
 
 
+def printed_lines(pdf):
+    """The text lines of each page of a PDF the queue printed."""
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                          text=True, timeout=60, check=True).stdout
+    return [[line.strip() for line in page.splitlines() if line.strip()]
+            for page in text.split("\f")[:-1]]
+
+
+def same_letters(printed, text):
+    """Whether `printed` is `text` with its letters swapped one for one. The queue's PDF keeps
+    the glyphs but not which letters they are, so its text is read as a cipher of the text."""
+    if len(printed) != len(text):
+        return False
+    forward, backward = {}, {}
+    for p, t in zip(printed, text):
+        if forward.setdefault(t, p) != p or backward.setdefault(p, t) != t:
+            return False
+    return True
+
+
 def env_or_fail(*names):
     missing = [n for n in names if not os.environ.get(n)]
     if missing:
@@ -269,10 +289,20 @@ class Calibration(unittest.TestCase):
         self.assertGreater(max(abs(a - b) for a, b in zip(drifted, reference)), 0.5)
         # Calibrated, the sheets come out as the plain printer prints them.
         self.clubdeco("calibrate", "--printer", queue, "--measured", "150.9,149.1")
-        corrected = edges(self.drifting(*club, "--printer", queue))
+        corrected_pdf = self.drifting(*club, "--printer", queue)
+        corrected = edges(corrected_pdf)
         self.assertEqual(len(corrected), len(reference))
         for a, b in zip(corrected, reference):
             self.assertAlmostEqual(a, b, delta=TRUE_SIZE_MM)
+        # Every sheet says the print was drawn at the printer's correction; the plain print
+        # says nothing of the kind.
+        note = "drawn at x 0.99404 × y 1.00604"
+        corrected_pages = printed_lines(corrected_pdf)
+        self.assertTrue(corrected_pages)
+        for lines in corrected_pages:
+            self.assertTrue(any(same_letters(line, note) for line in lines), lines)
+        for lines in printed_lines(self.plain(*club, "--printer", plain_queue)):
+            self.assertFalse(any(same_letters(line, note) for line in lines), lines)
 
     def test_pdf_export_applies_a_correction_only_when_asked(self):
         queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
