@@ -16,6 +16,7 @@
 #include "core/outline.h"
 #include "core/outline_export.h"
 #include "core/svg_writer.h"
+#include "layout/compose.h"
 #include "layout/paper.h"
 
 #include <algorithm>
@@ -262,15 +263,35 @@ int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) 
     return 0;
 }
 
-// --layout, --overlap, --tab and --margin as a single section's pages take them.
-club::TOversizeRules oversizeRules(const TParsedArgs& args) {
-    const TTemplateJob options = TemplateJobFromArgs(args);
+// --layout, --overlap, --tab and rulers as a single section's pages take them.
+club::TOversizeRules oversizeRules(const TTemplateJob& options) {
     return {options.kind, options.overlapMm, options.tabMm, options.rulers};
 }
 
-// The margin round every sheet: --margin, never less than `least`.
-double clubMargin(const TParsedArgs& args, double least) {
-    return std::max(least, TemplateJobFromArgs(args).marginMm);
+// The margin round every sheet: --margin, never less than a club's own.
+double clubMargin(const TTemplateJob& options) {
+    return std::max(club::ClubMarginMm, options.marginMm);
+}
+
+// One section from the entries and --stripes, --bands, --notches and --cylinder-ok, computed
+// as a club's section is, with the guides asked for.
+struct TSectionFromArgs {
+    TEntries entries;
+    club::TSectionResult result;
+    club::TTemplateShape shape;
+    club::TGuides guides;
+};
+
+TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
+    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
+    const int bands = countOption(args, "bands", 1, club::MaxBands);
+    SeparatorFromArgs(args);
+    TSectionFromArgs s;
+    s.entries = EntriesFromArgs(args);
+    s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
+    s.shape = club::ShapeOf(s.result);
+    s.guides = club::GuidePaths(s.shape, stripes, bands, args.has("notches"));
+    return s;
 }
 
 } // namespace
@@ -291,12 +312,13 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
     }
     const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
     const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
-    const club::TOversizeRules oversize = oversizeRules(args);
+    const TTemplateJob options = TemplateJobFromArgs(args);
+    const club::TOversizeRules oversize = oversizeRules(options);
     if (roll && oversize.kind == TLayoutKind::Tiles) {
         throw TUsageError("--layout tiles needs pages of paper: on a roll (--sheet-width) use "
                           "--layout pieces");
     }
-    const double margin = clubMargin(args, club::ClubMarginMm);
+    const double margin = clubMargin(options);
     if (format == "pdf" && !context.qt.writePagesPdf) {
         HandOverToQtProgram(context.argv);
     }
@@ -306,9 +328,13 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
                 [&](TPageSurface& surface, const TPageFrame& frame) {
-                    planned = club::PlanClubJob(job, {frame.widthMm, frame.heightMm,
-                                                      std::max(margin, frame.marginMm), false,
-                                                      oversize, paper.name});
+                    planned = club::PlanClubJob(job, {frame.widthMm,
+                                                      frame.heightMm,
+                                                      std::max(margin, frame.marginMm),
+                                                      false,
+                                                      oversize,
+                                                      paper.name,
+                                                      {}});
                     club::DrawClubSheets(surface, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
@@ -317,10 +343,13 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
             }
             return;
         }
-        const club::TClubSheets sheets =
-            roll ? club::PlanClubJob(job, {rollWidth, 0, margin, true, oversize})
-                 : club::PlanClubJob(
-                       job, {paper.widthMm, paper.heightMm, margin, false, oversize, paper.name});
+        const club::TClubSheets sheets = club::PlanClubJob(job, {roll ? rollWidth : paper.widthMm,
+                                                                 paper.heightMm,
+                                                                 margin,
+                                                                 roll,
+                                                                 oversize,
+                                                                 paper.name,
+                                                                 {}});
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
         club::DrawClubSideBySide(*file, job, sheets);
         file->EndPage();
@@ -332,9 +361,10 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
 }
 
 int RunClubPrint(const TParsedArgs& args, const TContext& context) {
-    const club::TOversizeRules oversize = oversizeRules(args);
-    const double margin = clubMargin(args, club::ClubMarginMm);
-    const std::optional<TPaperSize> paper = TemplateJobFromArgs(args).paper;
+    const TTemplateJob options = TemplateJobFromArgs(args);
+    const club::TOversizeRules oversize = oversizeRules(options);
+    const double margin = clubMargin(options);
+    const std::optional<TPaperSize>& paper = options.paper;
     if (!context.qt.printPages) {
         HandOverToQtProgram(context.argv);
     }
@@ -368,12 +398,8 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     }
     // Only SVG and DXF come here: a PDF is paged (SectionIntoJob).
     const std::string format = formatName(args, *output);
-    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
-    const int bands = countOption(args, "bands", 1, club::MaxBands);
-    SeparatorFromArgs(args);
-    const club::TSectionResult r =
-        club::ComputeEntries(EntriesFromArgs(args), DecimalSeparator(), args.has("cylinder-ok"));
-    const club::TTemplateShape shape = club::ShapeOf(r);
+    const TSectionFromArgs section = sectionFromArgs(args);
+    const club::TSectionResult& r = section.result;
     // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
     const TTransformMm place = r.shape == TShape::Rectangle
                                    ? TTransformMm::Translation(0, r.record.Shift * 10)
@@ -381,14 +407,14 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
     file->BeginPage(0, 0);
     if (r.shape == TShape::Rectangle) {
-        file->Stroke(Transformed(club::OutlinePath(shape), place), ExportPen());
+        file->Stroke(Transformed(club::OutlinePath(section.shape), place), ExportPen());
     } else {
         StrokeOutline(*file, r.record, ExportPen());
     }
-    const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
+    const club::TGuides& guides = section.guides;
     for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
         if (!path->segments.empty()) {
-            file->Stroke(Transformed(*path, place), club::GuidePen());
+            file->Stroke(Transformed(*path, place), GuidePen());
         }
     }
     file->EndPage();
@@ -411,23 +437,17 @@ std::vector<TOptionSpec> SectionOptions() {
 }
 
 TEntries SectionIntoJob(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
-    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
-    const int bands = countOption(args, "bands", 1, club::MaxBands);
-    SeparatorFromArgs(args);
-    const TEntries entries = EntriesFromArgs(args);
-    const club::TSectionResult r =
-        club::ComputeEntries(entries, DecimalSeparator(), args.has("cylinder-ok"));
-    d = r.record;
-    const club::TTemplateShape shape = club::ShapeOf(r);
-    if (r.shape == TShape::Rectangle) {
-        job.rectangle = TRectangleMm{shape.widthMm, shape.heightMm};
+    const TSectionFromArgs section = sectionFromArgs(args);
+    d = section.result.record;
+    if (section.result.shape == TShape::Rectangle) {
+        job.rectangle = TRectangleMm{section.shape.widthMm, section.shape.heightMm};
     }
-    const club::TGuides guides = club::GuidePaths(shape, stripes, bands, args.has("notches"));
+    const club::TGuides& guides = section.guides;
     for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
         job.guides.segments.insert(job.guides.segments.end(), path->segments.begin(),
                                    path->segments.end());
     }
-    return entries;
+    return section.entries;
 }
 
 int RunClubCompute(const TParsedArgs& args) {

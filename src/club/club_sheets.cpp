@@ -58,11 +58,16 @@ void placeLabel(TClubTemplate& t, const TTemplateShape& s) {
     t.labelHeightMm = std::max(0.5, std::min({LargestLabelMm, byDepth, byWidth}));
 }
 
-} // namespace
-
-TPenMm GuidePen() {
-    return {GuideColor, GuideWidthMm, {2, 1.5}, TRole::Guide};
+// A failure's message after "section 'NAME': ", where it starts in lower case.
+TFailure sectionFailure(const std::string& section, const std::string& message) {
+    std::string what = message;
+    if (!what.empty()) {
+        what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    }
+    return TFailure("section '" + section + "': " + what);
 }
+
+} // namespace
 
 std::vector<std::string> LabelLines(const TClub& club, std::size_t index, int copy) {
     const TClubSection& section = club.sections.at(index);
@@ -89,10 +94,8 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         try {
             base.outline = OutlinePath(shape, tabMm);
         } catch (const TFailure& failure) {
-            // The message goes on after the section's name: it starts in lower case there.
-            std::string what = failure.what();
-            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
-            throw TFailure(club.fileName + ": section '" + section.name + "': " + what);
+            throw TFailure(club.fileName + ": " +
+                           sectionFailure(section.name, failure.what()).what());
         }
         base.fold = FoldPath(shape, tabMm);
         base.guides = GuidePaths(shape, section.stripes, section.bands, section.notches);
@@ -119,15 +122,6 @@ std::string millimetres(double value) {
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     return error == std::errc{} ? std::string(buffer, end) : std::string("?");
-}
-
-// A failure's message after "section 'NAME': ", where it starts in lower case.
-TFailure sectionFailure(const std::string& section, const std::string& message) {
-    std::string what = message;
-    if (!what.empty()) {
-        what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
-    }
-    return TFailure("section '" + section + "': " + what);
 }
 
 constexpr double AngleSlack = 1e-9;
@@ -506,7 +500,7 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
             names += " \xC2\xB7 " + sheets.note;
         }
         TTileLines lines(surface, t, tiles.plan);
-        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names},
+        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names, {}},
                   tiles.marks);
     }
 }

@@ -22,13 +22,9 @@ namespace club_style {
 // Cut lines, fold lines and text as a single template's pages draw them.
 using layout_style::CutWidthMm;
 using layout_style::FoldColor;
+using layout_style::GuideWidthMm;
 using layout_style::LabelColor;
-inline constexpr Color GuideColor = layout_style::GuideColor; ///< stripes, bands, notches
-inline constexpr double GuideWidthMm = layout_style::GuideWidthMm;
 } // namespace club_style
-
-/// Guides: dashed, thin, in the guide colour.
-TPenMm GuidePen();
 
 /// Which piece of a template cut in equal pieces.
 struct TClubPiece {

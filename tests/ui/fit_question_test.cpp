@@ -92,6 +92,21 @@ void enter(TFMain& window, const char* d1, const char* d2, const char* dist) {
     QTest::mouseClick(window.findChild<QPushButton*>("BCompute"), Qt::LeftButton);
 }
 
+// The designed window with Qt's own PDF printer standing in for a printer (what it prints can
+// be read back from `pdf`), its print dialog confirmed and counted, and the fit question
+// answered with `answer`, what it asked kept.
+struct TPrintingWindow {
+    TPrintingWindow(const QString& pdf, TFitChoice answer) {
+        window.printer().qprinter().setOutputFormat(QPrinter::PdfFormat);
+        window.printer().qprinter().setOutputFileName(pdf);
+        window.setPrintDialog(std::make_unique<TConfirmingDialog>(shown));
+        window.setFitQuestion(std::make_unique<TScriptedQuestion>(answer, questions));
+    }
+    TFMain window;
+    int shown = 0;
+    QStringList questions;
+};
+
 } // namespace
 
 void TestFitQuestion::boxOffersTheChoices_data() {
@@ -144,15 +159,10 @@ void TestFitQuestion::printAsksOnlyWhenTheOutlineDoesNotFit() {
     Decoration = {};
     QTemporaryDir folder;
     const QString pdf = folder.filePath("printed.pdf");
-    TFMain window;
-    // Qt's own PDF printer stands in for a printer: what it prints can be read back.
-    window.printer().qprinter().setOutputFormat(QPrinter::PdfFormat);
-    window.printer().qprinter().setOutputFileName(pdf);
-    int shown = 0;
-    QStringList questions;
-    window.setPrintDialog(std::make_unique<TConfirmingDialog>(shown));
-    window.setFitQuestion(
-        std::make_unique<TScriptedQuestion>(static_cast<TFitChoice>(answer), questions));
+    TPrintingWindow printing(pdf, static_cast<TFitChoice>(answer));
+    TFMain& window = printing.window;
+    const int& shown = printing.shown;
+    const QStringList& questions = printing.questions;
     // 4 → 5 over 4 cm fits the page (200 mm deep, 153 mm wide); the body, 5 → 9 over 20,
     // does not.
     if (d1 == "4") {
@@ -186,14 +196,11 @@ void TestFitQuestion::printChecksTheFitAtThePrintersCorrection() {
     Decoration = {};
     QTemporaryDir folder;
     const QString pdf = folder.filePath("printed.pdf");
-    TFMain window;
-    window.printer().qprinter().setOutputFormat(QPrinter::PdfFormat);
-    window.printer().qprinter().setOutputFileName(pdf);
+    TPrintingWindow printing(pdf, TFitChoice::Cancel);
+    TFMain& window = printing.window;
+    const int& shown = printing.shown;
+    const QStringList& questions = printing.questions;
     window.printer().SetCorrection(TScaleCorrection{correction, correction});
-    int shown = 0;
-    QStringList questions;
-    window.setPrintDialog(std::make_unique<TConfirmingDialog>(shown));
-    window.setFitQuestion(std::make_unique<TScriptedQuestion>(TFitChoice::Cancel, questions));
     // 4 → 5 over 4 cm reaches 200 mm below its apex: 8 cm down, 280 mm of the page's 289.9;
     // 4 % larger, 291.2 mm.
     window.findChild<QLineEdit*>("EShift")->setText("8");
