@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/output_options.h"
 #include "cli/template_options.h"
 #include "core/failure.h"
 #include "core/hints.h"
@@ -55,6 +56,9 @@ const std::vector<TCommand>& Commands() {
         exportOptions.push_back(
             {"correct-for", "PRINTER",
              "pdf: drawn at the calibration stored for PRINTER (default: none)"});
+        for (const TOptionSpec& option : OutputOptionSpecs()) {
+            exportOptions.push_back(option);
+        }
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});
@@ -70,6 +74,9 @@ const std::vector<TCommand>& Commands() {
              "every template of a club file, packed on the paper; --layout for one "
              "too large"});
         for (const TOptionSpec& option : SectionOptions()) {
+            printOptions.push_back(option);
+        }
+        for (const TOptionSpec& option : OutputOptionSpecs()) {
             printOptions.push_back(option);
         }
         all.push_back({"print", "print the pattern at true size, without a dialog",

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "cli/json.h"
+#include "cli/output_options.h"
 #include "cli/template_options.h"
 #include "club/club_file.h"
 #include "club/club_job.h"
@@ -164,7 +165,9 @@ TPaperSize paperSize(const TParsedArgs& args) {
     if (const auto paper = PaperByName(name)) {
         return *paper;
     }
-    throw TUsageError("--paper takes a4, letter, a3 or legal with --club, not '" + name + "'");
+    throw TUsageError(
+        "--paper takes a4, letter, a3, legal, mat12x12 or mat12x24 with --club, not '" + name +
+        "'");
 }
 
 TJsonArray transformJson(const TTransformMm& m) {
@@ -189,7 +192,12 @@ TClubJob loadClub(const TParsedArgs& args) {
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
 // A template on a page: its section and copy, which piece, and the transform from the
 // section's template millimetres to the page's.
-std::string placedJson(const club::TClubTemplate& t, const TTransformMm& toPage) {
+std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool mirrored,
+                       double pageWidthMm) {
+    if (mirrored) {
+        // A mirrored page's templates lie mirrored about the page's middle.
+        toPage = MirrorTransform(pageWidthMm).after(toPage);
+    }
     TJsonObject entry;
     entry.add("section", JsonString(t.sectionName))
         .add("copy", std::to_string(t.copy))
@@ -203,7 +211,7 @@ std::string placedJson(const club::TClubTemplate& t, const TTransformMm& toPage)
 }
 
 TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
-                       const std::string& paperName, bool sideBySide) {
+                       const std::string& paperName, bool sideBySide, bool mirrored) {
     TJsonArray pages;
     std::size_t p = 0;
     auto addPage = [&](const std::string& label, const TJsonArray& placed) {
@@ -218,15 +226,16 @@ TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
     for (const std::vector<club::TPlacement>& sheet : sheets.packing.sheets) {
         TJsonArray placed;
         for (const club::TPlacement& placement : sheet) {
-            placed.add(
-                placedJson(sheets.templates.at(placement.item), sheets.PageTransform(placement)));
+            placed.add(placedJson(sheets.templates.at(placement.item),
+                                  sheets.PageTransform(placement), mirrored, sheets.pageWidthMm));
         }
         addPage(std::to_string(p + 1), placed);
     }
     for (const club::TClubTiles& tiles : sheets.tiles) {
         for (const TTilePage& page : tiles.plan.pages) {
             addPage(page.label,
-                    TJsonArray().add(placedJson(sheets.templates.at(tiles.item), page.transform)));
+                    TJsonArray().add(placedJson(sheets.templates.at(tiles.item), page.transform,
+                                                mirrored, sheets.pageWidthMm)));
         }
     }
     TJsonObject out;
@@ -268,9 +277,10 @@ club::TOversizeRules oversizeRules(const TTemplateJob& options) {
     return {options.kind, options.overlapMm, options.tabMm, options.rulers};
 }
 
-// The margin round every sheet: --margin, never less than a club's own.
+// The margin round every sheet: --margin, never less than a club's own nor a cutting mat's.
 double clubMargin(const TTemplateJob& options) {
-    return std::max(club::ClubMarginMm, options.marginMm);
+    return std::max(
+        {club::ClubMarginMm, options.marginMm, options.paper ? options.paper->marginMm : 0.0});
 }
 
 // One section from the entries and --stripes, --bands, --notches and --cylinder-ok, computed
@@ -335,11 +345,15 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
                                                       oversize,
                                                       paper.name,
                                                       {}});
-                    club::DrawClubSheets(surface, job.templates, *planned);
+                    TOutputFilter filtered(surface, options.output);
+                    club::DrawClubSheets(filtered, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
             if (json) {
-                std::cout << layoutJson(*planned, oversize.kind, paper.name, false).text() << "\n";
+                std::cout << layoutJson(*planned, oversize.kind, paper.name, false,
+                                        options.output.mirror)
+                                 .text()
+                          << "\n";
             }
             return;
         }
@@ -351,11 +365,13 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
                                                                  paper.name,
                                                                  {}});
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
-        club::DrawClubSideBySide(*file, job, sheets);
+        club::DrawClubSideBySide(*file, job, sheets, options.output);
         file->EndPage();
         file->save(*output);
         if (json) {
-            std::cout << layoutJson(sheets, oversize.kind, paper.name, true).text() << "\n";
+            std::cout
+                << layoutJson(sheets, oversize.kind, paper.name, true, options.output.mirror).text()
+                << "\n";
         }
     });
 }
@@ -376,11 +392,13 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
                 planned = club::PlanClubJob(
                     job, {frame.widthMm, frame.heightMm, std::max(margin, frame.marginMm), false,
                           oversize, paper ? paper->name : "the printer's", frame.correction});
-                club::DrawClubSheets(surface, job.templates, *planned);
+                TOutputFilter filtered(surface, options.output);
+                club::DrawClubSheets(filtered, job.templates, *planned);
             },
             args.value("printer").value_or(""), paper, club::ClubJobTitle(job));
         if (args.has("json")) {
-            std::cout << layoutJson(*planned, oversize.kind, paper ? paper->name : "printer", false)
+            std::cout << layoutJson(*planned, oversize.kind, paper ? paper->name : "printer", false,
+                                    options.output.mirror)
                              .text()
                       << "\n";
         }
@@ -405,19 +423,21 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
                                    ? TTransformMm::Translation(0, r.record.Shift * 10)
                                    : PrintPlacement(r.record);
     const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
-    file->BeginPage(0, 0);
+    // Framed to the drawing: a mirror about the page's left edge is framed as well.
+    TOutputFilter surface(*file, OutputOptionsFromArgs(args));
+    surface.BeginPage(0, 0);
     if (r.shape == TShape::Rectangle) {
-        file->Stroke(Transformed(club::OutlinePath(section.shape), place), ExportPen());
+        surface.Stroke(Transformed(club::OutlinePath(section.shape), place), ExportPen());
     } else {
-        StrokeOutline(*file, r.record, ExportPen());
+        StrokeOutline(surface, r.record, ExportPen());
     }
     const club::TGuides& guides = section.guides;
     for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
         if (!path->segments.empty()) {
-            file->Stroke(Transformed(*path, place), GuidePen());
+            surface.Stroke(Transformed(*path, place), GuidePen());
         }
     }
-    file->EndPage();
+    surface.EndPage();
     file->save(*output);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
+#include "cli/output_options.h"
 #include "cli/template_options.h"
 #include "core/decoration.h"
 #include "core/failure.h"
@@ -16,15 +17,15 @@ namespace clubdeco::cli {
 
 namespace {
 
-std::optional<TLayout> writeSvg(const TDecoration& d, const std::string& path, const TTemplateJob&,
-                                const TContext&) {
-    ExportSvg(d, path);
+std::optional<TLayout> writeSvg(const TDecoration& d, const std::string& path,
+                                const TTemplateJob& job, const TContext&) {
+    ExportSvg(d, path, job.output);
     return std::nullopt;
 }
 
-std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path, const TTemplateJob&,
-                                const TContext&) {
-    ExportDxf(d, path);
+std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path,
+                                const TTemplateJob& job, const TContext&) {
+    ExportDxf(d, path, job.output);
     return std::nullopt;
 }
 
@@ -112,7 +113,9 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         }
         TDecoration d{};
         ComputeFromArgs(args, d);
-        format->write(d, *output, {}, context);
+        TTemplateJob job;
+        job.output = OutputOptionsFromArgs(args);
+        format->write(d, *output, job, context);
         return 0;
     }
     // A PDF's paper is A4 unless --paper names another.

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/json.h"
+#include "cli/output_options.h"
 #include "core/failure.h"
 
 #include <charconv>
@@ -89,6 +90,7 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
         throw TUsageError("give --ruler or --no-ruler, not both");
     }
     job.rulers = !args.has("no-ruler");
+    job.output = OutputOptionsFromArgs(args);
     return job;
 }
 
@@ -111,7 +113,11 @@ std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std
     TJsonArray pages;
     if (layout && !error) {
         for (const TLayoutPage& page : layout->pages) {
-            const TTransformMm& t = page.transform;
+            // A mirrored page's template lies mirrored about the page's middle.
+            const TTransformMm t =
+                job.output.mirror ? MirrorTransform(PageSize(layout->paper, page.orientation).first)
+                                        .after(page.transform)
+                                  : page.transform;
             TJsonArray transform;
             for (double v : {t.a, t.b, t.c, t.d, t.e, t.f}) {
                 transform.add(JsonNumber(v));

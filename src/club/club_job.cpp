@@ -77,9 +77,14 @@ void TSideBySide::Text(const TTextMm& text) {
     file_.Text(moved);
 }
 
-void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets) {
-    TSideBySide side(file, sheets.pageCount(), sheets.pageWidthMm, sheets.pageHeightMm);
-    DrawClubSheets(side, job.templates, sheets);
+void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets,
+                        const TOutputOptions& output) {
+    // The sheets' edges are marks, drawn by the side-by-side surface itself: the cut-only
+    // filter lies below it, the mirror above it so that each sheet stays in its place.
+    TOutputFilter cutOnly(file, {output.cutOnly, false});
+    TSideBySide side(cutOnly, sheets.pageCount(), sheets.pageWidthMm, sheets.pageHeightMm);
+    TOutputFilter mirrored(side, {false, output.mirror});
+    DrawClubSheets(mirrored, job.templates, sheets);
 }
 
 } // namespace clubdeco::club

@@ -6,6 +6,7 @@
 #include "club/club_sheets.h"
 #include "club/section.h"
 #include "core/calibration.h"
+#include "core/output_filter.h"
 #include "core/page_surface.h"
 
 #include <cstddef>
@@ -77,7 +78,10 @@ class TSideBySide : public TPageSurface {
     TTransformMm shift_;
 };
 
-/// Every sheet of the job on `file`'s one page, side by side; the caller ends the page.
-void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets);
+/// Every sheet of the job on `file`'s one page, side by side; the caller ends the page. With
+/// `output`, each sheet is mirrored about its own middle and cut-only leaves out the sheets'
+/// edges too.
+void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets,
+                        const TOutputOptions& output = {});
 
 } // namespace clubdeco::club

@@ -3,7 +3,9 @@
 #include "core/file_output.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string>
 
 namespace clubdeco {
 
@@ -17,20 +19,30 @@ void group(std::string& out, int code, double value) {
     group(out, code, FormatDecimal(value));
 }
 
+// A layer of the drawing: its name, its colour (AutoCAD's colour index) and its line type.
+struct TLayer {
+    TRole role;
+    const char* name;
+    int color;
+    const char* lineType;
+};
+
+// One layer per role, in the colours the pages print them in as near as the index has them:
+// cut lines white on CAD's dark screen (black on paper), fold lines orange, guides green,
+// marks and labels blue. Fold lines and guides are dashed, as on paper.
+constexpr TLayer Layers[] = {
+    {TRole::Cut, "CUT", 7, "CONTINUOUS"},     {TRole::Fold, "FOLD", 30, "DASHED"},
+    {TRole::Guide, "GUIDE", 3, "DASHED"},     {TRole::Mark, "MARK", 5, "CONTINUOUS"},
+    {TRole::Label, "LABEL", 5, "CONTINUOUS"},
+};
+
 const char* layerOf(TRole role) {
-    switch (role) {
-    case TRole::Cut:
-        return "0";
-    case TRole::Fold:
-        return "FOLD";
-    case TRole::Guide:
-        return "GUIDE";
-    case TRole::Mark:
-        return "MARK";
-    case TRole::Label:
-        return "LABEL";
+    for (const TLayer& layer : Layers) {
+        if (layer.role == role) {
+            return layer.name;
+        }
     }
-    return "0";
+    return "CUT";
 }
 
 // An angle in degrees in [0, 360).
@@ -73,15 +85,20 @@ class TEntities {
         // With y mirrored, the angle t of (x + r·cos t, y − r·sin t) on the page is CAD's own
         // angle of the point, and a growing t is CAD's counter-clockwise. CAD's arcs all run
         // counter-clockwise: a clockwise one is written from its end.
+        if (std::fabs(arc.sweep) >= 2 * std::numbers::pi) {
+            // A whole circle is a CIRCLE: an ARC from an angle to itself reads as nothing in
+            // some programs and as a circle in others.
+            entity("CIRCLE", role);
+            point(10, arc.centre);
+            group(out_, 40, arc.radius);
+            return;
+        }
         entity("ARC", role);
         point(10, arc.centre);
         group(out_, 40, arc.radius);
         const double from = arc.sweep >= 0 ? arc.startAngle : arc.startAngle + arc.sweep;
-        const double start = degrees(from);
-        group(out_, 50, angle(start));
-        // A whole circle ends a full turn after its start: equal angles would read as nothing.
-        const bool whole = std::fabs(arc.sweep) >= 2 * std::numbers::pi;
-        group(out_, 51, angle(whole ? start + 360 : degrees(from + std::fabs(arc.sweep))));
+        group(out_, 50, angle(degrees(from)));
+        group(out_, 51, angle(degrees(from + std::fabs(arc.sweep))));
     }
 
     void text(const TTextMm& t) {
@@ -103,6 +120,46 @@ class TEntities {
     std::string& out_;
     const TBoxMm& frame_;
 };
+
+// The line types and layers every file defines, so that a CAD program shows each role in its
+// colour and line type and a cutter can be told which layer to cut.
+void tables(std::string& out) {
+    group(out, 0, "SECTION");
+    group(out, 2, "TABLES");
+    group(out, 0, "TABLE");
+    group(out, 2, "LTYPE");
+    group(out, 70, "2");
+    group(out, 0, "LTYPE");
+    group(out, 2, "CONTINUOUS");
+    group(out, 70, "0");
+    group(out, 3, "Solid line");
+    group(out, 72, "65");
+    group(out, 73, "0");
+    group(out, 40, "0");
+    // 3 mm on, 2 mm off: the fold line's dashes on paper, near enough the guides' 2 and 1.5.
+    group(out, 0, "LTYPE");
+    group(out, 2, "DASHED");
+    group(out, 70, "0");
+    group(out, 3, "Dashed __ __ __");
+    group(out, 72, "65");
+    group(out, 73, "2");
+    group(out, 40, "5");
+    group(out, 49, "3");
+    group(out, 49, "-2");
+    group(out, 0, "ENDTAB");
+    group(out, 0, "TABLE");
+    group(out, 2, "LAYER");
+    group(out, 70, std::to_string(std::size(Layers)));
+    for (const TLayer& layer : Layers) {
+        group(out, 0, "LAYER");
+        group(out, 2, layer.name);
+        group(out, 70, "0");
+        group(out, 62, std::to_string(layer.color));
+        group(out, 6, layer.lineType);
+    }
+    group(out, 0, "ENDTAB");
+    group(out, 0, "ENDSEC");
+}
 
 } // namespace
 
@@ -126,6 +183,7 @@ std::string TDxfWriter::write(const TBoxMm& frame, const TBoxMm& drawing,
         group(out, 20, frame.bottom - drawing.top);
     }
     group(out, 0, "ENDSEC");
+    tables(out);
     group(out, 0, "SECTION");
     group(out, 2, "ENTITIES");
     TEntities entities(out, frame);

@@ -20,22 +20,25 @@ void StrokeOutline(TPageSurface& surface, const TDecoration& d, const TPenMm& pe
 
 namespace {
 
-void exportFramed(TVectorFile&& file, const TDecoration& d, const std::string& path) {
-    // The frame follows the drawing: the page's size is not used.
-    file.BeginPage(0, 0);
-    StrokeOutline(file, d, ExportPen());
-    file.EndPage();
+void exportFramed(TVectorFile&& file, const TDecoration& d, const std::string& path,
+                  const TOutputOptions& output) {
+    // The frame follows the drawing: the page's size is not used, and a mirror about its
+    // left edge is framed as well as the drawing itself.
+    TOutputFilter surface(file, output);
+    surface.BeginPage(0, 0);
+    StrokeOutline(surface, d, ExportPen());
+    surface.EndPage();
     file.save(path);
 }
 
 } // namespace
 
-void ExportSvg(const TDecoration& d, const std::string& path) {
-    exportFramed(TSvgWriter(TVectorFile::Frame::Drawing), d, path);
+void ExportSvg(const TDecoration& d, const std::string& path, const TOutputOptions& output) {
+    exportFramed(TSvgWriter(TVectorFile::Frame::Drawing), d, path, output);
 }
 
-void ExportDxf(const TDecoration& d, const std::string& path) {
-    exportFramed(TDxfWriter(TVectorFile::Frame::Drawing), d, path);
+void ExportDxf(const TDecoration& d, const std::string& path, const TOutputOptions& output) {
+    exportFramed(TDxfWriter(TVectorFile::Frame::Drawing), d, path, output);
 }
 
 } // namespace clubdeco

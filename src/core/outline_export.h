@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decoration.h"
+#include "core/output_filter.h"
 #include "core/page_surface.h"
 
 #include <string>
@@ -20,8 +21,8 @@ void StrokeOutline(TPageSurface& surface, const TDecoration& d, const TPenMm& pe
 
 /// Writes the outline of `d` as SVG or DXF, framed to the drawing with a small margin; "-" is
 /// standard output. A failure (TFailure) leaves no file behind and an earlier file at `path`
-/// intact.
-void ExportSvg(const TDecoration& d, const std::string& path);
-void ExportDxf(const TDecoration& d, const std::string& path);
+/// intact. `output` may mirror it (the outline is all cut line already).
+void ExportSvg(const TDecoration& d, const std::string& path, const TOutputOptions& output = {});
+void ExportDxf(const TDecoration& d, const std::string& path, const TOutputOptions& output = {});
 
 } // namespace clubdeco

@@ -95,6 +95,17 @@ const char* roleName(TRole role) {
     return "cut";
 }
 
+// The name Inkscape and cutting software show for a role's layer: the DXF layer's name.
+std::string layerLabel(TRole role) {
+    std::string label = roleName(role);
+    for (char& c : label) {
+        c = static_cast<char>(c - 'a' + 'A');
+    }
+    return label;
+}
+
+constexpr const char* InkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
+
 std::string element(const TVectorFile::Item& item) {
     using K = TVectorFile::Item::Kind;
     switch (item.kind) {
@@ -138,15 +149,13 @@ std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
     const std::string width = FormatDecimal(frame.width());
     const std::string height = FormatDecimal(frame.height());
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" +
+           std::string(InkscapeNamespace) + "\" version=\"1.1\" width=\"" + width +
            "mm\" height=\"" + height + "mm\" viewBox=\"" + FormatDecimal(frame.left) + " " +
            FormatDecimal(frame.top) + " " + width + " " + height + "\">\n";
-    for (const Item& item : items) {
-        if (item.role() == TRole::Cut) {
-            out += element(item);
-        }
-    }
-    for (const TRole role : {TRole::Fold, TRole::Guide, TRole::Mark, TRole::Label}) {
+    // Later groups lie on top: the marks' filled overlap strips at the bottom, the cut lines
+    // over everything else.
+    for (const TRole role : {TRole::Mark, TRole::Guide, TRole::Fold, TRole::Label, TRole::Cut}) {
         std::string group;
         for (const Item& item : items) {
             if (item.role() == role) {
@@ -154,7 +163,9 @@ std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
             }
         }
         if (!group.empty()) {
-            out += "<g id=\"" + std::string(roleName(role)) + "\">\n" + group + "</g>\n";
+            out += "<g id=\"" + std::string(roleName(role)) +
+                   "\" inkscape:groupmode=\"layer\" inkscape:label=\"" + layerLabel(role) +
+                   "\">\n" + group + "</g>\n";
         }
     }
     return out + "</svg>\n";

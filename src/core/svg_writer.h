@@ -5,9 +5,10 @@
 
 namespace clubdeco {
 
-/// Each stroke is one `path` (fills one filled `path`, texts a `text`). Cut lines stand at the
-/// top level, where a cutter looks for them; the other roles each have a group named after
-/// them (`<g id="fold">`).
+/// Each stroke is one `path` (fills one filled `path`, texts a `text`). Each role is a group
+/// that Inkscape and cutting software show as a layer, named as the DXF's layers are
+/// (`<g id="fold" inkscape:groupmode="layer" inkscape:label="FOLD">`): marks at the bottom,
+/// then guides, fold lines, labels, and the cut lines last, on top.
 class TSvgWriter : public TVectorFile {
   public:
     using TVectorFile::TVectorFile;

@@ -6,12 +6,15 @@
 namespace clubdeco {
 
 namespace {
-// ISO 216 sizes, and the US ones at exactly 25.4 mm per inch.
-const std::array<TPaperSize, 4> PaperTable{{
+// ISO 216 sizes, and the US ones at exactly 25.4 mm per inch. Cutting mats of 12 × 12 and
+// 12 × 24 in, as their makers give them in millimetres, keep 10 mm clear for the cutter.
+const std::array<TPaperSize, 6> PaperTable{{
     {"a4", 210, 297},
     {"letter", 215.9, 279.4},
     {"a3", 297, 420},
     {"legal", 215.9, 355.6},
+    {"mat12x12", 305, 305, 10},
+    {"mat12x24", 305, 610, 10},
 }};
 } // namespace
 

@@ -13,9 +13,12 @@ struct TPaperSize {
     std::string name; ///< as the command line names it: "a4"
     double widthMm = 0;
     double heightMm = 0;
+    /// The least margin on every edge: a cutting machine's rollers and blade reach no nearer
+    /// a mat's edge. 0 for paper, whose margin is the printer's.
+    double marginMm = 0;
 };
 
-/// a4, letter, a3, legal.
+/// a4, letter, a3, legal, and the cutting mats mat12x12 and mat12x24.
 std::span<const TPaperSize> Papers();
 /// The paper of that name (as Papers() spells it), if there is one.
 std::optional<TPaperSize> PaperByName(std::string_view name);

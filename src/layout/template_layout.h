@@ -4,6 +4,7 @@
 
 #include "core/calibration.h"
 #include "core/decoration.h"
+#include "core/output_filter.h"
 #include "core/page_surface.h"
 #include "layout/page_fit.h"
 #include "layout/pieces.h"
@@ -107,11 +108,15 @@ struct TTemplateJob {
     /// A cylinder: this rectangle is printed in place of the record's sector, which it has
     /// not.
     std::optional<TRectangleMm> rectangle;
+    /// The cut lines alone, and pages mirrored, in every layout.
+    TOutputOptions output;
 
     /// Whether the design's one page can be the design's own print (the outline alone, as
-    /// PrintOutline and the one-page PDF draw it): not with guides, nor for a rectangle.
+    /// PrintOutline and the one-page PDF draw it): not with guides, nor for a rectangle, nor
+    /// mirrored, nor on a cutting mat, whose edge the design's page would not keep clear of.
     bool isDesignPage() const {
-        return kind == TLayoutKind::Page && guides.segments.empty() && !rectangle;
+        return kind == TLayoutKind::Page && guides.segments.empty() && !rectangle &&
+               !output.mirror && !(paper && paper->marginMm > 0);
     }
 };
 

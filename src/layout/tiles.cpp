@@ -74,7 +74,7 @@ bool Better(const TCandidate& a, const TCandidate& b) {
 } // namespace
 
 double TPageRules::effectiveMargin() const {
-    return std::max(marginMm, hardwareMarginMm);
+    return std::max({marginMm, hardwareMarginMm, paper.marginMm});
 }
 
 TTransformMm TTilesPlan::gridToPage(int column, int row) const {

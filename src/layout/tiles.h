@@ -16,7 +16,8 @@ struct TPageRules {
     TPaperSize paper;
     double marginMm = 10;        ///< the margin asked for
     double hardwareMarginMm = 0; ///< the largest margin the printer cannot print in
-    /// The margin kept on every edge: the one asked for, never less than the printer's.
+    /// The margin kept on every edge: the one asked for, never less than the printer's nor
+    /// the paper's own (a cutting mat's).
     double effectiveMargin() const;
 };
 

@@ -63,8 +63,9 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 /// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
 /// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
 /// narrower, and every page's label states the factors.
-void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
-               const TLayout& layout, const TLayoutTemplate& shape, const std::string& title) {
+void DrawPages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
+               const TLayout& layout, const TLayoutTemplate& shape, const std::string& title,
+               const TOutputOptions& output) {
     // About the paper's corner for tiles and pieces; about the printable area's for the
     // design's page, as its own print scales.
     const QPointF origin(layout.correctionOrigin.x * pixelsPerMm,
@@ -72,11 +73,26 @@ void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
     painter.translate(origin);
     painter.scale(layout.correction.x, layout.correction.y);
     painter.translate(-origin);
-    TPainterSurface surface(painter, pixelsPerMm, &device);
+    TPainterSurface device(painter, pixelsPerMm, &pagedDevice);
+    TOutputFilter surface(device, output);
     const std::string label = layout.correction.isIdentity()
                                   ? title
                                   : title + " · drawn at " + DescribeCorrection(layout.correction);
     DrawLayout(surface, layout, shape, label);
+}
+
+/// The printable area (the whole paper when empty) kept at least the paper's own margin from
+/// its edges: a cutting mat's. Empty for the whole of a paper without one.
+TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area) {
+    const double m = paper.marginMm;
+    if (m <= 0) {
+        return area;
+    }
+    if (area.isEmpty) {
+        area = {0, 0, paper.widthMm, paper.heightMm, false};
+    }
+    return {std::max(area.left, m), std::max(area.top, m), std::min(area.right, paper.widthMm - m),
+            std::min(area.bottom, paper.heightMm - m), false};
 }
 
 /// The correction a PDF for the job is drawn at: the one stored for the printer it names.
@@ -117,6 +133,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     const TLayoutTemplate shape = JobTemplate(d, job);
     // A PDF's whole paper is printable.
     TLayoutRequest request = RequestOf(d, job, paper, 0);
+    request.printableArea = WithinPaperMargin(paper, {});
     request.correction = PdfCorrection(job);
     TLayout layout = PlanLayout(shape, request);
     layout.correction = request.correction;
@@ -143,7 +160,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
         if (!painter.begin(&pdf)) {
             throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
         }
-        DrawPages(painter, pdf, PdfDpi / 25.4, layout, shape, job.title);
+        DrawPages(painter, pdf, PdfDpi / 25.4, layout, shape, job.title, job.output);
         painter.end();
     }
     WriteFileReplacing(path, CompletePdf(buffer.data(), path));
@@ -163,8 +180,9 @@ TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTempla
         // The design's page, as the printer stands (the dialog's orientation included): its
         // printable area from the corner of the paper, exactly as the device reports it.
         const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-        request.printableArea = {area.left(), area.top(), area.left() + width, area.top() + height,
-                                 false};
+        request.printableArea = WithinPaperMargin(
+            job.paper.value_or(TPaperSize{}),
+            {area.left(), area.top(), area.left() + width, area.top() + height, false});
         // A calibrated printer's page is drawn larger or smaller: the fit is that of the
         // outline as it will be drawn.
         request.correction = printerObject.Correction();
@@ -207,7 +225,8 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     if (!painter.begin(&q)) {
         throw TFailure(messages::PrinterNotValid);
     }
-    DrawPages(painter, q, q.resolution() / 25.4, layout, JobTemplate(d, job), job.title);
+    DrawPages(painter, q, q.resolution() / 25.4, layout, JobTemplate(d, job), job.title,
+              job.output);
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }

@@ -140,12 +140,12 @@ class ClubExport(unittest.TestCase):
     def test_dxf_cut_arcs_at_true_size_and_guides_on_their_layer(self):
         doc = ezdxf.readfile(self.dxf)
         radii = sorted(round(e.dxf.radius, 3) for e in doc.modelspace()
-                       if e.dxftype() == "ARC" and e.dxf.layer == "0")
+                       if e.dxftype() == "ARC" and e.dxf.layer == "CUT")
         expected = sorted(round(r, 3) for shape in self.shapes.values() if shape[0] == "sector"
                           for r in shape[1:3] for _ in range(3))
         self.assertEqual(radii, expected)
         layers = {e.dxf.layer for e in doc.modelspace()}
-        self.assertTrue({"0", "GUIDE", "FOLD", "LABEL"} <= layers, layers)
+        self.assertTrue({"CUT", "GUIDE", "FOLD", "LABEL"} <= layers, layers)
         texts = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
         self.assertIn("copy 3 of 3", texts)
         self.assertIn("C 20.1 / C 27.0 / 9 cm", texts)
@@ -216,7 +216,7 @@ class SectionGuides(unittest.TestCase):
             self.assertEqual(guides.count("ARC"), 1)
             band = next(e for e in doc.modelspace() if e.dxf.layer == "GUIDE" and e.dxftype() == "ARC")
             cut = sorted(e.dxf.radius for e in doc.modelspace()
-                         if e.dxf.layer == "0" and e.dxftype() == "ARC")
+                         if e.dxf.layer == "CUT" and e.dxftype() == "ARC")
             self.assertAlmostEqual(band.dxf.radius, (cut[0] + cut[1]) / 2, places=6)
 
     def test_cylinder_exports_a_rectangle(self):
@@ -228,7 +228,7 @@ class SectionGuides(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             doc = ezdxf.readfile(dxf)
             lengths = sorted(round(e.dxf.start.distance(e.dxf.end), 6)
-                             for e in doc.modelspace() if e.dxf.layer == "0")
+                             for e in doc.modelspace() if e.dxf.layer == "CUT")
             self.assertEqual(lengths, sorted([140.0, 140.0, round(26 * math.pi, 6),
                                               round(26 * math.pi, 6)]))
             plain = run("export", "--decimal-separator", ".", "--diameter1", "2.6",
@@ -271,7 +271,7 @@ class OversizeClubExport(unittest.TestCase):
         pieces = sorted(t["piece"]["index"] for t in out["pages"][0]["templates"] if "piece" in t)
         self.assertEqual(pieces, [1, 2])
         doc = ezdxf.readfile(dxf)
-        arcs = [e for e in doc.modelspace() if e.dxftype() == "ARC" and e.dxf.layer == "0"]
+        arcs = [e for e in doc.modelspace() if e.dxftype() == "ARC" and e.dxf.layer == "CUT"]
         outer = [e for e in arcs if abs(e.dxf.radius - self.outer) < 1e-6]
         inner = [e for e in arcs if abs(e.dxf.radius - self.inner) < 1e-6]
         self.assertEqual((len(outer), len(inner)), (2, 2))

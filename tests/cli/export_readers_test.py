@@ -178,9 +178,12 @@ class SvgTest(ExportTest):
                 height = float(root.get("height").removesuffix("mm"))
                 left, top, vb_width, vb_height = map(float, root.get("viewBox").split())
                 self.assertEqual((vb_width, vb_height), (width, height))  # 1 unit = 1 mm
-                paths = root.findall("{http://www.w3.org/2000/svg}path")
-                self.assertEqual(len(paths), 1)
+                # One layer, the cut lines', holding one path.
                 self.assertEqual(len(root), 1, "nothing else drawn")
+                self.assertEqual(root[0].get("id"), "cut")
+                paths = root[0].findall("{http://www.w3.org/2000/svg}path")
+                self.assertEqual(len(paths), 1)
+                self.assertEqual(len(root[0]), 1, "nothing else drawn")
                 self.assertIn("A", paths[0].get("d"))
 
                 # Every stroke inside the canvas, with a margin: the outer arc's ends and

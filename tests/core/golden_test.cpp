@@ -24,7 +24,7 @@ std::string read(const fs::path& path) {
 
 struct TGoldenCase {
     const char* file;
-    void (*write)(const TDecoration&, const std::string&);
+    void (*write)(const TDecoration&, const std::string&, const TOutputOptions&);
 };
 
 class GoldenTest : public ::testing::TestWithParam<TGoldenCase> {};
@@ -34,7 +34,7 @@ TEST_P(GoldenTest, DefaultPatternAsWritten) {
     ComputeInto(d, DefaultEntries("."), ".");
     const fs::path out = fs::temp_directory_path() /
                          ("clubdeco-golden-" + std::to_string(::getpid()) + "-" + GetParam().file);
-    GetParam().write(d, out.string());
+    GetParam().write(d, out.string(), {});
     const std::string written = read(out);
     fs::remove(out);
     const fs::path golden = fs::path(CLUBDECO_GOLDEN_DIR) / GetParam().file;

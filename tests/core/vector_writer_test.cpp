@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -71,26 +73,54 @@ TEST(SvgWriter, ClockwiseArcSetsTheSweepFlag) {
     EXPECT_NE(svg.find("M10 0 A10 10 0 0 1 20 10"), std::string::npos) << svg;
 }
 
-TEST(SvgWriter, RolesOtherThanCutAreGroupsOnAPage) {
+TEST(SvgWriter, EachRoleIsAnInkscapeLayerWithTheCutLinesOnTop) {
     TSvgWriter writer;
     writer.BeginPage(210, 297);
+    // Drawn cut first, then a fold, a label and a mark: the file orders the layers itself.
+    writer.Stroke({{TLineMm{{0, 5}, {10, 5}}}}, cutPen());
     TPenMm fold = cutPen();
     fold.role = TRole::Fold;
     fold.dashMm = {2, 1};
     writer.Stroke({{TLineMm{{0, 0}, {10, 0}}}}, fold);
-    writer.Stroke({{TLineMm{{0, 5}, {10, 5}}}}, cutPen());
+    TTextMm label;
+    label.text = "A1";
+    writer.Text(label);
+    writer.Fill({{TLineMm{{0, 0}, {5, 0}}, TLineMm{{5, 0}, {5, 5}}}}, 0xDCEBF7, TRole::Mark);
     writer.EndPage();
     const std::string svg = writer.document();
     EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\""),
               std::string::npos)
         << svg;
-    // Cut lines first, at the top level; the fold in its group, dashed.
-    const std::size_t cut = svg.find("d=\"M0 5 L10 5\"");
-    const std::size_t group = svg.find("<g id=\"fold\">\n<path");
-    ASSERT_NE(cut, std::string::npos) << svg;
-    ASSERT_NE(group, std::string::npos) << svg;
-    EXPECT_LT(cut, group);
+    EXPECT_NE(svg.find("xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""),
+              std::string::npos)
+        << svg;
+    // Marks at the bottom, then folds and labels, the cut lines last; nothing outside a layer.
+    std::size_t previous = 0;
+    for (const char* layer : {"mark\" inkscape:groupmode=\"layer\" inkscape:label=\"MARK\"",
+                              "fold\" inkscape:groupmode=\"layer\" inkscape:label=\"FOLD\"",
+                              "label\" inkscape:groupmode=\"layer\" inkscape:label=\"LABEL\"",
+                              "cut\" inkscape:groupmode=\"layer\" inkscape:label=\"CUT\""}) {
+        const std::size_t at = svg.find("<g id=\"" + std::string(layer) + ">\n");
+        ASSERT_NE(at, std::string::npos) << layer << "\n" << svg;
+        EXPECT_LT(previous, at) << layer;
+        previous = at;
+    }
+    EXPECT_EQ(svg.find("<g id=\"guide\""), std::string::npos) << "no empty layers";
+    EXPECT_GT(svg.find("d=\"M0 5 L10 5\""), previous) << svg;
     EXPECT_NE(svg.find("stroke-dasharray=\"2 1\" d=\"M0 0 L10 0\""), std::string::npos) << svg;
+    std::size_t opened = 0, closed = 0;
+    for (std::size_t at = svg.find("<g "); at != std::string::npos; at = svg.find("<g ", at + 1)) {
+        ++opened;
+    }
+    for (std::size_t at = svg.find("</g>"); at != std::string::npos;
+         at = svg.find("</g>", at + 1)) {
+        ++closed;
+    }
+    EXPECT_EQ(opened, 4u);
+    EXPECT_EQ(closed, 4u);
+    // Between the layers there is nothing but the next layer.
+    EXPECT_NE(svg.find("</g>\n<g id=\"fold\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("\"0 0 210 297\">\n<g id=\"mark\""), std::string::npos) << svg;
 }
 
 TEST(SvgWriter, NumbersUseAPointWhateverTheLocale) {
@@ -109,10 +139,10 @@ TEST(DxfWriter, MirrorsYIntoPositiveCoordinatesAndKeepsArcsCounterClockwise) {
     // The frame is x 18…32, y 18…47.5 on the page: its lower-left corner is CAD's origin. The
     // page's quarter from the right to the top about (20, 30) is CAD's 0° to 90° about
     // (2, 17.5).
-    EXPECT_NE(dxf.find("0\nARC\n8\n0\n10\n2\n20\n17.5\n30\n0\n40\n10\n50\n0\n51\n90\n"),
+    EXPECT_NE(dxf.find("0\nARC\n8\nCUT\n10\n2\n20\n17.5\n30\n0\n40\n10\n50\n0\n51\n90\n"),
               std::string::npos)
         << dxf;
-    EXPECT_NE(dxf.find("0\nLINE\n8\n0\n10\n12\n20\n17.5\n30\n0\n11\n12\n21\n2\n31\n0\n"),
+    EXPECT_NE(dxf.find("0\nLINE\n8\nCUT\n10\n12\n20\n17.5\n30\n0\n11\n12\n21\n2\n31\n0\n"),
               std::string::npos)
         << dxf;
     EXPECT_NE(dxf.find("9\n$EXTMIN\n10\n2\n20\n2\n9\n$EXTMAX\n10\n12\n20\n27.5\n"),
@@ -126,6 +156,81 @@ TEST(DxfWriter, ClockwiseArcIsWrittenFromItsEnd) {
     const std::string dxf =
         framed<TDxfWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).document();
     EXPECT_NE(dxf.find("50\n0\n51\n90\n"), std::string::npos) << dxf;
+}
+
+TEST(DxfWriter, AWholeCircleIsACircle) {
+    const std::string dxf =
+        framed<TDxfWriter>({{TArcMm{{10, 10}, 3, 1, 2 * Pi}, TArcMm{{20, 10}, 3, 0, -2 * Pi}}})
+            .document();
+    // Frame x 5…25, y 5…15 on the page: the centres are CAD's (5, 5) and (15, 5).
+    EXPECT_NE(dxf.find("0\nCIRCLE\n8\nCUT\n10\n5\n20\n5\n30\n0\n40\n3\n"), std::string::npos)
+        << dxf;
+    EXPECT_NE(dxf.find("0\nCIRCLE\n8\nCUT\n10\n15\n20\n5\n30\n0\n40\n3\n"), std::string::npos)
+        << dxf;
+    EXPECT_EQ(dxf.find("ARC"), std::string::npos) << dxf;
+}
+
+// The group code and value pairs of a DXF document.
+std::vector<std::pair<int, std::string>> groups(const std::string& dxf) {
+    std::vector<std::pair<int, std::string>> out;
+    std::istringstream in(dxf);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        out.emplace_back(std::stoi(code), value);
+    }
+    return out;
+}
+
+// Every role's layer is defined with its colour and line type, the dashed line type too, and
+// every entity lies on a defined layer.
+TEST(DxfWriter, LayersAndLineTypesAreDefinedForEveryEntity) {
+    TDxfWriter writer(TVectorFile::Frame::Drawing);
+    writer.BeginPage(0, 0);
+    for (const TRole role : {TRole::Cut, TRole::Fold, TRole::Guide, TRole::Mark, TRole::Label}) {
+        TPenMm pen = cutPen();
+        pen.role = role;
+        writer.Stroke({{TLineMm{{0, 0}, {10, 0}}}}, pen);
+    }
+    TTextMm text;
+    text.text = "A1";
+    writer.Text(text);
+    writer.Fill({{TLineMm{{0, 0}, {5, 0}}, TLineMm{{5, 0}, {5, 5}}}}, 0xDCEBF7, TRole::Mark);
+    writer.EndPage();
+    const auto g = groups(writer.document());
+    std::map<std::string, std::pair<int, std::string>> layers; // colour, line type
+    std::set<std::string> lineTypes;
+    std::vector<std::string> used;
+    std::string table;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i] == std::pair<int, std::string>{2, "LTYPE"} ||
+            g[i] == std::pair<int, std::string>{2, "LAYER"}) {
+            table = g[i].second;
+        }
+        if (g[i].first != 0) {
+            continue;
+        }
+        std::map<int, std::string> fields;
+        for (std::size_t k = i + 1; k < g.size() && g[k].first != 0; ++k) {
+            fields[g[k].first] = g[k].second;
+        }
+        if (g[i].second == "LTYPE") {
+            lineTypes.insert(fields[2]);
+        } else if (g[i].second == "LAYER") {
+            layers[fields[2]] = {std::stoi(fields[62]), fields[6]};
+        } else if (fields.contains(8)) {
+            used.push_back(fields[8]);
+        }
+    }
+    using L = std::pair<int, std::string>;
+    EXPECT_EQ(layers, (std::map<std::string, L>{{"CUT", L{7, "CONTINUOUS"}},
+                                                {"FOLD", L{30, "DASHED"}},
+                                                {"GUIDE", L{3, "DASHED"}},
+                                                {"MARK", L{5, "CONTINUOUS"}},
+                                                {"LABEL", L{5, "CONTINUOUS"}}}));
+    EXPECT_EQ(lineTypes, (std::set<std::string>{"CONTINUOUS", "DASHED"}));
+    // The strokes, the text, the fill's two sides.
+    EXPECT_EQ(used, (std::vector<std::string>{"CUT", "FOLD", "GUIDE", "MARK", "LABEL", "LABEL",
+                                              "MARK", "MARK"}));
 }
 
 // Both formats refuse a drawing beyond the range their readers take.

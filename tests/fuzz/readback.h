@@ -90,7 +90,8 @@ inline std::vector<TSegment> SvgSegments(std::string_view svg) {
     return segments;
 }
 
-/// The ARC and LINE entities of an ASCII DXF document.
+/// The ARC, CIRCLE and LINE entities of an ASCII DXF document; a circle is an arc whose ends
+/// meet at its 0°.
 inline std::vector<TSegment> DxfSegments(std::string_view dxf) {
     // Group code and value pairs, one per two lines.
     std::vector<std::pair<int, std::string_view>> groups;
@@ -111,10 +112,11 @@ inline std::vector<TSegment> DxfSegments(std::string_view dxf) {
     const auto value = [](std::string_view text) { return detail::number(text); };
     std::vector<TSegment> segments;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i].first != 0 || (groups[i].second != "ARC" && groups[i].second != "LINE")) {
+        const std::string_view type = groups[i].second;
+        if (groups[i].first != 0 || (type != "ARC" && type != "CIRCLE" && type != "LINE")) {
             continue;
         }
-        const bool isArc = groups[i].second == "ARC";
+        const bool isArc = type != "LINE";
         double g[64] = {};
         for (std::size_t k = i + 1; k < groups.size() && groups[k].first != 0; ++k) {
             if (groups[k].first >= 10 && groups[k].first < 64) {
@@ -127,9 +129,10 @@ inline std::vector<TSegment> DxfSegments(std::string_view dxf) {
             s.hasCentre = true;
             s.centre = {g[10], g[20]};
             s.radius = g[40];
-            const double start = g[50] * std::numbers::pi / 180;
-            const double end = g[51] * std::numbers::pi / 180;
-            s.from = {s.centre.x + s.radius * std::cos(start), s.centre.y + s.radius * std::sin(start)};
+            const double start = type == "CIRCLE" ? 0 : g[50] * std::numbers::pi / 180;
+            const double end = type == "CIRCLE" ? 0 : g[51] * std::numbers::pi / 180;
+            s.from = {s.centre.x + s.radius * std::cos(start),
+                      s.centre.y + s.radius * std::sin(start)};
             s.to = {s.centre.x + s.radius * std::cos(end), s.centre.y + s.radius * std::sin(end)};
         } else {
             s.from = {g[10], g[20]};
