@@ -33,6 +33,13 @@ CASES = [
 ]
 
 
+def turned_degrees(entity):
+    """The degrees an ARC or a CIRCLE of the DXF turns through."""
+    if entity.dxftype() == "CIRCLE":
+        return 360.0
+    return arc_angle_span_deg(entity.dxf.start_angle, entity.dxf.end_angle)
+
+
 def run(*args):
     return subprocess.run([EXE, *args], capture_output=True, text=True,
                           env=dict(os.environ, LC_ALL="C"))
@@ -75,36 +82,39 @@ class SectorExportTest(unittest.TestCase):
                 outer_mm, inner_mm, edge_mm = expected(*values)
                 doc = ezdxf.readfile(self.export("dxf", name, values))
                 self.assertEqual(len(doc.audit().errors), 0)
-                arcs = [e for e in doc.modelspace() if e.dxftype() == "ARC"]
+                # A whole turn's arcs are whole circles: CIRCLE entities.
+                arcs = [e for e in doc.modelspace() if e.dxftype() in ("ARC", "CIRCLE")]
                 lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
-                lengths = sorted((math.radians(arc_angle_span_deg(a.dxf.start_angle,
-                                                                  a.dxf.end_angle))
-                                  * a.dxf.radius for a in arcs), reverse=True)
+                lengths = sorted((math.radians(turned_degrees(a)) * a.dxf.radius for a in arcs),
+                                 reverse=True)
                 # A narrow end of 0 has no inner arc to cut.
                 wanted = [outer_mm] + ([inner_mm] if inner_mm else [])
                 self.assertEqual(len(lengths), len(wanted))
                 for got, want in zip(lengths, wanted):
                     self.assertAlmostEqual(got, want, delta=TOLERANCE_MM)
-                spans = sorted(arc_angle_span_deg(a.dxf.start_angle, a.dxf.end_angle)
-                               for a in arcs)
+                spans = sorted(turned_degrees(a) for a in arcs)
                 for span in spans:
                     self.assertAlmostEqual(span, 2 * degrees, delta=1e-4)
                 # Each edge runs along a radius from an end of the outer arc to an end of the
                 # inner one (to the apex for a whole cone).
                 centre = arcs[0].dxf.center
                 radii = sorted((a.dxf.radius for a in arcs), reverse=True) + [0.0]
-                outer_ends = [p for a in arcs if a.dxf.radius == radii[0]
-                              for p in (a.start_point, a.end_point)]
-                inner_ends = ([p for a in arcs if a.dxf.radius == radii[1]
-                               for p in (a.start_point, a.end_point)] or [centre])
+
+                # An end of an arc of that radius; anywhere on a whole circle, which has none.
+                def at_end(p, radius):
+                    if radius == 0:
+                        return math.dist(p, centre) < TOLERANCE_MM
+                    return any(math.dist(p, q) < TOLERANCE_MM if a.dxftype() == "ARC"
+                               else abs(math.dist(p, a.dxf.center) - radius) < TOLERANCE_MM
+                               for a in arcs if a.dxf.radius == radius
+                               for q in ((a.start_point, a.end_point)
+                                         if a.dxftype() == "ARC" else (None,)))
                 self.assertEqual(len(lines), 2)
                 for line in lines:
                     start, end = line.dxf.start, line.dxf.end
                     self.assertAlmostEqual(math.dist(start, end), edge_mm, delta=TOLERANCE_MM)
-                    self.assertTrue(any(math.dist(start, p) < TOLERANCE_MM for p in outer_ends),
-                                    (start, outer_ends))
-                    self.assertTrue(any(math.dist(end, p) < TOLERANCE_MM for p in inner_ends),
-                                    (end, inner_ends))
+                    self.assertTrue(at_end(start, radii[0]), start)
+                    self.assertTrue(at_end(end, radii[1]), end)
 
     def test_svg_read_by_librsvg_has_arcs_as_long_as_the_circles(self):
         for name, values, degrees in CASES:
