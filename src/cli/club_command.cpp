@@ -8,6 +8,7 @@
 #include "cli/template_options.h"
 #include "club/club_file.h"
 #include "club/club_job.h"
+#include "club/profile_sections.h"
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/section.h"
@@ -61,6 +62,44 @@ TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionR
         .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
         .add("area_cm2", JsonNumber(r.areaCm2))
         .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
+}
+
+// Where a band or gores came from: the profile section and the stretch of it they cover.
+TJsonObject profileJson(const club::TProfileOrigin& origin) {
+    return TJsonObject()
+        .add("section", JsonString(origin.section))
+        .add("kind", JsonString(origin.gores ? "gore" : "band"))
+        .add("index", std::to_string(origin.index))
+        .add("count", std::to_string(origin.count))
+        .add("from_cm", JsonNumber(origin.fromCm))
+        .add("to_cm", JsonNumber(origin.toCm))
+        .add("max_strain", JsonNumber(origin.maxStrain));
+}
+
+// A number with two decimals in the user's separator, for the profile's short table.
+std::string twoDecimals(double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text = error == std::errc{} ? std::string(buffer, end) : "?";
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, DecimalSeparator());
+    }
+    return text;
+}
+
+// "Profile: from 0.00 to 8.25 cm along the surface, largest strain 1.83 %"
+std::string profileLine(const club::TProfileOrigin& origin) {
+    return "Profile: from " + twoDecimals(origin.fromCm) + " to " + twoDecimals(origin.toCm) +
+           " cm along the surface, largest strain " + twoDecimals(origin.maxStrain * 100) + " %\n";
+}
+
+TJsonObject goreJson(const club::TClubSection& section) {
+    return TJsonObject()
+        .add("name", JsonString(section.name))
+        .add("copies", std::to_string(section.copies))
+        .add("shape", JsonString("gore"))
+        .add("profile", profileJson(*section.origin));
 }
 
 std::string sectionLines(const club::TClubSection& section, const club::TSectionResult& r) {
@@ -475,7 +514,19 @@ int RunClubCompute(const TParsedArgs& args) {
     SeparatorFromArgs(args);
     std::string out;
     try {
-        const club::TClub club = club::ReadClubFile(*args.value("club"));
+        const club::TClub read = club::ReadClubFile(*args.value("club"));
+        for (const std::string& warning : club::ProfileWarnings(read)) {
+            std::cerr << warning << "\n";
+        }
+        const club::TClub all = club::ExpandProfiles(read);
+        // Gores have no record of a cone section: they are reported on their own.
+        club::TClub club = all;
+        club.sections.clear();
+        for (const club::TClubSection& section : all.sections) {
+            if (!(section.origin && section.origin->gores)) {
+                club.sections.push_back(section);
+            }
+        }
         std::vector<club::TSectionResult> results;
         for (const club::TClubSection& section : club.sections) {
             results.push_back(club::ComputeClubSection(section, club.fileName).result);
@@ -485,10 +536,23 @@ int RunClubCompute(const TParsedArgs& args) {
         TJsonArray sections;
         std::string text = club.name + "\n";
         double total = 0;
-        for (std::size_t i = 0; i < club.sections.size(); ++i) {
+        std::size_t next = 0;
+        for (const club::TClubSection& section : all.sections) {
+            if (section.origin && section.origin->gores) {
+                sections.add(goreJson(section).text());
+                text += "\n" + section.name + ": gore, " + std::to_string(section.copies) +
+                        " copies\n" + profileLine(*section.origin);
+                continue;
+            }
+            const std::size_t i = next++;
             total += results[i].areaCm2 * club.sections[i].copies;
-            sections.add(sectionJson(club.sections[i], results[i]).text());
-            text += "\n" + sectionLines(club.sections[i], results[i]);
+            TJsonObject entry = sectionJson(club.sections[i], results[i]);
+            if (section.origin) {
+                entry.add("profile", profileJson(*section.origin));
+            }
+            sections.add(entry.text());
+            text += "\n" + sectionLines(club.sections[i], results[i]) +
+                    (section.origin ? profileLine(*section.origin) : "");
         }
         text += "\nTotal area, all copies: " + FormatNumber(total) + " cm²\n";
         out = json ? TJsonObject()

@@ -25,7 +25,9 @@ constexpr std::string_view ClubFields[] = {"name", "sections"};
 constexpr std::string_view SectionFields[] = {
     "name",           "diameter1", "diameter2", "circumference1",
     "circumference2", "distance",  "copies",    "stripes",
-    "bands",          "notches",   "tab"};
+    "bands",          "notches",   "tab",       "profile",
+    "method",         "strain"};
+constexpr std::string_view StationFields[] = {"diameter", "circumference", "distance", "z"};
 
 std::string joined(TFieldNames names) {
     std::string out;
@@ -43,6 +45,11 @@ class TPlace {
     TPlace inSection(const std::string& label) const {
         TPlace inner = *this;
         inner.prefix_ += "section " + label + ": ";
+        return inner;
+    }
+    TPlace inStation(const std::string& label) const {
+        TPlace inner = *this;
+        inner.prefix_ += label + ": ";
         return inner;
     }
     [[noreturn]] void fail(const std::string& what) const { throw TFailure(prefix_ + what); }
@@ -132,6 +139,108 @@ TSectionEnd endOf(const TMembers& members, int index, const TPlace& place) {
     return end;
 }
 
+// A number of centimetres at least 0, as its text.
+std::string lengthText(const TJsonValue& value, const std::string& field, const TPlace& place) {
+    expectKind(value, TKind::Number, field, place, "a number (centimetres)");
+    double number = 0;
+    const char* end = value.text.data() + value.text.size();
+    const auto [stop, error] = std::from_chars(value.text.data(), end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number)) {
+        place.fail(field + " " + value.text + " is out of range");
+    }
+    if (number < 0) {
+        place.fail(field + " " + value.text + " must not be negative");
+    }
+    // A club is well under a metre long: ten metres is a mistake, and bounds the work.
+    if (number > MaxProfileCm) {
+        place.fail(field + " " + value.text + " is more than " + std::to_string(MaxProfileCm) +
+                   " cm");
+    }
+    return value.text;
+}
+
+TClubProfile profileOf(const TMembers& members, const TPlace& place) {
+    TClubProfile profile;
+    for (std::string_view field : {"diameter1", "diameter2", "circumference1", "circumference2",
+                                   "distance"}) {
+        if (members.find(field)) {
+            place.fail("a section with a profile has no " + std::string(field) +
+                       " (its stations give the sizes)");
+        }
+    }
+    const TJsonValue& stations = *members.find("profile");
+    expectKind(stations, TKind::Array, "profile", place, "a list of stations");
+    if (stations.items.size() < 2) {
+        place.fail("a profile needs at least two stations");
+    }
+    if (stations.items.size() > MaxStations) {
+        place.fail("a profile has at most " + std::to_string(MaxStations) + " stations, not " +
+                   std::to_string(stations.items.size()));
+    }
+    for (std::size_t i = 0; i < stations.items.size(); ++i) {
+        const std::string label = "station " + std::to_string(i + 1);
+        const TJsonValue& item = stations.items[i];
+        if (item.kind != TKind::Object) {
+            place.fail(label + " must be an object, not " + KindName(item.kind));
+        }
+        const TPlace at = place.inStation(label);
+        const TMembers fields(item, StationFields, at);
+        const TJsonValue* d = fields.find("diameter");
+        const TJsonValue* c = fields.find("circumference");
+        if (d && c) {
+            at.fail("give diameter or circumference, not both");
+        }
+        if (!d && !c) {
+            at.fail("diameter (or circumference) is missing");
+        }
+        TProfileStationText station;
+        station.kind = d ? TEndKind::Diameter : TEndKind::Circumference;
+        station.sizeText = lengthText(d ? *d : *c, d ? "diameter" : "circumference", at);
+        const TJsonValue* distance = fields.find("distance");
+        const TJsonValue* z = fields.find("z");
+        if (i == 0 && (distance || z)) {
+            at.fail("the first station is where the profile starts: it has no distance or z");
+        }
+        if (i > 0 && distance && z) {
+            at.fail("give distance (along the surface) or z (along the axis), not both");
+        }
+        if (i > 0 && !distance && !z) {
+            at.fail("distance (along the surface from station " + std::to_string(i) +
+                    ") or z (along the axis from station 1) is missing");
+        }
+        if (distance) {
+            station.distanceText = lengthText(*distance, "distance", at);
+        }
+        if (z) {
+            station.zText = lengthText(*z, "z", at);
+        }
+        profile.stations.push_back(std::move(station));
+    }
+    if (const TJsonValue* method = members.find("method")) {
+        expectKind(*method, TKind::String, "method", place, "\"bands\", \"gores\" or \"auto\"");
+        if (method->text == "bands") {
+            profile.method = TProfileMethod::Bands;
+        } else if (method->text == "gores") {
+            profile.method = TProfileMethod::Gores;
+        } else if (method->text == "auto") {
+            profile.method = TProfileMethod::Auto;
+        } else {
+            place.fail("method must be \"bands\", \"gores\" or \"auto\", not \"" + method->text + "\"");
+        }
+    }
+    if (const TJsonValue* strain = members.find("strain")) {
+        expectKind(*strain, TKind::Number, "strain", place, "a number (a fraction)");
+        const char* end = strain->text.data() + strain->text.size();
+        const auto [stop, error] = std::from_chars(strain->text.data(), end, profile.strain);
+        if (error != std::errc{} || stop != end ||
+            !(profile.strain >= MinStrain && profile.strain <= MaxStrain)) {
+            place.fail("strain must be a fraction from 0.001 to 0.2 (0.02 is 2 %), not " +
+                       strain->text);
+        }
+    }
+    return profile;
+}
+
 TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace& filePlace) {
     const TPlace numbered = filePlace.inSection(std::to_string(index + 1));
     if (value.kind != TKind::Object) {
@@ -151,14 +260,23 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
         place.fail("name is missing");
     }
     section.name = nameOf(*name, "the section's", place);
-    section.end1 = endOf(members, 1, place);
-    section.end2 = endOf(members, 2, place);
-    const TJsonValue* distance = members.find("distance");
-    if (!distance) {
-        place.fail("distance is missing");
+    if (members.find("profile")) {
+        section.profile = profileOf(members, place);
+    } else {
+        for (std::string_view field : {"method", "strain"}) {
+            if (members.find(field)) {
+                place.fail(std::string(field) + " belongs to a section with a profile");
+            }
+        }
+        section.end1 = endOf(members, 1, place);
+        section.end2 = endOf(members, 2, place);
+        const TJsonValue* distance = members.find("distance");
+        if (!distance) {
+            place.fail("distance is missing");
+        }
+        expectKind(*distance, TKind::Number, "distance", place, "a number (centimetres)");
+        section.distanceText = distance->text;
     }
-    expectKind(*distance, TKind::Number, "distance", place, "a number (centimetres)");
-    section.distanceText = distance->text;
     if (const TJsonValue* copies = members.find("copies")) {
         section.copies = wholeNumber(*copies, "copies", 1, MaxCopies, place);
     }

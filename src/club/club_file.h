@@ -2,6 +2,10 @@
 // surface, its copies and its decoration guides. Lengths in the file are centimetres.
 #pragma once
 
+#include "club/profile.h"
+
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +20,30 @@ struct TSectionEnd {
     std::string text; ///< the number as written in the file (C locale)
 };
 
+/// One station of a measured profile, as written in the file (C-locale number texts).
+struct TProfileStationText {
+    TEndKind kind = TEndKind::Diameter;
+    std::string sizeText;     ///< the diameter or circumference
+    std::string distanceText; ///< along the surface from the previous station; or empty
+    std::string zText;        ///< along the axis from the first station; or empty
+};
+
+/// A curved part measured as stations, cut into bands or gores when the club is computed.
+struct TClubProfile {
+    std::vector<TProfileStationText> stations;
+    TProfileMethod method = TProfileMethod::Bands;
+    double strain = 0.02; ///< the largest strain the material takes, as a fraction
+};
+
+/// Where a generated section came from: a band or the gores of a profile section.
+struct TProfileOrigin {
+    std::string section; ///< the profile section's name
+    bool gores = false;
+    int index = 1, count = 1; ///< band K of N; gores: 1 of 1
+    double fromCm = 0, toCm = 0; ///< along the surface from the first station
+    double maxStrain = 0;
+};
+
 struct TClubSection {
     std::string name;
     TSectionEnd end1;
@@ -26,6 +54,10 @@ struct TClubSection {
     int bands = 0;        ///< bands along the surface; 0 when not asked for
     bool notches = false; ///< marks at a quarter, half and three quarters round
     double tabCm = 0;     ///< glue tab width; 0 for none
+    /// A profile section: the stations in place of the two ends and the distance.
+    std::optional<TClubProfile> profile;
+    /// A band made from a profile section.
+    std::optional<TProfileOrigin> origin;
 };
 
 struct TClub {
@@ -37,6 +69,9 @@ struct TClub {
 inline constexpr int MaxCopies = 1000;
 inline constexpr int MaxStripes = 360;
 inline constexpr int MaxBands = 100;
+inline constexpr double MinStrain = 0.001, MaxStrain = 0.2;
+inline constexpr std::size_t MaxStations = 1000;
+inline constexpr int MaxProfileCm = 1000; ///< any one size, distance or z of a profile
 
 /// Reads a club from the text of its file. Throws TFailure naming `fileName`, the section and
 /// the field: "club.json: section 'body': copies must be a whole number of at least 1".

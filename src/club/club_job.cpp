@@ -1,6 +1,7 @@
 // A club file read, computed, planned on sheets, and drawn side by side into one file.
 #include "club/club_job.h"
 
+#include "club/profile_sections.h"
 #include "core/failure.h"
 
 #include <utility>
@@ -9,7 +10,14 @@ namespace clubdeco::club {
 
 TClubJob ClubJobOf(TClub club) {
     TClubJob job;
-    job.club = std::move(club);
+    job.club = ExpandProfiles(club);
+    for (const TClubSection& section : job.club.sections) {
+        if (section.origin && section.origin->gores) {
+            throw TFailure(job.club.fileName + ": section '" + section.name +
+                           "': gores are computed but cannot be laid out on sheets yet; cut the "
+                           "section in bands (\"method\": \"bands\")");
+        }
+    }
     for (const TClubSection& section : job.club.sections) {
         job.results.push_back(ComputeClubSection(section, job.club.fileName).result);
     }

@@ -109,6 +109,9 @@ std::string ExactEntryText(long double value) {
 TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_view fileName) {
     const std::string place = std::string(fileName) + ": section '" + section.name + "': ";
     auto fail = [&](const std::string& what) { throw TFailure(place + what); };
+    if (section.profile) {
+        fail("a profile is computed as the bands or gores it is cut into");
+    }
 
     // A file's numbers are C-locale text, whatever the user's separator.
     TClubSectionResult out;

@@ -81,6 +81,47 @@ class ClubCompute(unittest.TestCase):
                 finally:
                     os.unlink(path)
 
+    def test_curved_example_is_cut_into_bands_that_export(self):
+        curved = os.path.join(os.path.dirname(EXAMPLE), "curved-club.json")
+        process, out = run_json("--club", curved)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        bands = [s for s in out["sections"] if "profile" in s]
+        self.assertGreater(len(bands), 1)
+        for k, band in enumerate(bands, 1):
+            self.assertEqual(band["name"], "body band %d of %d" % (k, len(bands)))
+            self.assertEqual(band["profile"]["kind"], "band")
+            self.assertEqual((band["profile"]["index"], band["profile"]["count"]), (k, len(bands)))
+            self.assertLessEqual(band["profile"]["max_strain"], 0.02)
+            self.assertEqual(band["copies"], 3)
+        self.assertEqual(bands[0]["profile"]["from_cm"], 0)
+        self.assertEqual(bands[-1]["profile"]["to_cm"], 24)
+        with tempfile.TemporaryDirectory() as folder:
+            svg = os.path.join(folder, "curved.svg")
+            process = run("export", "--club", curved, "--output", svg)
+            self.assertEqual(process.returncode, 0, process.stderr)
+            self.assertGreater(os.path.getsize(svg), 0)
+
+    def test_gores_are_reported_and_not_laid_out_yet(self):
+        stations = [{"diameter": 0}] + [
+            {"diameter": round(3.8 * math.sin(math.pi / 2 * k / 12), 6),
+             "distance": round(math.pi * 1.9 / 2 / 12, 6)} for k in range(1, 13)]
+        path = write_club(json.dumps({"name": "c", "sections": [
+            {"name": "knob", "copies": 2, "method": "gores", "profile": stations}]}))
+        try:
+            process, out = run_json("--club", path)
+            self.assertEqual(process.returncode, 0, process.stderr)
+            (knob,) = out["sections"]
+            self.assertEqual((knob["name"], knob["shape"]), ("knob gore", "gore"))
+            self.assertEqual(knob["profile"]["count"], 16)
+            self.assertEqual(knob["copies"], 32)
+            process = run("export", "--club", path, "--output", path + ".svg")
+            self.assertEqual(process.returncode, 1)
+            self.assertIn("section 'knob gore': gores are computed but cannot be laid out",
+                          process.stderr)
+            self.assertFalse(os.path.exists(path + ".svg"))
+        finally:
+            os.unlink(path)
+
     def test_missing_file(self):
         process = run("compute", "--club", "/nonexistent/club.json")
         self.assertEqual(process.returncode, 1)
