@@ -561,12 +561,12 @@ int RunBatch(const TParsedArgs& args) {
         }
         allOk = allOk && result.starts_with("{\"ok\":true");
         out += result + '\n';
-        errno = 0;
         // Written in chunks: one write per line would cost more than the line's calculation.
         if (out.size() > 1 << 16) {
             std::cout << out;
             out.clear();
         }
+        errno = 0; // what the next read leaves is its own
     }
     // A failed read is no end of input: the lines after it were never computed.
     const int error = errno;
