@@ -88,6 +88,19 @@ class ClubFiles(Folder):
                       "most 10000 are laid out at once", process.stderr)
         self.assertFalse((self.dir / "out.svg").exists())
 
+    def test_pages_of_tiles_are_bounded(self):
+        # A club body over several A4 pages, 300 times: more than 500 pages, refused before
+        # anything is written.
+        path = self.club(club_text(sections=[{"name": "body", "diameter1": 5, "diameter2": 9,
+                                              "distance": 20, "copies": 300}]))
+        output = self.dir / "out.svg"
+        process = run("export", "--club", str(path), "--layout", "tiles", "--output",
+                      str(output))
+        self.assertEqual(process.returncode, 1)
+        self.assertIn("the tiled templates take more than 500 pages; at most that many are "
+                      "printed at once", process.stderr)
+        self.assertFalse(output.exists())
+
     def test_running_out_of_memory_is_told_not_an_abort(self):
         path = self.club(club_text(name="n" * (64 << 20)))
         limit = 160 << 20
