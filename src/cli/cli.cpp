@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/output_options.h"
+#include "cli/json.h"
 #include "cli/template_options.h"
 #include "core/failure.h"
 #include "core/hints.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,7 @@ const std::vector<TCommand>& Commands() {
         std::vector<TOptionSpec> exportOptions = EntryOptions();
         exportOptions.push_back({"format", "FORMAT", formatHelp});
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
+        exportOptions.push_back({"force", "", "replace --output even when it is read-only"});
         for (const TOptionSpec& option :
              TemplateOptions("pdf: the paper (default a4); the page layout prints on all of it")) {
             exportOptions.push_back(option);
@@ -132,6 +135,7 @@ void printHelp(std::ostream& out) {
 
 // Runs the command line proper; its output still sits in the stream's buffer.
 int runCommand(const std::vector<std::string_view>& args, char** argv, const TQtCommands& qt) {
+    bool json = false;
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             printHelp(std::cout);
@@ -149,6 +153,7 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
                     printHelp(std::cout);
                     return 0;
                 }
+                json = parsed.has("json");
                 return command.run(parsed, TContext{argv, qt});
             }
         }
@@ -162,6 +167,22 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
         const std::string hint = FailureHint(failure, OptionEntryNames, DecimalSeparator());
         if (!hint.empty()) {
             std::cerr << "hint: " << hint << "\n";
+        }
+        return 1;
+    } catch (const std::ios_base::failure&) {
+        throw; // standard output failed: told by the caller
+    } catch (const std::exception& error) {
+        // Running out of memory, or any other failure of the library: a message and exit
+        // status 1, never an abort.
+        const std::string message =
+            dynamic_cast<const std::bad_alloc*>(&error)
+                ? "Out of memory: the work needs more memory than the system gives"
+                : std::string("The work failed: ") + error.what();
+        if (json) {
+            std::cout << TJsonObject().add("ok", "false").add("error", JsonString(message)).text()
+                      << "\n";
+        } else {
+            std::cerr << message << "\n";
         }
         return 1;
     }

@@ -14,6 +14,7 @@
 #include "club/section.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 #include "core/outline.h"
 #include "core/outline_export.h"
@@ -22,8 +23,11 @@
 #include "layout/paper.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -127,13 +131,20 @@ TParsedArgs batchLine(const std::string& line, const std::string& where, TParsed
         throw TFailure(where + ": an object of entries is needed, not " +
                        club::KindName(value.kind));
     }
+    bool seen[std::size(BatchFields)] = {};
     for (const club::TJsonMember& member : value.members) {
         const auto* known =
             std::find_if(std::begin(BatchFields), std::end(BatchFields),
                          [&](const auto& field) { return field.first == member.key; });
         if (known == std::end(BatchFields)) {
-            throw TFailure(where + ": unknown field '" + member.key + "'");
+            throw TFailure(where + ": unknown field '" + MessageText(member.key) + "'");
         }
+        // As in a club file: which of two values was meant is not for the program to guess.
+        bool& given = seen[static_cast<std::size_t>(known - std::begin(BatchFields))];
+        if (given) {
+            throw TFailure(where + ": field '" + member.key + "' is given twice");
+        }
+        given = true;
         if (member.value.kind != club::TJsonValue::TKind::String) {
             throw TFailure(where + ": " + member.key + " must be a text, not " +
                            club::KindName(member.value.kind));
@@ -531,8 +542,9 @@ int RunClubCompute(const TParsedArgs& args) {
         for (const club::TClubSection& section : club.sections) {
             results.push_back(club::ComputeClubSection(section, club.fileName).result);
         }
-        // The templates themselves: a tab too wide for its section is found here too.
-        club::ClubTemplates(club, results);
+        // Each section's template once, not its copies: a tab too wide for its section is
+        // found here too.
+        club::CheckSectionTemplates(club, results);
         TJsonArray sections;
         std::string text = club.name + "\n";
         double total = 0;
@@ -612,6 +624,7 @@ int RunBatch(const TParsedArgs& args) {
     std::size_t number = 0;
     bool allOk = true;
     std::string out;
+    errno = 0;
     while (std::getline(std::cin, line)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
@@ -637,8 +650,15 @@ int RunBatch(const TParsedArgs& args) {
             std::cout << out;
             out.clear();
         }
+        errno = 0; // what the next read leaves is its own
     }
+    // A failed read is no end of input: the lines after it were never computed.
+    const int error = errno;
     std::cout << out << std::flush;
+    if (std::cin.bad() || std::ferror(stdin)) {
+        throw TFailure(std::string("Cannot read standard input: ") +
+                       std::strerror(error != 0 ? error : EIO));
+    }
     return allOk ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/hints.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 #include "core/outline.h"
 
@@ -22,11 +23,19 @@ constexpr const char* ResultCaptions[] = {
     "Upper dist.:", "Big radius:", "Side A:", "Side B:", "Draw Vertical.:"};
 static_assert(std::size(ResultCaptions) == std::size(ResultFields));
 
+// A printer's resolution: from a fax's 0.1 pixels per mm to 1000 (25 400 dpi); beyond, the
+// print mapping's coordinates leave the device's range.
+constexpr double MaxPixPerMm = 1000;
+
 double parseCNumber(std::string_view text, std::string_view what) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        throw TUsageError("--pix-per-mm: '" + std::string(what) + "' is not a number");
+        throw TUsageError("--pix-per-mm: '" + MessageText(what) + "' is not a number");
+    }
+    if (!(value > 0 && value <= MaxPixPerMm)) {
+        throw TUsageError("--pix-per-mm: '" + MessageText(what) +
+                          "' is not a resolution: give pixels per mm above 0 and up to 1000");
     }
     return value;
 }
@@ -125,6 +134,9 @@ std::string ComputeJsonLine(const TParsedArgs& args) {
 }
 
 int RunCompute(const TParsedArgs& args, const TContext&) {
+    if (args.has("club") && args.has("batch")) {
+        throw TUsageError("give --club or --batch, not both");
+    }
     if (args.has("club")) {
         return RunClubCompute(args);
     }

@@ -8,6 +8,7 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/outline_export.h"
+#include "platform/file_output.h"
 
 #include <filesystem>
 #include <string>
@@ -52,6 +53,23 @@ std::optional<TLayout> writePdf(const TDecoration& d, const std::string& path,
     return context.qt.writePdf(d, path, job);
 }
 
+// An --output that would lose what the user keeps is refused before any work: the club file
+// being read (through any link or other name), or a read-only file unless --force.
+void checkOutput(const TParsedArgs& args, const std::string& output) {
+    if (output == "-") {
+        return;
+    }
+    if (const auto club = args.value("club"); club && IsSameFile(output, *club)) {
+        throw TFailure("Cannot write '" + output + "': it is the club file being read (--club " +
+                       *club + ")");
+    }
+    if (!args.has("force") && IsReadOnlyFile(output)) {
+        TFailure failure("Cannot write '" + output + "': it is read-only");
+        failure.setHint("--force replaces it all the same");
+        throw failure;
+    }
+}
+
 } // namespace
 
 const std::vector<TExportFormat>& ExportFormats() {
@@ -72,6 +90,9 @@ std::string ExportFormatNames() {
 }
 
 int RunExport(const TParsedArgs& args, const TContext& context) {
+    if (const auto output = args.value("output")) {
+        checkOutput(args, *output);
+    }
     if (args.has("club")) {
         return RunClubExport(args, context);
     }

@@ -3,15 +3,20 @@
 
 #include "club/json_tree.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
+#include <unordered_set>
 
 namespace clubdeco::club {
 
@@ -95,12 +100,51 @@ void expectKind(const TJsonValue& value, TKind kind, std::string_view field, con
     }
 }
 
+// Whether `code` is white space: ASCII's, line breaks, the no-break spaces, Unicode's spaces
+// and the zero-width ones.
+bool isSpace(char32_t code) {
+    return code == ' ' || (code >= '\t' && code <= '\r') || code == 0x85 || code == 0xA0 ||
+           code == 0x1680 || (code >= 0x2000 && code <= 0x200B) || code == 0x2028 ||
+           code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000 || code == 0xFEFF;
+}
+
+// The first control character in `text` but tab, if any.
+std::optional<char32_t> firstControl(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // The JSON reader hands over well-formed UTF-8 only.
+        const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
+        const char32_t code = Utf8CodePoint(text, i, length);
+        if (IsControl(code) && code != '\t') {
+            return code;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+bool isBlank(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
+        if (!isSpace(Utf8CodePoint(text, i, length))) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// A name is one line of printable text: it is written into labels, messages, file formats and
+// the terminal, where a line break or an escape sequence would be read as something else.
 std::string nameOf(const TJsonValue& value, std::string_view what, const TPlace& place) {
     expectKind(value, TKind::String, "name", place);
-    const bool blank = std::all_of(value.text.begin(), value.text.end(),
-                                   [](char c) { return c == ' ' || c == '\t'; });
-    if (blank) {
+    if (isBlank(value.text)) {
         place.fail(std::string(what) + " name must not be empty");
+    }
+    if (const std::optional<char32_t> control = firstControl(value.text)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));
+        place.fail(std::string(what) +
+                   " name must be one line of text: it holds the control character " + code);
     }
     return value.text;
 }
@@ -249,8 +293,9 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
     // The name first, so that every later message can use it.
     TPlace place = numbered;
     for (const auto& [key, member] : value.members) {
-        if (key == "name" && member.kind == TKind::String) {
-            place = filePlace.inSection("'" + member.text + "'");
+        // A name that is not one line of text is told by the section's number.
+        if (key == "name" && member.kind == TKind::String && !firstControl(member.text)) {
+            place = filePlace.inSection("'" + MessageText(member.text) + "'");
         }
     }
     const TMembers members(value, SectionFields, place);
@@ -325,12 +370,15 @@ TClub ParseClub(std::string_view text, std::string_view fileName) {
     if (sections->items.empty()) {
         place.fail("the club has no sections");
     }
+    club.sections.reserve(sections->items.size());
+    // Labels and outputs name a template by its section: a name is used once. The names
+    // point into the tree, which outlives the set.
+    std::unordered_set<std::string_view> names;
     for (std::size_t i = 0; i < sections->items.size(); ++i) {
         TClubSection section = sectionOf(sections->items[i], i, place);
-        for (const TClubSection& earlier : club.sections) {
-            // Labels and outputs name a template by its section.
-            if (earlier.name == section.name) {
-                place.inSection("'" + section.name + "'")
+        for (const auto& [key, member] : sections->items[i].members) {
+            if (key == "name" && !names.insert(member.text).second) {
+                place.inSection("'" + MessageText(section.name) + "'")
                     .fail("the name is used by another section");
             }
         }
@@ -340,6 +388,11 @@ TClub ParseClub(std::string_view text, std::string_view fileName) {
 }
 
 TClub ReadClubFile(const std::string& path) {
+    // A directory opens as a stream that reads nothing: it would pass for an empty file.
+    if (std::error_code error; std::filesystem::is_directory(path, error)) {
+        throw TFailure(path + ": cannot be read: " + std::strerror(EISDIR));
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw TFailure(path + ": cannot be read: " + std::strerror(errno));

@@ -2,6 +2,7 @@
 #include "club/club_sheets.h"
 
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "layout/compose.h"
 #include "layout/path_queries.h"
 #include "layout/sector.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -64,22 +66,48 @@ TFailure sectionFailure(const std::string& section, const std::string& message) 
     if (!what.empty()) {
         what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     }
-    return TFailure("section '" + section + "': " + what);
+    return TFailure("section '" + MessageText(section) + "': " + what);
 }
 
 } // namespace
 
 std::vector<std::string> LabelLines(const TClub& club, std::size_t index, int copy) {
     const TClubSection& section = club.sections.at(index);
-    return {club.name, section.name,
+    // A long name would run off its template and the sheet: it is cut with an ellipsis.
+    return {MessageText(club.name, LabelNameLength), MessageText(section.name, LabelNameLength),
             "copy " + std::to_string(copy) + " of " + std::to_string(section.copies),
             endText(section.end1) + " / " + endText(section.end2) + " / " + section.distanceText +
                 " cm"};
 }
 
+void CheckSectionTemplates(const TClub& club, const std::vector<TSectionResult>& results) {
+    for (std::size_t i = 0; i < club.sections.size(); ++i) {
+        const TClubSection& section = club.sections[i];
+        try {
+            OutlinePath(ShapeOf(results.at(i)), section.tabCm * 10);
+        } catch (const TFailure& failure) {
+            throw TFailure(club.fileName + ": " +
+                           sectionFailure(section.name, failure.what()).what());
+        }
+    }
+}
+
 std::vector<TClubTemplate> ClubTemplates(const TClub& club,
                                          const std::vector<TSectionResult>& results) {
+    std::size_t count = 0;
+    for (const TClubSection& section : club.sections) {
+        count += static_cast<std::size_t>(section.copies);
+    }
+    // Bounded work: packing grows faster than the templates' number.
+    if (count > MaxClubTemplates) {
+        TFailure failure(club.fileName + ": the club has " + std::to_string(count) +
+                         " templates (the copies of all its sections); at most " +
+                         std::to_string(MaxClubTemplates) + " are laid out at once");
+        failure.setHint("split the club into several files");
+        throw failure;
+    }
     std::vector<TClubTemplate> out;
+    out.reserve(count);
     for (std::size_t i = 0; i < club.sections.size(); ++i) {
         const TClubSection& section = club.sections[i];
         const TTemplateShape shape = ShapeOf(results.at(i));
@@ -230,8 +258,8 @@ namespace {
 // What to tell the user of a template too large for every sheet.
 TFailure tooLarge(const TClubTemplate& t, const std::string& size, const std::string& where,
                   const std::string& hint) {
-    TFailure failure("section '" + t.sectionName + "': its template, " + size + ", does not fit " +
-                     where + " in any rotation");
+    TFailure failure("section '" + MessageText(t.sectionName) + "': its template, " + size +
+                     ", does not fit " + where + " in any rotation");
     failure.setHint(hint);
     return failure;
 }
@@ -297,7 +325,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                 }
             }
             if (!count) {
-                TFailure refusal("section '" + t.sectionName + "': even in " +
+                TFailure refusal("section '" + MessageText(t.sectionName) + "': even in " +
                                  std::to_string(MaxPieces) + " pieces its template, " +
                                  failure.sizeText + ", does not fit " + where);
                 refusal.setHint(roll ? "use a wider roll"
@@ -321,14 +349,32 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             tiled = std::move(cutTiled);
         }
     }
+    // The copies of a section share its outline and so its plan: planned once, and the pages
+    // of all copies counted before anything is drawn.
+    std::map<std::size_t, TTilesPlan> plans;
+    std::size_t pages = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (tiled[i]) {
+        if (!tiled[i]) {
+            continue;
+        }
+        auto plan = plans.find(items[i].section);
+        if (plan == plans.end()) {
             try {
-                sheets.tiles.push_back({i, tile(items[i]), {oversize.rulers}});
+                plan = plans.emplace(items[i].section, tile(items[i])).first;
             } catch (const TFailure& f) {
                 throw sectionFailure(items[i].sectionName, f.what());
             }
         }
+        pages += plan->second.pages.size();
+        if (pages > MaxClubTilePages) {
+            TFailure refusal("the tiled templates take more than " +
+                             std::to_string(MaxClubTilePages) +
+                             " pages; at most that many are printed at once");
+            refusal.setHint("print fewer copies at a time, or cut the templates in pieces with "
+                            "--layout pieces");
+            throw refusal;
+        }
+        sheets.tiles.push_back({i, plan->second, {oversize.rulers}});
     }
 }
 

@@ -57,6 +57,18 @@ struct TClubTemplate {
 /// The label's lines and the entries' text ("2.6 / 4 / 8 cm"; a circumference as "C 20.1").
 std::vector<std::string> LabelLines(const TClub& club, std::size_t section, int copy);
 
+/// The most templates (copies of all sections) a club lays out: more is refused before any
+/// work, with a message.
+inline constexpr std::size_t MaxClubTemplates = 10000;
+/// The most pages of tiles a club's templates may take together.
+inline constexpr std::size_t MaxClubTilePages = 500;
+/// The characters of a name a template's label shows; a longer one ends in "…".
+inline constexpr std::size_t LabelNameLength = 40;
+
+/// Checks each section's template once, as ClubTemplates would build it (a tab too wide for
+/// its section), without building the copies. Throws TFailure naming the file and section.
+void CheckSectionTemplates(const TClub& club, const std::vector<TSectionResult>& results);
+
 /// Every template of the club, section by section, copy by copy. `results` are the sections'
 /// calculations in the club's order. Throws TFailure when a section's tab does not fit.
 std::vector<TClubTemplate> ClubTemplates(const TClub& club,

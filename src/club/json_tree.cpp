@@ -2,6 +2,7 @@
 #include "club/json_tree.h"
 
 #include "core/failure.h"
+#include "core/message_text.h"
 
 #include <algorithm>
 #include <clocale>
@@ -128,7 +129,17 @@ std::string describe(const std::string& what) {
             text.remove_prefix(colon + 2);
         }
     }
-    return std::string(text);
+    // The reader quotes the token it read whole: a line of a hundred megabytes, or one with
+    // control characters, is shown by its start.
+    constexpr std::string_view lastRead = "; last read: '";
+    if (const std::size_t quote = text.find(lastRead); quote != std::string_view::npos) {
+        std::string_view token = text.substr(quote + lastRead.size());
+        if (token.ends_with('\'')) {
+            token.remove_suffix(1);
+        }
+        return std::string(text.substr(0, quote + lastRead.size())) + MessageText(token) + "'";
+    }
+    return MessageText(text, text.size());
 }
 
 // A string is refused once its closing quote is read; the user looks for where it starts.

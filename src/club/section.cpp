@@ -4,6 +4,7 @@
 
 #include "core/checked_arith.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 
 #include <charconv>
@@ -107,7 +108,8 @@ std::string ExactEntryText(long double value) {
 }
 
 TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_view fileName) {
-    const std::string place = std::string(fileName) + ": section '" + section.name + "': ";
+    const std::string place =
+        std::string(fileName) + ": section '" + MessageText(section.name) + "': ";
     auto fail = [&](const std::string& what) { throw TFailure(place + what); };
     if (section.profile) {
         fail("a profile is computed as the bands or gores it is cut into");
@@ -128,7 +130,7 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
         } catch (const TFailure&) {
             fail(name + " " + end.text + " is out of range");
         }
-        if (value < 0 || std::signbit(value)) {
+        if (value < 0) { // -0 is 0, whether written -0 or -0.0
             fail(name + " " + end.text + " must not be negative");
         }
         std::string& text = i == 0 ? out.entries.d1 : out.entries.d2;

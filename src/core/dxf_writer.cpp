@@ -1,9 +1,11 @@
 #include "core/dxf_writer.h"
 
 #include "core/file_output.h"
+#include "core/message_text.h"
 
 #include <cmath>
 #include <iterator>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -43,6 +45,30 @@ const char* layerOf(TRole role) {
         }
     }
     return "CUT";
+}
+
+// A text as one DXF value in ASCII: a value is one line, so control characters (line breaks
+// among them, which would start groups of their own) become spaces; every character beyond
+// ASCII, and the backslash that starts such an escape, is written \U+XXXX; a character
+// beyond the BMP, which that escape cannot hold, and a byte that starts no UTF-8 character
+// as U+FFFD.
+std::string dxfText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        const char32_t code = length == 0 || length == 4 ? 0xFFFD : Utf8CodePoint(text, i, length);
+        i += length == 0 ? 1 : length;
+        if (IsControl(code)) {
+            out += ' ';
+        } else if (code >= 0x80 || code == '\\') {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(code));
+            out += escape;
+        } else {
+            out += static_cast<char>(code);
+        }
+    }
+    return out;
 }
 
 // An angle in degrees in [0, 360).
@@ -105,7 +131,7 @@ class TEntities {
         entity("TEXT", t.role);
         point(10, t.at);
         group(out_, 40, t.heightMm);
-        group(out_, 1, t.text);
+        group(out_, 1, dxfText(t.text));
         if (t.angle != 0) {
             group(out_, 50, angle(degrees(t.angle)));
         }

@@ -1,5 +1,6 @@
 #include "core/hints.h"
 
+#include "core/message_text.h"
 #include "core/number_text.h"
 
 #include <cstring>
@@ -69,7 +70,8 @@ std::string refusedHint(std::string_view text, int entry, std::string_view separ
             }
         }
         if (reads(mended, sep)) {
-            return "Decimals are written with " + separatorName(sep) + " here: " + mended;
+            return "Decimals are written with " + separatorName(sep) +
+                   " here: " + MessageText(mended);
         }
     }
     // A unit after the number ("4 cm", "40mm").

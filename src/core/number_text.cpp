@@ -3,6 +3,7 @@
 
 #include "core/decimal_digits.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 
 #include <algorithm>
 #include <array>
@@ -21,12 +22,9 @@ std::string& separatorState() {
 }
 
 [[noreturn]] void refuse(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    TFailure failure(message);
+    // The text as a message shows it: a pasted page or a control character would hide the
+    // message itself.
+    TFailure failure("'" + MessageText(text) + "' is not a valid floating point value");
     failure.setRefusedText(std::string(text));
     throw failure;
 }
@@ -143,10 +141,12 @@ bool IsSingleCharacter(std::string_view text) {
 void SetDecimalSeparator(std::string_view separator) {
     // A digit, sign, exponent letter or space would make the grammar ambiguous.
     constexpr std::string_view reserved = "0123456789+-eE ";
-    if (!IsSingleCharacter(separator) || reserved.find(separator[0]) != std::string_view::npos) {
-        throw TFailure("'" + std::string(separator) +
+    // A control character (NUL among them) would not show in what the numbers are written in.
+    if (!IsSingleCharacter(separator) || reserved.find(separator[0]) != std::string_view::npos ||
+        IsControl(Utf8CodePoint(separator, 0, separator.size()))) {
+        throw TFailure("'" + MessageText(separator) +
                        "' cannot be the decimal separator: it must be one character other than "
-                       "a digit, a sign, E or a space");
+                       "a digit, a sign, E, a space or a control character");
     }
     separatorState() = separator;
 }

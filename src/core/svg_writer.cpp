@@ -1,6 +1,7 @@
 #include "core/svg_writer.h"
 
 #include "core/file_output.h"
+#include "core/message_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,24 +21,29 @@ std::string hexColor(Color color) {
     return text;
 }
 
+// The text as XML character data on one line: the markup characters as entities; control
+// characters (line breaks among them, which the label would not show), U+FFFE and U+FFFF,
+// which XML 1.0 forbids, and bytes that start no UTF-8 character as U+FFFD or a space.
 std::string escaped(const std::string& text) {
     std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        const char32_t code = length == 0 ? 0xFFFD : Utf8CodePoint(text, i, length);
+        i += length == 0 ? 1 : length;
+        if (length == 0 || code == 0xFFFE || code == 0xFFFF) {
+            out += "\xEF\xBF\xBD"; // U+FFFD
+        } else if (IsControl(code)) {
+            out += ' ';
+        } else if (code == '&') {
             out += "&amp;";
-            break;
-        case '<':
+        } else if (code == '<') {
             out += "&lt;";
-            break;
-        case '>':
+        } else if (code == '>') {
             out += "&gt;";
-            break;
-        case '"':
+        } else if (code == '"') {
             out += "&quot;";
-            break;
-        default:
-            out += c;
+        } else {
+            out.append(text, i - length, length);
         }
     }
     return out;

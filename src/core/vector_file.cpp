@@ -5,6 +5,8 @@
 #include "core/mapping.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace clubdeco {
 
@@ -40,22 +42,44 @@ std::string TVectorFile::document() const {
             drawing.include(Bounds(item.path));
         }
     }
-    TBoxMm frame;
-    if (frame_ == Frame::Page) {
-        frame = {0, 0, widthMm_, heightMm_, false};
-    } else if (!drawing.isEmpty) {
-        frame = {drawing.left - MarginMm, drawing.top - MarginMm, drawing.right + MarginMm,
-                 drawing.bottom + MarginMm, false};
-    } else {
-        frame = {0, 0, 0, 0, false};
+    if (frame_ == Frame::Page || drawing.isEmpty) {
+        const TBoxMm frame = frame_ == Frame::Page ? TBoxMm{0, 0, widthMm_, heightMm_, false}
+                                                   : TBoxMm{0, 0, 0, 0, false};
+        checkRange(frame, drawing);
+        return write(frame, drawing, items_);
     }
+    // The drawing's own frame has its origin at the frame's top-left corner: where the page's
+    // origin lies far away (the apex of a near cylinder, hundreds of metres off), the file
+    // still holds only the drawing's own extent.
+    const TTransformMm toFrame =
+        TTransformMm::Translation(MarginMm - drawing.left, MarginMm - drawing.top);
+    const TBoxMm frame{0, 0, drawing.width() + 2 * MarginMm, drawing.height() + 2 * MarginMm,
+                       false};
+    const TBoxMm shifted{drawing.left + toFrame.e, drawing.top + toFrame.f,
+                         drawing.right + toFrame.e, drawing.bottom + toFrame.f, false};
+    checkRange(frame, shifted);
+    std::vector<Item> moved = items_;
+    for (Item& item : moved) {
+        if (item.kind == Item::Kind::Text) {
+            item.text.at = toFrame(item.text.at);
+        } else {
+            item.path = Transformed(item.path, toFrame);
+        }
+    }
+    return write(frame, shifted, moved);
+}
+
+void TVectorFile::checkRange(const TBoxMm& frame, const TBoxMm& drawing) {
     for (const double v : {frame.left, frame.top, frame.right, frame.bottom, drawing.left,
                            drawing.top, drawing.right, drawing.bottom}) {
         if (!(std::fabs(v) <= MaxCoordinateMm)) {
-            throw TFailure(OutOfRangeMessage);
+            char limit[64];
+            std::snprintf(limit, sizeof limit, "%.1f m", MaxCoordinateMm / 1000);
+            throw TFailure(
+                std::string("The drawing is too large to write: a vector file holds at most ") +
+                limit + " across and down");
         }
     }
-    return write(frame, drawing, items_);
 }
 
 void TVectorFile::save(const std::string& path) const {

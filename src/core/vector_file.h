@@ -15,11 +15,12 @@ class TVectorFile : public TPageSurface {
   public:
     /// The document's frame: the page as begun, or the drawing's bounds with MarginMm on every
     /// side (the size given to BeginPage is then not used), so that cutting software finds
-    /// every stroke inside the canvas. Coordinates are the page's either way.
+    /// every stroke inside the canvas. Coordinates are the page's, or the drawing frame's
+    /// from its top-left corner (only an arc's centre may lie far outside it).
     enum class Frame { Page, Drawing };
     static constexpr double MarginMm = 2;
-    /// Beyond this distance from the page's origin (214 m) a file is refused: readers take
-    /// coordinates of at most ten significant digits.
+    /// A page or a drawing larger than this (214 m) is refused: readers take coordinates of
+    /// at most ten significant digits.
     static constexpr double MaxCoordinateMm = 214748.3647;
 
     explicit TVectorFile(Frame frame = Frame::Page) : frame_(frame) {}
@@ -54,6 +55,10 @@ class TVectorFile : public TPageSurface {
                               const std::vector<Item>& items) const = 0;
 
   private:
+    /// Throws TFailure naming the limit when a coordinate of the frame or the drawing, as the
+    /// file writes them, exceeds MaxCoordinateMm.
+    static void checkRange(const TBoxMm& frame, const TBoxMm& drawing);
+
     Frame frame_;
     bool begun_ = false;
     double widthMm_ = 0;

@@ -107,7 +107,8 @@ const char* kindOf(mode_t mode) {
 // The temporary file being written, for the signal handler: it removes the file and then lets
 // the signal do what it would have done. Only async-signal-safe calls (unlink, sigaction,
 // raise) run in the handler; the name is published only while signals are blocked.
-constexpr std::array<int, 3> InterruptSignals = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT (Ctrl+\) ends the program too, and SIGXFSZ a write past the file size limit.
+constexpr std::array<int, 5> InterruptSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 char pendingPath[PATH_MAX];
 volatile std::sig_atomic_t pending = 0;
 struct sigaction previousActions[NSIG];
@@ -233,9 +234,11 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     const TInterruptCleanup cleanup;
     // Beside the target, so that the rename stays on one file system and is atomic.
     const int fd = createTemporary(directoryOf(target.path), path);
-    int error = writeAll(fd, bytes);
-    if (error == 0 && target.status) {
-        error = keepAttributes(fd, *target.status);
+    // The old file's permissions before any byte: a private file's new content is never
+    // readable by others, not even while it is written.
+    int error = target.status ? keepAttributes(fd, *target.status) : 0;
+    if (error == 0) {
+        error = writeAll(fd, bytes);
     }
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
@@ -254,6 +257,21 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (error != 0) {
         failWriting(path, error);
     }
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 void WriteStandardOutput(std::string_view bytes) {

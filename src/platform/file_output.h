@@ -18,6 +18,15 @@ namespace clubdeco {
 /// file takes the folder's permissions.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
+/// Whether `path` names an existing file, through its links, that is read-only: the user may
+/// not write it, or it has no write permission for anyone (which the system's administrator
+/// could still write). WriteFileReplacing would replace it all the same, by its folder.
+bool IsReadOnlyFile(const std::string& path);
+
+/// Whether `a` and `b` name one existing file, through links and other hard links (the same
+/// device and inode; on Windows the same volume and file index).
+bool IsSameFile(const std::string& a, const std::string& b);
+
 /// Writes all of `bytes` to standard output. Throws TFailure "Cannot write to standard
 /// output: REASON".
 void WriteStandardOutput(std::string_view bytes);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <windows.h>
@@ -200,6 +201,25 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (error != 0) {
         failWriting(path, error);
     }
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    std::wstring wide;
+    if (!windows::WideFromUtf8(path, wide)) {
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::wstring wideA, wideB;
+    if (!windows::WideFromUtf8(a, wideA) || !windows::WideFromUtf8(b, wideB)) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::equivalent(wideA, wideB, error) && !error;
 }
 
 void WriteStandardOutput(std::string_view bytes) {

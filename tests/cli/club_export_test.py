@@ -9,6 +9,7 @@ import re
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 import ezdxf
 
@@ -333,6 +334,40 @@ class OversizeClubExport(unittest.TestCase):
                      "--tab", "-1")
         self.assertEqual(result.returncode, 2)
         self.assertFalse(os.path.exists(out))
+
+
+class NamesInFiles(unittest.TestCase):
+    """Names that mean something to a format (markup, a backslash, characters beyond ASCII)
+    reach the labels as text, read back as written by ezdxf and xmllint."""
+
+    def test_labels_read_back_as_the_names(self):
+        names = ["Jongl\u00e9 <b>&amp; \"quoted\"", "back\\U+0041slash", "\u2603 snow"]
+        with tempfile.TemporaryDirectory(prefix="clubdeco-names-") as folder:
+            club = os.path.join(folder, "club.json")
+            with open(club, "w", encoding="utf-8") as handle:
+                json.dump({"name": names[0], "sections": [
+                    {"name": name, "diameter1": 2.6, "diameter2": 3, "distance": 5}
+                    for name in names[1:]]}, handle)
+            for fmt in ("dxf", "svg"):
+                with self.subTest(fmt):
+                    out = os.path.join(folder, "club." + fmt)
+                    process = run("export", "--club", club, "--output", out)
+                    self.assertEqual(process.returncode, 0, process.stderr)
+                    if fmt == "dxf":
+                        with open(out, "rb") as handle:
+                            self.assertTrue(all(b < 0x80 for b in handle.read()))
+                        doc = ezdxf.readfile(out)
+                        texts = {ezdxf.decode_dxf_unicode(e.dxf.text)
+                                 for e in doc.modelspace().query("TEXT")}
+                    else:
+                        check = subprocess.run(["xmllint", "--noout", out],
+                                               capture_output=True, text=True)
+                        self.assertEqual(check.returncode, 0, check.stderr)
+                        root = ET.parse(out).getroot()
+                        texts = {"".join(e.itertext()) for e in
+                                 root.iter("{http://www.w3.org/2000/svg}text")}
+                    for name in names:
+                        self.assertIn(name, texts)
 
 
 if __name__ == "__main__":

@@ -64,6 +64,14 @@ def expected_geometry(f):
     }
 
 
+def frame_on_page(geometry, width, height):
+    """The top-left corner, in the print's page millimetres, of the frame a file holds (the
+    drawing with a 2 mm margin, whose own corner is the file's origin): the sector is
+    symmetric about the apex's vertical and its lowest point is the outer arc's middle."""
+    apex, radius = geometry["apex"], geometry["outer"][0]
+    return apex[0] - width / 2, apex[1] + radius + 2 - height
+
+
 def close(a, b):
     return all(abs(x - y) <= TOLERANCE_MM for x, y in zip(a, b))
 
@@ -139,7 +147,8 @@ class DxfTest(ExportTest):
                 # same pattern shows (the drawing with a margin) has its lower-left corner at
                 # CAD's origin, so the drawing lies in positive coordinates.
                 root = ET.parse(self.export("svg", entries)).getroot()
-                frame_left, frame_top, _, frame_height = map(float, root.get("viewBox").split())
+                _, _, frame_width, frame_height = map(float, root.get("viewBox").split())
+                frame_left, frame_top = frame_on_page(geometry, frame_width, frame_height)
 
                 def cad(p):
                     return (p[0] - frame_left, frame_top + frame_height - p[1])
@@ -176,8 +185,9 @@ class SvgTest(ExportTest):
                 root = ET.parse(svg).getroot()
                 width = float(root.get("width").removesuffix("mm"))
                 height = float(root.get("height").removesuffix("mm"))
-                left, top, vb_width, vb_height = map(float, root.get("viewBox").split())
-                self.assertEqual((vb_width, vb_height), (width, height))  # 1 unit = 1 mm
+                view_box = tuple(map(float, root.get("viewBox").split()))
+                self.assertEqual(view_box, (0, 0, width, height))  # 1 unit = 1 mm
+                left, top = frame_on_page(geometry, width, height)
                 # One layer, the cut lines', holding one path.
                 self.assertEqual(len(root), 1, "nothing else drawn")
                 self.assertEqual(root[0].get("id"), "cut")

@@ -211,9 +211,12 @@ class OutputTargetTest(unittest.TestCase):
         # The preload library stops the program (SIGSTOP) just as it syncs its temporary file;
         # the signal then arrives at exactly that point.
         preload = os.environ["STOP_AT_TEMPORARY_FSYNC"]
+        # SIGQUIT (Ctrl+\\) and SIGXFSZ (a file size limit reached) end the program too.
         cases = [("SIGTERM, svg", signal.SIGTERM, "pattern.svg"),
                  ("SIGINT, dxf", signal.SIGINT, "pattern.dxf"),
-                 ("SIGTERM, pdf", signal.SIGTERM, "pattern.pdf")][:3 if WITH_QT else 2]
+                 ("SIGQUIT, svg", signal.SIGQUIT, "pattern.svg"),
+                 ("SIGXFSZ, dxf", signal.SIGXFSZ, "pattern.dxf"),
+                 ("SIGTERM, pdf", signal.SIGTERM, "pattern.pdf")][:5 if WITH_QT else 4]
         for name, sig, filename in cases:
             with self.subTest(name):
                 target = self.dir / filename

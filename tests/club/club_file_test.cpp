@@ -104,12 +104,53 @@ const TBadFile BadFiles[] = {
      "club.json: section 'body': tab must be a width from 0 to 10 cm, not -1"},
     {"EmptySectionName", R"({"name": "c", "sections": [{"name": " "}]})",
      "club.json: section ' ': the section's name must not be empty"},
+    // Names reach labels, messages, DXF and SVG text and the terminal: one line of text.
+    {"LineBreakInjectsDxf",
+     R"({"name": "c", "sections": [{"name": "a\n0\nLINE\n8\n0", "diameter1": 2}]})",
+     "club.json: section 1: the section's name must be one line of text: it holds the control "
+     "character U+000A"},
+    {"EscapeSequenceInClubName", R"({"name": "\u001b]0;pwned\u0007", "sections": []})",
+     "club.json: the club's name must be one line of text: it holds the control character "
+     "U+001B"},
+    {"NulInName", R"({"name": "c", "sections": [{"name": "a\u0000b"}]})",
+     "club.json: section 1: the section's name must be one line of text: it holds the control "
+     "character U+0000"},
+    {"C1ControlInName", R"({"name": "c", "sections": [{"name": "a\u009b2J"}]})",
+     "club.json: section 1: the section's name must be one line of text: it holds the control "
+     "character U+009B"},
+    {"OnlyLineBreakIsBlank", R"({"name": "\r\n", "sections": []})",
+     "club.json: the club's name must not be empty"},
+    {"OnlyNoBreakSpaceIsBlank", R"({"name": "c", "sections": [{"name": "\u00a0\u2003"}]})",
+     "club.json: section '\u00a0\u2003': the section's name must not be empty"},
+    {"LongNameIsCutInMessages",
+     R"({"name": "c", "sections": [{"name": ")" + std::string(5000, 'x') + R"("}]})",
+     "club.json: section '" + std::string(80, 'x') + "…': diameter1"},
     {"SameNameTwice",
      R"({"name": "c", "sections": [
         {"name": "neck", "diameter1": 2, "diameter2": 3, "distance": 5},
         {"name": "neck", "diameter1": 3, "diameter2": 4, "distance": 5}]})",
      "club.json: section 'neck': the name is used by another section"},
 };
+
+// What a name may hold: a tab, accents and symbols pass as written.
+TEST(ClubFile, NamesKeepTabsAndNonAscii) {
+    const TClub club = ParseClub(
+        R"({"name": "Jongl\u00e9 \t \u2603", "sections": [{"name": "n\u00e4ck",
+            "diameter1": 2, "diameter2": 3, "distance": 5}]})",
+        "club.json");
+    EXPECT_EQ(club.name, "Jongl\u00e9 \t \u2603");
+    EXPECT_EQ(club.sections.at(0).name, "n\u00e4ck");
+}
+
+// -0 is 0 however it is written.
+TEST(ClubFile, NegativeZeroIsZero) {
+    for (const char* zero : {"-0", "-0.0", "-0e5"}) {
+        const TClub club = ParseClub(withSection(std::string(R"("diameter1": )") + zero +
+                                                 R"(, "diameter2": 3, "distance": 5)"),
+                                     "club.json");
+        EXPECT_NO_THROW(ComputeClubSection(club.sections.at(0), club.fileName)) << zero;
+    }
+}
 
 TEST_P(ClubFileErrors, NamesFileSectionAndField) {
     const TBadFile& row = GetParam();

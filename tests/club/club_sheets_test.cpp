@@ -121,6 +121,17 @@ TEST(ClubSheets, LabelsNameClubSectionCopyAndEntries) {
     EXPECT_EQ(LabelLines(e.club, 3, 1).back(), "C 20.1 / C 27.0 / 9 cm");
 }
 
+// A long name would run off its template and the sheet: the label cuts it with an ellipsis,
+// on a character's boundary.
+TEST(ClubSheets, LabelsCutLongNames) {
+    TExample e = example();
+    e.club.name = std::string(39, 'x') + "\u00e9\u00e9\u00e9";
+    e.club.sections[1].name = std::string(40, 'n');
+    const std::vector<std::string> lines = LabelLines(e.club, 1, 2);
+    EXPECT_EQ(lines[0], std::string(39, 'x') + "\u00e9\u2026");
+    EXPECT_EQ(lines[1], std::string(40, 'n'));
+}
+
 TEST(ClubSheets, GuidesAndFoldFollowTheTemplate) {
     const TExample e = example();
     const TClubSheets sheets = PlanSheets(e.templates, 297, 420, 10);

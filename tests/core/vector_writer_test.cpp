@@ -46,11 +46,12 @@ template <typename Writer> Writer quarterAndLine() {
 
 TEST(SvgWriter, OnePathWithArcAndLineInMillimetres) {
     const std::string svg = quarterAndLine<TSvgWriter>().document();
-    // Bounds x 20…30, y 20…45.5, plus 2 mm on each side.
-    EXPECT_NE(svg.find("width=\"14mm\" height=\"29.5mm\" viewBox=\"18 18 14 29.5\""),
+    // Bounds x 20…30, y 20…45.5, plus 2 mm on each side; the frame's top-left corner is the
+    // file's origin.
+    EXPECT_NE(svg.find("width=\"14mm\" height=\"29.5mm\" viewBox=\"0 0 14 29.5\""),
               std::string::npos)
         << svg;
-    EXPECT_NE(svg.find("d=\"M30 30 A10 10 0 0 0 20 20 M30 30 L30 45.5\"/>"), std::string::npos)
+    EXPECT_NE(svg.find("d=\"M12 12 A10 10 0 0 0 2 2 M12 12 L12 27.5\"/>"), std::string::npos)
         << svg;
     EXPECT_EQ(svg.find("<path", svg.find("<path") + 1), std::string::npos) << "one path only";
 }
@@ -63,14 +64,14 @@ TEST(SvgWriter, LargeArcAndWholeCircle) {
                                                    TArcMm{{10, 10}, 10, 0, 2 * Pi},
                                                }})
                                 .document();
-    EXPECT_NE(svg.find("M10 0 A10 10 0 1 0 20 10"), std::string::npos) << svg;
-    EXPECT_NE(svg.find("M20 10 A10 10 0 0 0 0 10 A10 10 0 0 0 20 10"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("M12 2 A10 10 0 1 0 22 12"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("M22 12 A10 10 0 0 0 2 12 A10 10 0 0 0 22 12"), std::string::npos) << svg;
 }
 
 TEST(SvgWriter, ClockwiseArcSetsTheSweepFlag) {
     const std::string svg =
         framed<TSvgWriter>({{TArcMm{{10, 10}, 10, Pi / 2, -Pi / 2}}}).document();
-    EXPECT_NE(svg.find("M10 0 A10 10 0 0 1 20 10"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("M2 2 A10 10 0 0 1 12 12"), std::string::npos) << svg;
 }
 
 TEST(SvgWriter, EachRoleIsAnInkscapeLayerWithTheCutLinesOnTop) {
@@ -131,7 +132,7 @@ TEST(SvgWriter, NumbersUseAPointWhateverTheLocale) {
     }
     const std::string svg = framed<TSvgWriter>({{TLineMm{{0.25, -0.75}, {-1.25, 0.5}}}}).document();
     std::setlocale(LC_ALL, "C");
-    EXPECT_NE(svg.find("M0.25 -0.75 L-1.25 0.5"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("M3.5 2 L2 3.25"), std::string::npos) << svg;
 }
 
 TEST(DxfWriter, MirrorsYIntoPositiveCoordinatesAndKeepsArcsCounterClockwise) {
@@ -239,6 +240,89 @@ TEST(VectorWriter, RefusesCoordinatesOutOfRange) {
     EXPECT_THROW(framed<TSvgWriter>(far).document(), TFailure);
     EXPECT_THROW(framed<TDxfWriter>(far).document(), TFailure);
 }
+
+// A near cylinder's apex lies hundreds of metres from its outline: the file holds the drawing
+// in its own frame, only the arcs' radius is large.
+TEST(VectorWriter, FarFromThePagesOriginIsWrittenInTheDrawingsFrame) {
+    const double radius = 364000;
+    const TPathMm far{
+        {TArcMm{{0, -radius}, radius, -Pi / 2 - 1e-4, 2e-4}, TLineMm{{0, 0}, {0, 100}}}};
+    const std::string svg = framed<TSvgWriter>(far).document();
+    EXPECT_NE(svg.find("viewBox=\"0 0 76.8"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("A364000 364000 0 0 0"), std::string::npos) << svg;
+    const std::string dxf = framed<TDxfWriter>(far).document();
+    EXPECT_NE(dxf.find("\n40\n364000\n"), std::string::npos) << dxf;
+    try {
+        framed<TSvgWriter>({{TLineMm{{0, 0}, {3e5, 0}}}}).document();
+        FAIL();
+    } catch (const TFailure& failure) {
+        EXPECT_STREQ(failure.what(), "The drawing is too large to write: a vector file holds at "
+                                     "most 214.7 m across and down");
+    }
+}
+
+// Texts from outside (a club's name in a label) in each format's own terms: one DXF value a
+// line in ASCII, SVG character data that is XML.
+struct TTextCase {
+    const char* name;
+    std::string text;
+    std::string dxf; ///< the TEXT's value
+    std::string svg; ///< the element's content
+};
+
+class WriterText : public testing::TestWithParam<TTextCase> {};
+
+const TTextCase TextCases[] = {
+    {"Plain", "body 2", "body 2", "body 2"},
+    {"InjectedEntity", "a\n0\nLINE\n8\n0\n10\n0", "a 0 LINE 8 0 10 0", "a 0 LINE 8 0 10 0"},
+    {"CarriageReturn", "a\r\nb", "a  b", "a  b"},
+    {"ControlCharacters", std::string("a\x01\x1b[2J\x7f", 7) + std::string(1, '\0') + "b",
+     "a  [2J  b", "a  [2J  b"},
+    {"C1Control",
+     "a\xC2\x9B"
+     "b",
+     "a b", "a b"},
+    {"Markup", "<g> & \"q\"", "<g> & \"q\"", "&lt;g&gt; &amp; &quot;q&quot;"},
+    {"NonAscii", "Jongl\xC3\xA9 \xE2\x98\x83", "Jongl\\U+00E9 \\U+2603",
+     "Jongl\xC3\xA9 \xE2\x98\x83"},
+    {"Backslash", "a\\U+0041", "a\\U+005CU+0041", "a\\U+0041"},
+    {"BeyondTheBmp", "\xF0\x9F\x8E\xAA", "\\U+FFFD", "\xF0\x9F\x8E\xAA"},
+    {"BrokenUtf8", "a\xFF\xC3", "a\\U+FFFD\\U+FFFD", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {"NotXmlCharacters", "a\xEF\xBF\xBE\xEF\xBF\xBF", "a\\U+FFFE\\U+FFFF",
+     "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+};
+
+template <typename Writer> std::string withText(const std::string& text) {
+    Writer writer(TVectorFile::Frame::Drawing);
+    writer.BeginPage(0, 0);
+    TTextMm label;
+    label.at = {10, 10};
+    label.heightMm = 3;
+    label.text = text;
+    writer.Text(label);
+    writer.EndPage();
+    return writer.document();
+}
+
+TEST_P(WriterText, IsEncodedForTheFormat) {
+    const TTextCase& c = GetParam();
+    const std::string dxf = withText<TDxfWriter>(c.text);
+    EXPECT_NE(dxf.find("\n1\n" + c.dxf + "\n"), std::string::npos) << dxf;
+    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), '\n') % 2, 0) << "groups of two lines";
+    EXPECT_EQ(dxf.find("\n0\nLINE\n"), std::string::npos) << "no entity but the TEXT";
+    for (const char byte : dxf) {
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << static_cast<int>(byte);
+    }
+    const std::string svg = withText<TSvgWriter>(c.text);
+    EXPECT_NE(svg.find(">" + c.svg + "</text>"), std::string::npos) << svg;
+    for (const char byte : svg) {
+        EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20)
+            << static_cast<int>(byte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriterText, testing::ValuesIn(TextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatDecimal, PlainDecimalsWithoutTrailingZeros) {
     EXPECT_EQ(FormatDecimal(150.6625), "150.6625");

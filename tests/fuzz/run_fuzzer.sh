@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while from its seed corpus, then replays the seeds once more.
 # Usage: run_fuzzer.sh FUZZER SEED_DIR SECONDS
-# New inputs go to a scratch corpus (the seeds in the tree stay as they are); a crashing input
-# is kept as fuzz-artifacts/NAME-crash-… in the current directory for the regression test.
+# New inputs go to a scratch corpus; a crashing input is kept as fuzz-artifacts/NAME-crash-… in
+# the current directory for the regression test. With CLUBDECO_FUZZ_KEEP_CORPUS=1 (./fuzz sets
+# it) the new inputs that reach code the seeds do not are merged into SEED_DIR afterwards, so
+# that runs add up; the seeds already there stay.
 set -euo pipefail
 fuzzer=$1
 seeds=$2
@@ -22,3 +24,14 @@ grep -E '^(#[0-9]+ +DONE|Done [0-9]+ runs|stat::number_of_executed_units|stat::p
     "$work.log" || true
 echo "corpus: $(find "$work" -type f | wc -l) inputs"
 rm -f "$work.log"
+if [[ ${CLUBDECO_FUZZ_KEEP_CORPUS:-0} == 1 ]]; then
+    before=$(find "$seeds" -type f | wc -l)
+    "$fuzzer" -merge=1 -max_len=1024 -timeout=10 "$seeds" "$work" 2>"$work.log" || {
+        status=$?
+        tail -n 20 "$work.log" >&2
+        rm -f "$work.log"
+        exit "$status"
+    }
+    rm -f "$work.log"
+    echo "kept: $(($(find "$seeds" -type f | wc -l) - before)) new inputs in $seeds"
+fi
