@@ -165,6 +165,42 @@ class TEdgeGrid {
             eachCell(
                 i, [&](std::size_t cell) { edges_[next[cell]++] = static_cast<std::uint32_t>(i); });
         }
+        // A cell no edge enters lies wholly inside or wholly outside: its centre tells which,
+        // counted along the row through the centres.
+        interior_.assign(static_cast<std::size_t>(cols_ * rows_), false);
+        std::vector<double> crossings;
+        for (int r = 0; r < rows_; ++r) {
+            const double y = top_ + (r + 0.5) * cellHeight_;
+            crossings.clear();
+            for (std::size_t i = 0; i < edgeCount_; ++i) {
+                const TPointMm a = points[i], b = points[(i + 1) % points.size()];
+                if ((a.y > y) != (b.y > y)) {
+                    crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+                }
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (int c = 0; c < cols_; ++c) {
+                const auto cell = static_cast<std::size_t>(r * cols_ + c);
+                const double x = left_ + (c + 0.5) * cellWidth_;
+                const auto left = std::lower_bound(crossings.begin(), crossings.end(), x);
+                interior_[cell] =
+                    start_[cell] == start_[cell + 1] && (left - crossings.begin()) % 2 == 1;
+            }
+        }
+    }
+
+    /// Whether the point lies inside the polygon, well away from its edges: in a cell that
+    /// no edge enters, with room for rounding on every side.
+    bool deepInside(double x, double y) const {
+        if (x <= left_ || x >= right_ || y <= top_ || y >= bottom_) {
+            return false;
+        }
+        const int c0 = col(x - LookupSlack), c1 = col(x + LookupSlack);
+        const int r0 = row(y - LookupSlack), r1 = row(y + LookupSlack);
+        return interior_[static_cast<std::size_t>(r0 * cols_ + c0)] &&
+               interior_[static_cast<std::size_t>(r1 * cols_ + c1)] &&
+               interior_[static_cast<std::size_t>(r0 * cols_ + c1)] &&
+               interior_[static_cast<std::size_t>(r1 * cols_ + c0)];
     }
 
     /// Calls `visit(edge)` for every edge whose box meets the box given (and maybe others)
@@ -210,6 +246,7 @@ class TEdgeGrid {
     int cols_ = 1, rows_ = 1;
     std::vector<std::uint32_t> start_; // cell → its first entry in edges_; row-major
     std::vector<std::uint32_t> edges_;
+    std::vector<bool> interior_; // cells wholly inside the polygon
 };
 
 struct TOrientation {
@@ -302,6 +339,9 @@ class TMarks {
 // Corners are taken from the templates placed last: those placed earlier lie buried under
 // them. This keeps a long roll from trying every corner of every template on it.
 constexpr std::size_t CornerSources = 40;
+// On a long roll (past SampleSize templates) the last few only: trying 40 templates' corners
+// for each of a thousand costs minutes.
+constexpr std::size_t LongRollCornerSources = 12;
 constexpr std::size_t OpenSheets = 12;
 constexpr int GridSteps = 8;
 constexpr std::size_t GridUpTo = 12;
@@ -310,9 +350,10 @@ class TPacker {
   public:
     /// `reversed` tries the rotations in the opposite order: where two place a template
     /// equally well, the other one wins, which turns its hollow the other way.
-    TPacker(const TPackOptions& options, TFill fill, bool reversed)
-        : options_(options), fill_(fill), reversed_(reversed), gap_(options.gapMm + GapReserve),
-          gap2_(gap_ * gap_), clearly2_((gap_ + LookupSlack) * (gap_ + LookupSlack)) {}
+    TPacker(const TPackOptions& options, TFill fill, bool reversed, std::size_t cornerSources)
+        : options_(options), fill_(fill), reversed_(reversed), cornerSources_(cornerSources),
+          gap_(options.gapMm + GapReserve), gap2_(gap_ * gap_),
+          clearly2_((gap_ + LookupSlack) * (gap_ + LookupSlack)) {}
 
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
@@ -355,6 +396,24 @@ class TPacker {
         const std::size_t first = TSheet::band(here.box.top - gap_ - LookupSlack);
         const std::size_t last =
             std::min(TSheet::band(here.box.bottom + gap_ + LookupSlack), sheet.bands.size() - 1);
+        // A corner of this template deep inside another rules the place out at once: the
+        // outlines cross, or one holds the other.
+        const std::size_t n = here.size();
+        for (std::size_t b = first; b <= last; ++b) {
+            for (std::uint32_t k : sheet.bands[b]) {
+                const TPlaced& other = sheet.placed[k];
+                if (other.box.right < here.box.left || other.box.left > here.box.right ||
+                    other.box.bottom < here.box.top || other.box.top > here.box.bottom) {
+                    continue;
+                }
+                for (std::size_t i = 0; i < n; i += (n + 7) / 8) {
+                    const TPointMm p = here[i];
+                    if (other.orientation->edges.deepInside(p.x - other.x, p.y - other.y)) {
+                        return false;
+                    }
+                }
+            }
+        }
         placedMarks_.next(sheet.placed.size());
         for (std::size_t b = first; b <= last; ++b) {
             for (std::uint32_t k : sheet.bands[b]) {
@@ -390,7 +449,7 @@ class TPacker {
         TCandidate best;
         std::vector<double> xs{0}, ys{0};
         const std::size_t from =
-            sheet.placed.size() > CornerSources ? sheet.placed.size() - CornerSources : 0;
+            sheet.placed.size() > cornerSources_ ? sheet.placed.size() - cornerSources_ : 0;
         for (const TPlaced& p : std::span(sheet.placed).subspan(from)) {
             xs.push_back(p.box.right + gap_);
             ys.push_back(p.box.bottom + gap_);
@@ -548,6 +607,7 @@ class TPacker {
     TPackOptions options_;
     TFill fill_;
     bool reversed_;
+    std::size_t cornerSources_;
     double gap_;
     double gap2_;
     double clearly2_; // beyond this squared distance, edges are apart whatever the rounding
@@ -633,9 +693,17 @@ bool sameOutline(const TPathMm& a, const TPathMm& b) {
                       sameSegment);
 }
 
-TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& options, TFill fill,
-                  bool reversed) {
-    const TPacker packer(options, fill, reversed);
+// One way of packing: the rotations tried, how places are preferred, in which order.
+struct TVariant {
+    TPackOptions options;
+    TFill fill = TFill::Rows;
+    bool reversed = false;
+};
+
+TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
+                  std::size_t cornerSources) {
+    const TPackOptions& options = variant.options;
+    const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
     // Copies share their outline: their rotations are computed once, and an outline that
     // found no place on a sheet is not tried there again until the sheet changes.
     std::vector<std::vector<TOrientation>> orientations;
@@ -716,38 +784,71 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& opti
     return packing;
 }
 
+// Up to this many templates every variant packs them all and the best packing wins; past
+// it, the variants pack an even sample of this many and the best of them packs them all.
+constexpr std::size_t SampleSize = 200;
+
+bool better(const TPacking& a, const TPacking& b) {
+    return a.sheets.size() < b.sheets.size() ||
+           (a.sheets.size() == b.sheets.size() && a.usedLengthMm < b.usedLengthMm);
+}
+
 } // namespace
 
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options) {
-    // A few packings, each in milliseconds; the fewest sheets win, then the least length.
     // Square to the sheet often packs better than the angle that is lowest for one template.
     TPackOptions rightAngles = options;
     rightAngles.angleSteps = 4;
     const bool roll = !std::isfinite(options.heightMm);
-    std::optional<TPacking> best;
-    std::optional<TDoesNotFit> failure;
-    // Many templates take seconds a packing: then the first alone.
-    const bool many = outlines.size() > 200;
-    for (const TPackOptions* angles : {&options, static_cast<const TPackOptions*>(&rightAngles)}) {
+    std::vector<TVariant> variants;
+    for (const TPackOptions& angles : {options, rightAngles}) {
         for (TFill fill : {TFill::Rows, TFill::Columns}) {
             for (bool reversed : {false, true}) {
-                if (roll && fill == TFill::Columns) {
-                    continue; // on a roll the length used is what counts
-                }
-                if (many && (angles != &options || fill != TFill::Rows || reversed)) {
-                    continue;
-                }
-                try {
-                    TPacking packing = packWith(outlines, *angles, fill, reversed);
-                    if (!best || packing.sheets.size() < best->sheets.size() ||
-                        (packing.sheets.size() == best->sheets.size() &&
-                         packing.usedLengthMm < best->usedLengthMm)) {
-                        best = std::move(packing);
-                    }
-                } catch (const TDoesNotFit& f) {
-                    failure = f; // square to the sheet may not fit where a slant does
+                // On a roll the length used is what counts.
+                if (!roll || fill == TFill::Rows) {
+                    variants.push_back({angles, fill, reversed});
                 }
             }
+        }
+    }
+    const bool many = outlines.size() > SampleSize;
+    const std::size_t corners = many && roll ? LongRollCornerSources : CornerSources;
+    if (many) {
+        // Every k-th template, in the order given: copies of every section in proportion.
+        const std::size_t stride = (outlines.size() + SampleSize - 1) / SampleSize;
+        std::vector<TPathMm> sample;
+        for (std::size_t i = 0; i < outlines.size(); i += stride) {
+            sample.push_back(outlines[i]);
+        }
+        std::optional<TPacking> best;
+        std::size_t chosen = 0;
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            try {
+                TPacking packing = packWith(sample, variants[v], corners);
+                if (!best || better(packing, *best)) {
+                    best = std::move(packing);
+                    chosen = v;
+                }
+            } catch (const TDoesNotFit&) {
+                // told below, by the packing of them all
+            }
+        }
+        std::rotate(variants.begin(), variants.begin() + static_cast<std::ptrdiff_t>(chosen),
+                    variants.begin() + static_cast<std::ptrdiff_t>(chosen) + 1);
+    }
+    std::optional<TPacking> best;
+    std::optional<TDoesNotFit> failure;
+    for (const TVariant& variant : variants) {
+        try {
+            TPacking packing = packWith(outlines, variant, corners);
+            if (!best || better(packing, *best)) {
+                best = std::move(packing);
+            }
+            if (many) {
+                break; // the sample chose this one
+            }
+        } catch (const TDoesNotFit& f) {
+            failure = f; // square to the sheet may not fit where a slant does
         }
     }
     if (!best) {
