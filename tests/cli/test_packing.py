@@ -64,5 +64,53 @@ class ManyTemplates(unittest.TestCase):
             self.assertEqual(sum(len(p["templates"]) for p in pages), 201)
 
 
+class PackingReport(unittest.TestCase):
+    def export(self, club, *paper):
+        with tempfile.TemporaryDirectory() as folder:
+            process = run("export", "--club", club, "--format", "svg", "--output",
+                          os.path.join(folder, "club.svg"), "--json", *paper)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        return process, json.loads(process.stdout)
+
+    def test_sheets_bounds_and_papers(self):
+        # The example club: three upper bodies each need an A4 sheet of their own; A3 takes
+        # 4 sheets where A4 takes 7, and no paper beats A3's 4.
+        cases = [
+            (["--paper", "a4"], 7, 5, 3, [{"paper": "a3", "sheets": 4}],
+             "Packed on 7 sheets, 62 % covered; no packing takes fewer than 5 (their area: 5, "
+             "templates on a sheet of their own: 3); on A3: 4 sheets"),
+            (["--paper", "a3"], 4, 3, 0, [],
+             "Packed on 4 sheets, 51 % covered; no packing takes fewer than 3 (their area: 3, "
+             "templates on a sheet of their own: 0)"),
+        ]
+        for paper, sheets, bound, own, papers, line in cases:
+            with self.subTest(paper=paper):
+                process, out = self.export(EXAMPLE, *paper)
+                report = out["packing"]
+                self.assertEqual(report["sheets"], len(out["pages"]))
+                self.assertEqual(report["sheets"], sheets)
+                self.assertEqual(report["lower_bound"],
+                                 {"sheets": bound, "area": bound, "own_sheet": own})
+                self.assertLessEqual(report["lower_bound"]["sheets"], report["sheets"])
+                self.assertGreater(report["utilisation"], 0)
+                self.assertLessEqual(report["utilisation"], 1)
+                self.assertEqual(report["other_papers"], papers)
+                self.assertEqual(process.stderr, line + "\n")
+
+    def test_roll_states_its_length(self):
+        process, out = self.export(EXAMPLE, "--sheet-width", "600")
+        report = out["packing"]
+        # The templates' length: the roll's page less its margins (10 mm at each end).
+        self.assertAlmostEqual(report["length_mm"] + 20, out["roll_length_mm"], places=9)
+        self.assertEqual(out["roll_length_mm"], recorded_length("club_roll_600"))
+        self.assertNotIn("other_papers", report)
+        self.assertEqual(process.stderr, "Packed on 546 mm of the roll, 72 % covered\n")
+
+
+def recorded_length(name):
+    with open(os.path.join(HERE, "packing", "placements.json"), encoding="utf-8") as f:
+        return json.load(f)[name + "_length"]
+
+
 if __name__ == "__main__":
     unittest.main()
