@@ -558,6 +558,10 @@ int RunBatch(const TParsedArgs& args) {
     if (const auto separator = args.value("decimal-separator")) {
         defaults.set("decimal-separator", *separator);
     }
+    // Standard input and output through their own buffers: kept in step with C's stdio,
+    // every getline costs a lock and a call per character. Nothing here writes through stdio.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     std::string line;
     std::size_t number = 0;
     bool allOk = true;
