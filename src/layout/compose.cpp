@@ -127,9 +127,18 @@ class TPlacer {
             const double dy = std::min(p.y - window_.top, window_.bottom - (p.y + height));
             return dx + dy;
         };
-        std::stable_sort(spots.begin(), spots.end(), [&](TPointMm a, TPointMm b) {
-            return cornerDistance(a) < cornerDistance(b);
-        });
+        // Each spot's distance computed once, not at every comparison; the stable sort keeps
+        // the lattice's order among equals as before.
+        std::vector<std::pair<double, TPointMm>> keyed;
+        keyed.reserve(spots.size());
+        for (TPointMm p : spots) {
+            keyed.emplace_back(cornerDistance(p), p);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            spots[i] = keyed[i].second;
+        }
         // First clear of the outline on the side asked for, then clear of it on either side
         // (a page wholly inside a template has no outside), then anywhere free.
         for (int level = 0; level < 3; ++level) {
