@@ -399,8 +399,12 @@ class TPacker {
         // A corner of this template deep inside another rules the place out at once: the
         // outlines cross, or one holds the other.
         const std::size_t n = here.size();
+        placedMarks_.next(sheet.placed.size());
         for (std::size_t b = first; b <= last; ++b) {
             for (std::uint32_t k : sheet.bands[b]) {
+                if (!placedMarks_.first(k)) {
+                    continue; // met in a band above
+                }
                 const TPlaced& other = sheet.placed[k];
                 if (other.box.right < here.box.left || other.box.left > here.box.right ||
                     other.box.bottom < here.box.top || other.box.top > here.box.bottom) {

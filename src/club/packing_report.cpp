@@ -51,7 +51,8 @@ double printableArea(const TClubSheets& sheets) {
     return width * height;
 }
 
-constexpr std::size_t MaxTemplatesToRepack = 200;
+// Packing a club again on each paper costs what its own packing cost: only small clubs are.
+constexpr std::size_t MaxTemplatesToRepack = 40;
 
 std::string percent(double fraction) {
     return std::to_string(static_cast<long>(std::lround(fraction * 100))) + " %";
@@ -85,9 +86,12 @@ TPackingReport ReportPacking(const TClubSheets& sheets) {
 std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubSheetsRequest& request,
                                             const TPackingReport& report) {
     std::vector<TPaperSuggestion> out;
-    // Packing a large club again on every paper would cost seconds each.
     if (report.roll || report.sheets <= 1 || job.templates.size() > MaxTemplatesToRepack) {
         return out;
+    }
+    std::vector<double> areas;
+    for (const TClubTemplate& t : job.templates) {
+        areas.push_back(outlineArea(t.outline));
     }
     for (const char* name : {"a4", "letter", "a3", "legal"}) {
         const TPaperSize paper = *PaperByName(name);
@@ -100,6 +104,17 @@ std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubShee
         other.paperName = paper.name;
         // Tiles and pieces would count other pages: only whole templates are compared.
         other.oversize.kind = TLayoutKind::Page;
+        // A paper whose printable area cannot take the templates in fewer sheets is not tried.
+        const double width = paper.widthMm - 2 * request.marginMm;
+        const double height = paper.heightMm - 2 * request.marginMm;
+        if (width <= 0 || height <= 0) {
+            continue;
+        }
+        TPackingReport bounds;
+        bound(bounds, areas, width * height);
+        if (bounds.lowerBound() >= report.sheets) {
+            continue;
+        }
         try {
             const TClubSheets sheets = PlanClubJob(job, other);
             if (!sheets.tiles.empty() || sheets.packing.sheets.size() >= report.sheets) {
