@@ -71,3 +71,7 @@ compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minim
     --with-text
 compare "compute              " 1.5 "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"
+# 125 tile pages (a 1 -> 2 m cone over 1 m) against a QPdfWriter program drawing as many.
+compare "125 tile pages       " 1.5 "$build/clubdeco" export --format pdf --output \
+    "$scratch/tiles.pdf" --diameter1 100 --diameter2 200 --distance 100 --layout tiles -- \
+    "$build/benchmarks/minimal_pdf" "$scratch/minimal.pdf" 125

@@ -11,6 +11,7 @@
 #include "club/profile_sections.h"
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
+#include "club/packing_report.h"
 #include "club/section.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
@@ -302,6 +303,34 @@ TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
     return out;
 }
 
+// How well the templates were packed, on standard error and as the JSON's "packing": sheets,
+// the share covered, the fewest sheets any packing could take and papers that take fewer.
+TJsonObject packingReport(const TClubJob& job, const club::TClubSheetsRequest& request,
+                          const club::TClubSheets& sheets) {
+    const club::TPackingReport report = club::ReportPacking(sheets);
+    const std::vector<club::TPaperSuggestion> suggestions =
+        club::SuggestPapers(job, request, report);
+    std::cerr << club::PackingReportText(report, suggestions) << "\n";
+    TJsonObject out;
+    out.add("utilisation", JsonNumber(report.utilisation));
+    if (report.roll) {
+        return out.add("length_mm", JsonNumber(report.lengthMm));
+    }
+    TJsonArray papers;
+    for (const club::TPaperSuggestion& s : suggestions) {
+        papers.add(TJsonObject()
+                       .add("paper", JsonString(s.paper))
+                       .add("sheets", std::to_string(s.sheets))
+                       .text());
+    }
+    return out.add("sheets", std::to_string(report.sheets))
+        .add("lower_bound", TJsonObject()
+                                .add("sheets", std::to_string(report.lowerBound()))
+                                .add("area", std::to_string(report.areaBound))
+                                .add("own_sheet", std::to_string(report.ownSheets)))
+        .add("other_papers", papers);
+}
+
 // Runs `work`, which prints the layout's JSON when asked; with --json a failure is printed
 // as JSON too.
 int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) {
@@ -407,21 +436,25 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
             }
             return;
         }
-        const club::TClubSheets sheets = club::PlanClubJob(job, {roll ? rollWidth : paper.widthMm,
-                                                                 paper.heightMm,
-                                                                 margin,
-                                                                 roll,
-                                                                 oversize,
-                                                                 paper.name,
-                                                                 {}});
+        const club::TClubSheetsRequest request{roll ? rollWidth : paper.widthMm,
+                                               paper.heightMm,
+                                               margin,
+                                               roll,
+                                               oversize,
+                                               paper.name,
+                                               {}};
+        const club::TClubSheets sheets = club::PlanClubJob(job, request);
+        TJsonObject packing = packingReport(job, request, sheets);
         const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
         club::DrawClubSideBySide(*file, job, sheets, options.output);
         file->EndPage();
         file->save(*output);
         if (json) {
-            std::cout
-                << layoutJson(sheets, oversize.kind, paper.name, true, options.output.mirror).text()
-                << "\n";
+            std::cout << layoutJson(sheets, oversize.kind, paper.name, true, options.output.mirror)
+                             .add("packing", packing)
+                             .text()
+                      << "
+";
         }
     });
 }
@@ -620,6 +653,10 @@ int RunBatch(const TParsedArgs& args) {
     if (const auto separator = args.value("decimal-separator")) {
         defaults.set("decimal-separator", *separator);
     }
+    // Standard input and output through their own buffers: kept in step with C's stdio,
+    // every getline costs a lock and a call per character. Nothing here writes through stdio.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     std::string line;
     std::size_t number = 0;
     bool allOk = true;

@@ -24,8 +24,34 @@ TJsonArray& TJsonArray::add(std::string json) {
     return *this;
 }
 
+namespace {
+
+// A key of printable ASCII without quote or backslash reads as it is: the program's own keys.
+bool plainKey(std::string_view key) {
+    for (char c : key) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 TJsonObject& TJsonObject::add(std::string_view key, std::string json) {
-    body_ += (body_.empty() ? "" : ",") + JsonString(key) + ":" + std::move(json);
+    body_.reserve(body_.size() + key.size() + json.size() + 4);
+    if (!body_.empty()) {
+        body_ += ',';
+    }
+    if (plainKey(key)) {
+        body_ += '"';
+        body_ += key;
+        body_ += '"';
+    } else {
+        body_ += JsonString(key);
+    }
+    body_ += ':';
+    body_ += json;
     return *this;
 }
 

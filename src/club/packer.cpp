@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -76,10 +78,34 @@ bool inside(TPointMm p, const std::vector<TPointMm>& polygon) {
     return in;
 }
 
-double boxGap(const TBoxMm& a, const TBoxMm& b) {
-    const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
-    const double dy = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
-    return std::hypot(dx, dy);
+// Whether std::hypot(dx, dy) < limit, from the squares: the root is taken only where the
+// two lie within rounding of each other, so the answer is the root's to the last bit.
+bool shorterThan(double dx, double dy, double limit, double limit2) {
+    const double d2 = dx * dx + dy * dy;
+    if (d2 < limit2 * (1 - 1e-9)) {
+        return true;
+    }
+    if (d2 > limit2 * (1 + 1e-9)) {
+        return false;
+    }
+    return std::hypot(dx, dy) < limit;
+}
+
+// pointSegmentDistance(p, a, b) < limit.
+bool pointSegmentCloser(TPointMm p, TPointMm a, TPointMm b, double limit, double limit2) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return shorterThan(p.x - (a.x + t * dx), p.y - (a.y + t * dy), limit, limit2);
+}
+
+// segmentDistance(a, b, c, d) < limit, for a positive limit.
+bool segmentsCloser(TPointMm a, TPointMm b, TPointMm c, TPointMm d, double limit, double limit2) {
+    return pointSegmentCloser(a, c, d, limit, limit2) ||
+           pointSegmentCloser(b, c, d, limit, limit2) ||
+           pointSegmentCloser(c, a, b, limit, limit2) ||
+           pointSegmentCloser(d, a, b, limit, limit2) || segmentsCross(a, b, c, d);
 }
 
 bool nearBox(TPointMm p, TPointMm q, const TBoxMm& box, double gap) {
@@ -87,41 +113,163 @@ bool nearBox(TPointMm p, TPointMm q, const TBoxMm& box, double gap) {
            std::max(p.y, q.y) > box.top - gap && std::min(p.y, q.y) < box.bottom + gap;
 }
 
-// Whether the two polygons are at least `gap` apart. Only edges near the other's box can be
-// closer than the gap, which keeps the pairs to test few.
-bool apart(const TPolygon& a, const TPolygon& b, double gap) {
-    if (boxGap(a.box, b.box) >= gap) {
-        return true;
-    }
-    std::vector<std::size_t> nearA, nearB;
-    auto collect = [gap](const TPolygon& p, const TBoxMm& other, std::vector<std::size_t>& out) {
-        for (std::size_t i = 0; i < p.points.size(); ++i) {
-            const TPointMm from = p.points[i], to = p.points[(i + 1) % p.points.size()];
-            if (nearBox(from, to, other, gap)) {
-                out.push_back(i);
+// Slack for looking up places in another frame: a translation rounds, a lookup must not
+// miss what lies exactly on its edge.
+constexpr double LookupSlack = 1e-6;
+
+// The edges of a polygon by the cells of a uniform grid over its box: each edge is listed
+// in every cell its box meets, so the edges near a place are found without a scan of the
+// whole outline. A lookup may name an edge more than once.
+class TEdgeGrid {
+  public:
+    TEdgeGrid() = default;
+    explicit TEdgeGrid(const std::vector<TPointMm>& points) : edgeCount_(points.size()) {
+        TBoxMm box;
+        double perimeter = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+            box.include(p);
+            perimeter += std::hypot(q.x - p.x, q.y - p.y);
+        }
+        left_ = box.left;
+        top_ = box.top;
+        right_ = box.right;
+        bottom_ = box.bottom;
+        // Cells about two edges long: an outline's edges lie along a thin line, not spread
+        // over its box.
+        const double side = std::max(2 * perimeter / std::max<double>(1, edgeCount_), 0.5);
+        cols_ = std::clamp(static_cast<int>(std::ceil((right_ - left_) / side)), 1, MaxCells);
+        rows_ = std::clamp(static_cast<int>(std::ceil((bottom_ - top_) / side)), 1, MaxCells);
+        cellWidth_ = std::max((right_ - left_) / cols_, 1e-9);
+        cellHeight_ = std::max((bottom_ - top_) / rows_, 1e-9);
+        start_.assign(static_cast<std::size_t>(cols_ * rows_) + 1, 0);
+        auto eachCell = [&](std::size_t i, auto&& f) {
+            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+            const int c0 = col(std::min(p.x, q.x)), c1 = col(std::max(p.x, q.x));
+            const int r0 = row(std::min(p.y, q.y)), r1 = row(std::max(p.y, q.y));
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    f(static_cast<std::size_t>(r * cols_ + c));
+                }
+            }
+        };
+        for (std::size_t i = 0; i < edgeCount_; ++i) {
+            eachCell(i, [&](std::size_t cell) { ++start_[cell + 1]; });
+        }
+        for (std::size_t cell = 1; cell < start_.size(); ++cell) {
+            start_[cell] += start_[cell - 1];
+        }
+        edges_.resize(start_.back());
+        std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < edgeCount_; ++i) {
+            eachCell(
+                i, [&](std::size_t cell) { edges_[next[cell]++] = static_cast<std::uint32_t>(i); });
+        }
+        // A cell no edge enters lies wholly inside or wholly outside: its centre tells which,
+        // counted along the row through the centres.
+        interior_.assign(static_cast<std::size_t>(cols_ * rows_), false);
+        std::vector<double> crossings;
+        for (int r = 0; r < rows_; ++r) {
+            const double y = top_ + (r + 0.5) * cellHeight_;
+            crossings.clear();
+            for (std::size_t i = 0; i < edgeCount_; ++i) {
+                const TPointMm a = points[i], b = points[(i + 1) % points.size()];
+                if ((a.y > y) != (b.y > y)) {
+                    crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+                }
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (int c = 0; c < cols_; ++c) {
+                const auto cell = static_cast<std::size_t>(r * cols_ + c);
+                const double x = left_ + (c + 0.5) * cellWidth_;
+                const auto left = std::lower_bound(crossings.begin(), crossings.end(), x);
+                interior_[cell] =
+                    start_[cell] == start_[cell + 1] && (left - crossings.begin()) % 2 == 1;
             }
         }
-    };
-    collect(a, b.box, nearA);
-    collect(b, a.box, nearB);
-    for (std::size_t i : nearA) {
-        const TPointMm p = a.points[i], q = a.points[(i + 1) % a.points.size()];
-        for (std::size_t j : nearB) {
-            const TPointMm r = b.points[j], s = b.points[(j + 1) % b.points.size()];
-            if (segmentDistance(p, q, r, s) < gap) {
-                return false;
+    }
+
+    /// Whether the point lies inside the polygon, well away from its edges: in a cell that
+    /// no edge enters, with room for rounding on every side.
+    bool deepInside(double x, double y) const {
+        if (x <= left_ || x >= right_ || y <= top_ || y >= bottom_) {
+            return false;
+        }
+        const int c0 = col(x - LookupSlack), c1 = col(x + LookupSlack);
+        const int r0 = row(y - LookupSlack), r1 = row(y + LookupSlack);
+        return interior_[static_cast<std::size_t>(r0 * cols_ + c0)] &&
+               interior_[static_cast<std::size_t>(r1 * cols_ + c1)] &&
+               interior_[static_cast<std::size_t>(r0 * cols_ + c1)] &&
+               interior_[static_cast<std::size_t>(r1 * cols_ + c0)];
+    }
+
+    /// Calls `visit(edge)` for every edge whose box meets the box given (and maybe others)
+    /// until one returns true; returns whether one did.
+    template <class Visit>
+    bool lookup(double left, double top, double right, double bottom, Visit&& visit) const {
+        if (right < left_ || left > right_ || bottom < top_ || top > bottom_) {
+            return false;
+        }
+        const int c0 = col(left), c1 = col(right), r0 = row(top), r1 = row(bottom);
+        if (static_cast<std::size_t>((c1 - c0 + 1) * (r1 - r0 + 1)) >= edgeCount_) {
+            for (std::size_t i = 0; i < edgeCount_; ++i) {
+                if (visit(i)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t from = start_[static_cast<std::size_t>(r * cols_ + c0)];
+            const std::size_t to = start_[static_cast<std::size_t>(r * cols_ + c1) + 1];
+            for (std::size_t k = from; k < to; ++k) {
+                if (visit(std::size_t{edges_[k]})) {
+                    return true;
+                }
             }
         }
+        return false;
     }
-    // No edges near each other: either far apart or one wholly inside the other.
-    return !inside(a.points.front(), b.points) && !inside(b.points.front(), a.points);
-}
+
+  private:
+    static constexpr int MaxCells = 64;
+    int col(double x) const {
+        return static_cast<int>(std::clamp((x - left_) / cellWidth_, 0.0, cols_ - 1.0));
+    }
+    int row(double y) const {
+        return static_cast<int>(std::clamp((y - top_) / cellHeight_, 0.0, rows_ - 1.0));
+    }
+
+    std::size_t edgeCount_ = 0;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    double cellWidth_ = 1, cellHeight_ = 1;
+    int cols_ = 1, rows_ = 1;
+    std::vector<std::uint32_t> start_; // cell → its first entry in edges_; row-major
+    std::vector<std::uint32_t> edges_;
+    std::vector<bool> interior_; // cells wholly inside the polygon
+};
 
 struct TOrientation {
-    TPolygon polygon; // rotated, the true outline's box's top-left corner at the origin
-    double width = 0; // the true outline's box: the chords lie within it
+    TPolygon polygon;           // rotated, the true outline's box's top-left corner at the origin
+    std::vector<TPointMm> ring; // its points and the first again: edge i runs to point i + 1
+    TEdgeGrid edges;            // the polygon's edges
+    double width = 0;           // the true outline's box: the chords lie within it
     double height = 0;
     TTransformMm transform; // template → that position
+};
+
+// An orientation moved to (x, y): its points are the orientation's plus (x, y), computed
+// where they are needed.
+struct TPlaced {
+    const TOrientation* orientation = nullptr;
+    double x = 0, y = 0;
+    TBoxMm box;
+
+    std::size_t size() const { return orientation->polygon.points.size(); }
+    TPointMm operator[](std::size_t i) const {
+        const TPointMm p = orientation->ring[i];
+        return {p.x + x, p.y + y};
+    }
 };
 
 // Where a template goes among the places it fits: rows that fill a sheet from the top, or
@@ -134,16 +282,66 @@ struct TCandidate {
     double first = 0, second = 0; // smaller is better, compared in this order
 };
 
+// The templates placed on a sheet are found by the bands of this height their boxes meet.
+constexpr double BandMm = 40;
+
 class TSheet {
   public:
-    std::vector<TPolygon> placed;
+    std::vector<TPlaced> placed;
     std::vector<TPlacement> placements;
     double freeArea = 0; ///< the area no template covers yet
+    /// Outlines that found no place since a template was last placed here.
+    std::vector<std::size_t> refused;
+    std::vector<std::vector<std::uint32_t>> bands; ///< band → templates whose box meets it
+
+    void add(const TPlaced& p) {
+        const auto index = static_cast<std::uint32_t>(placed.size());
+        placed.push_back(p);
+        const std::size_t last = band(p.box.bottom);
+        if (bands.size() <= last) {
+            bands.resize(last + 1);
+        }
+        for (std::size_t b = band(p.box.top); b <= last; ++b) {
+            bands[b].push_back(index);
+        }
+    }
+    static std::size_t band(double y) {
+        return static_cast<std::size_t>(std::clamp(y / BandMm, 0.0, 1e9));
+    }
+};
+
+// Marks for "seen in this lookup": a lookup takes a new generation instead of clearing them.
+class TMarks {
+  public:
+    void next(std::size_t size) {
+        if (marks_.size() < size) {
+            marks_.resize(size, 0);
+        }
+        if (++generation_ == 0) {
+            std::fill(marks_.begin(), marks_.end(), 0);
+            generation_ = 1;
+        }
+    }
+    /// True the first time `i` is seen in this generation.
+    bool first(std::size_t i) {
+        if (marks_[i] == generation_) {
+            return false;
+        }
+        marks_[i] = generation_;
+        return true;
+    }
+
+  private:
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t generation_ = 0;
 };
 
 // Corners are taken from the templates placed last: those placed earlier lie buried under
 // them. This keeps a long roll from trying every corner of every template on it.
 constexpr std::size_t CornerSources = 40;
+// On a long roll (past SampleSize templates) the last few only: trying 40 templates' corners
+// for each of a thousand costs minutes.
+constexpr std::size_t LongRollCornerSources = 12;
 constexpr std::size_t OpenSheets = 12;
 constexpr int GridSteps = 8;
 constexpr std::size_t GridUpTo = 12;
@@ -152,8 +350,10 @@ class TPacker {
   public:
     /// `reversed` tries the rotations in the opposite order: where two place a template
     /// equally well, the other one wins, which turns its hollow the other way.
-    TPacker(const TPackOptions& options, TFill fill, bool reversed)
-        : options_(options), fill_(fill), reversed_(reversed), gap_(options.gapMm + GapReserve) {}
+    TPacker(const TPackOptions& options, TFill fill, bool reversed, std::size_t cornerSources)
+        : options_(options), fill_(fill), reversed_(reversed), cornerSources_(cornerSources),
+          gap_(options.gapMm + GapReserve), gap2_(gap_ * gap_),
+          clearly2_((gap_ + LookupSlack) * (gap_ + LookupSlack)) {}
 
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
@@ -169,27 +369,64 @@ class TPacker {
             for (TPointMm p : base) {
                 points.push_back(place(p));
             }
-            out.push_back({polygonOf(std::move(points)), box.width(), box.height(), place});
+            TEdgeGrid edges(points);
+            std::vector<TPointMm> ring = points;
+            ring.push_back(points.front());
+            out.push_back({polygonOf(std::move(points)), std::move(ring), std::move(edges),
+                           box.width(), box.height(), place});
         }
         return out;
     }
 
-    bool fits(const TOrientation& o, double x, double y, const TSheet& sheet,
-              TPolygon& scratch) const {
+    bool fits(const TOrientation& o, double x, double y, const TSheet& sheet) const {
         // A place must be a number: a slide from infinity would never end.
         if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 ||
             x + o.width > options_.widthMm || y + o.height > options_.heightMm) {
             return false;
         }
-        scratch.points.resize(o.polygon.points.size());
-        for (std::size_t i = 0; i < scratch.points.size(); ++i) {
-            scratch.points[i] = {o.polygon.points[i].x + x, o.polygon.points[i].y + y};
+        const TPlaced here = at(o, x, y);
+        // The edges that stopped the last try most often stop this one too.
+        if (&sheet == lastSheet_ && &o == lastOrientation_ && lastBlocker_ < sheet.placed.size() &&
+            stillClose(here, sheet.placed[lastBlocker_])) {
+            return false;
         }
-        scratch.box = {o.polygon.box.left + x, o.polygon.box.top + y, o.polygon.box.right + x,
-                       o.polygon.box.bottom + y, false};
-        for (const TPolygon& other : sheet.placed) {
-            if (!apart(scratch, other, gap_)) {
-                return false;
+        if (sheet.bands.empty()) {
+            return true;
+        }
+        const std::size_t first = TSheet::band(here.box.top - gap_ - LookupSlack);
+        const std::size_t last =
+            std::min(TSheet::band(here.box.bottom + gap_ + LookupSlack), sheet.bands.size() - 1);
+        // A corner of this template deep inside another rules the place out at once: the
+        // outlines cross, or one holds the other.
+        const std::size_t n = here.size();
+        placedMarks_.next(sheet.placed.size());
+        for (std::size_t b = first; b <= last; ++b) {
+            for (std::uint32_t k : sheet.bands[b]) {
+                if (!placedMarks_.first(k)) {
+                    continue; // met in a band above
+                }
+                const TPlaced& other = sheet.placed[k];
+                if (other.box.right < here.box.left || other.box.left > here.box.right ||
+                    other.box.bottom < here.box.top || other.box.top > here.box.bottom) {
+                    continue;
+                }
+                for (std::size_t i = 0; i < n; i += (n + 7) / 8) {
+                    const TPointMm p = here[i];
+                    if (other.orientation->edges.deepInside(p.x - other.x, p.y - other.y)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        placedMarks_.next(sheet.placed.size());
+        for (std::size_t b = first; b <= last; ++b) {
+            for (std::uint32_t k : sheet.bands[b]) {
+                if (placedMarks_.first(k) && !apart(here, sheet.placed[k])) {
+                    lastBlocker_ = k;
+                    lastSheet_ = &sheet;
+                    lastOrientation_ = &o;
+                    return false;
+                }
             }
         }
         return true;
@@ -197,12 +434,10 @@ class TPacker {
 
     // From a place that fits, the least value of one coordinate that still fits, found by
     // halving the step: the other templates' outlines are what stops the slide.
-    double slide(const TOrientation& o, double x, double y, bool alongX, const TSheet& sheet,
-                 TPolygon& scratch) const {
+    double slide(const TOrientation& o, double x, double y, bool alongX,
+                 const TSheet& sheet) const {
         double fitting = alongX ? x : y;
-        auto at = [&](double v) {
-            return alongX ? fits(o, v, y, sheet, scratch) : fits(o, x, v, sheet, scratch);
-        };
+        auto at = [&](double v) { return alongX ? fits(o, v, y, sheet) : fits(o, x, v, sheet); };
         if (at(0)) {
             return 0;
         }
@@ -215,12 +450,11 @@ class TPacker {
     }
 
     bool place(const std::vector<TOrientation>& options, std::size_t item, TSheet& sheet) const {
-        TPolygon scratch;
         TCandidate best;
         std::vector<double> xs{0}, ys{0};
         const std::size_t from =
-            sheet.placed.size() > CornerSources ? sheet.placed.size() - CornerSources : 0;
-        for (const TPolygon& p : std::span(sheet.placed).subspan(from)) {
+            sheet.placed.size() > cornerSources_ ? sheet.placed.size() - cornerSources_ : 0;
+        for (const TPlaced& p : std::span(sheet.placed).subspan(from)) {
             xs.push_back(p.box.right + gap_);
             ys.push_back(p.box.bottom + gap_);
             ys.push_back(p.box.top);
@@ -246,13 +480,13 @@ class TPacker {
             ys.push_back(std::isfinite(options_.heightMm) ? options_.heightMm - o.height : 0);
             for (double y0 : ys) {
                 for (double x0 : xs) {
-                    if (!fits(o, x0, y0, sheet, scratch)) {
+                    if (!fits(o, x0, y0, sheet)) {
                         continue;
                     }
                     double x = x0, y = y0;
                     for (int round = 0; round < 2; ++round) {
-                        y = slide(o, x, y, false, sheet, scratch);
-                        x = slide(o, x, y, true, sheet, scratch);
+                        y = slide(o, x, y, false, sheet);
+                        x = slide(o, x, y, true, sheet);
                     }
                     const double first = fill_ == TFill::Rows ? y + o.height : x + o.width;
                     const double second = fill_ == TFill::Rows ? x : y;
@@ -270,18 +504,124 @@ class TPacker {
             return false;
         }
         const TOrientation& o = options[static_cast<std::size_t>(best.orientation)];
-        fits(o, best.x, best.y, sheet, scratch);
-        sheet.placed.push_back(scratch);
+        sheet.add(at(o, best.x, best.y));
         sheet.placements.push_back(
             {item, TTransformMm::Translation(best.x, best.y).after(o.transform)});
         return true;
     }
 
   private:
+    static TPlaced at(const TOrientation& o, double x, double y) {
+        return {&o, x, y,
+                TBoxMm{o.polygon.box.left + x, o.polygon.box.top + y, o.polygon.box.right + x,
+                       o.polygon.box.bottom + y, false}};
+    }
+
+    // Whether the edges of `a` and `b` that were closer than the gap in the last apart() that
+    // found two are so again: apart(a, b) would be false.
+    bool stillClose(const TPlaced& a, const TPlaced& b) const {
+        if (closeA_ >= a.size() || closeB_ >= b.size()) {
+            return false;
+        }
+        const double dx = std::max({0.0, a.box.left - b.box.right, b.box.left - a.box.right});
+        const double dy = std::max({0.0, a.box.top - b.box.bottom, b.box.top - a.box.bottom});
+        if (!shorterThan(dx, dy, gap_, gap2_)) {
+            return false;
+        }
+        const TPointMm p = a[closeA_], q = a[closeA_ + 1], r = b[closeB_], s = b[closeB_ + 1];
+        return nearBox(p, q, b.box, gap_) && nearBox(r, s, a.box, gap_) &&
+               segmentsCloser(p, q, r, s, gap_, gap2_);
+    }
+
+    // Whether the two polygons are at least the gap apart. Only edges near the other's box
+    // can be closer than the gap; of those, each edge of `a` is tested against the edges of
+    // `b` its own box, widened by the gap, meets.
+    bool apart(const TPlaced& a, const TPlaced& b) const {
+        const double dx = std::max({0.0, a.box.left - b.box.right, b.box.left - a.box.right});
+        const double dy = std::max({0.0, a.box.top - b.box.bottom, b.box.top - a.box.bottom});
+        if (!shorterThan(dx, dy, gap_, gap2_)) {
+            return true;
+        }
+        const double reach = gap_ + LookupSlack;
+        marksA_.next(a.size());
+        const bool close = a.orientation->edges.lookup(
+            b.box.left - reach - a.x, b.box.top - reach - a.y, b.box.right + reach - a.x,
+            b.box.bottom + reach - a.y, [&](std::size_t i) {
+                if (!marksA_.first(i)) {
+                    return false;
+                }
+                const TPointMm p = a[i], q = a[i + 1];
+                if (!nearBox(p, q, b.box, gap_)) {
+                    return false;
+                }
+                marksB_.next(b.size());
+                return b.orientation->edges.lookup(
+                    std::min(p.x, q.x) - reach - b.x, std::min(p.y, q.y) - reach - b.y,
+                    std::max(p.x, q.x) + reach - b.x, std::max(p.y, q.y) + reach - b.y,
+                    [&](std::size_t j) {
+                        if (!marksB_.first(j)) {
+                            return false;
+                        }
+                        const TPointMm r = b[j], s = b[j + 1];
+                        // Edges whose boxes lie farther apart than the gap (with room for
+                        // rounding) are farther apart themselves.
+                        const double ex = std::max({0.0, std::min(r.x, s.x) - std::max(p.x, q.x),
+                                                    std::min(p.x, q.x) - std::max(r.x, s.x)});
+                        const double ey = std::max({0.0, std::min(r.y, s.y) - std::max(p.y, q.y),
+                                                    std::min(p.y, q.y) - std::max(r.y, s.y)});
+                        if (ex * ex + ey * ey > clearly2_) {
+                            return false;
+                        }
+                        if (nearBox(r, s, a.box, gap_) && segmentsCloser(p, q, r, s, gap_, gap2_)) {
+                            closeA_ = i;
+                            closeB_ = j;
+                            return true;
+                        }
+                        return false;
+                    });
+            });
+        if (close) {
+            return false;
+        }
+        // No edges near each other: either far apart or one wholly inside the other.
+        return !inside(a[0], b, marksB_) && !inside(b[0], a, marksA_);
+    }
+
+    // Even-odd rule, as for a whole polygon, counting only the edges a ray to the right can
+    // cross.
+    static bool inside(TPointMm p, const TPlaced& polygon, TMarks& marks) {
+        bool in = false;
+        const std::size_t n = polygon.size();
+        marks.next(n);
+        polygon.orientation->edges.lookup(
+            p.x - LookupSlack - polygon.x, p.y - LookupSlack - polygon.y,
+            std::numeric_limits<double>::max(), p.y + LookupSlack - polygon.y, [&](std::size_t j) {
+                if (marks.first(j)) {
+                    const TPointMm a = polygon[j + 1], b = polygon[j];
+                    if ((a.y > p.y) != (b.y > p.y) &&
+                        p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                        in = !in;
+                    }
+                }
+                return false;
+            });
+        return in;
+    }
+
     TPackOptions options_;
     TFill fill_;
     bool reversed_;
+    std::size_t cornerSources_;
     double gap_;
+    double gap2_;
+    double clearly2_; // beyond this squared distance, edges are apart whatever the rounding
+    // Scratch for the lookups.
+    mutable TMarks marksA_, marksB_, placedMarks_;
+    mutable std::size_t lastBlocker_ = std::numeric_limits<std::size_t>::max();
+    mutable const TSheet* lastSheet_ = nullptr;
+    mutable const TOrientation* lastOrientation_ = nullptr;
+    mutable std::size_t closeA_ = std::numeric_limits<std::size_t>::max();
+    mutable std::size_t closeB_ = std::numeric_limits<std::size_t>::max();
 };
 
 // One decimal, C locale, for a message.
@@ -338,14 +678,57 @@ double PolygonDistance(const std::vector<TPointMm>& a, const std::vector<TPointM
 
 namespace {
 
-TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& options, TFill fill,
-                  bool reversed) {
-    const TPacker packer(options, fill, reversed);
+bool sameSegment(const TSegmentMm& a, const TSegmentMm& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const auto* line = std::get_if<TLineMm>(&a)) {
+        const auto& other = std::get<TLineMm>(b);
+        return line->from == other.from && line->to == other.to;
+    }
+    const auto& arc = std::get<TArcMm>(a);
+    const auto& other = std::get<TArcMm>(b);
+    return arc.centre == other.centre && arc.radius == other.radius &&
+           arc.startAngle == other.startAngle && arc.sweep == other.sweep;
+}
+
+bool sameOutline(const TPathMm& a, const TPathMm& b) {
+    return std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(), b.segments.end(),
+                      sameSegment);
+}
+
+// One way of packing: the rotations tried, how places are preferred, in which order.
+struct TVariant {
+    TPackOptions options;
+    TFill fill = TFill::Rows;
+    bool reversed = false;
+};
+
+TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
+                  std::size_t cornerSources) {
+    const TPackOptions& options = variant.options;
+    const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
+    // Copies share their outline: their rotations are computed once, and an outline that
+    // found no place on a sheet is not tried there again until the sheet changes.
     std::vector<std::vector<TOrientation>> orientations;
+    std::vector<double> shapeAreas;
+    std::vector<std::size_t> shapeOf;
+    std::vector<std::size_t> firstWith; // shape → the first outline that has it
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        std::size_t shape = 0;
+        while (shape < firstWith.size() && !sameOutline(outlines[firstWith[shape]], outlines[i])) {
+            ++shape;
+        }
+        if (shape == firstWith.size()) {
+            firstWith.push_back(i);
+            orientations.push_back(packer.orientations(outlines[i]));
+            shapeAreas.push_back(polygonArea(orientations.back().front().polygon.points));
+        }
+        shapeOf.push_back(shape);
+    }
     std::vector<double> areas;
-    for (const TPathMm& outline : outlines) {
-        orientations.push_back(packer.orientations(outline));
-        areas.push_back(polygonArea(orientations.back().front().polygon.points));
+    for (std::size_t shape : shapeOf) {
+        areas.push_back(shapeAreas[shape]);
     }
     std::vector<std::size_t> order(outlines.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -368,16 +751,23 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& opti
             if (sheet.freeArea < areas[item]) {
                 continue;
             }
-            if (packer.place(orientations[item], item, sheet)) {
+            const std::size_t shape = shapeOf[item];
+            if (std::find(sheet.refused.begin(), sheet.refused.end(), shape) !=
+                sheet.refused.end()) {
+                continue;
+            }
+            if (packer.place(orientations[shape], item, sheet)) {
                 sheet.freeArea -= areas[item];
+                sheet.refused.clear();
                 placed = true;
                 break;
             }
+            sheet.refused.push_back(shape);
         }
         if (!placed) {
             sheets.emplace_back();
             sheets.back().freeArea = sheetArea - areas[item];
-            if (!packer.place(orientations[item], item, sheets.back())) {
+            if (!packer.place(orientations[shapeOf[item]], item, sheets.back())) {
                 const TBoxMm box = Bounds(outlines[item]);
                 throw TDoesNotFit(
                     "Template " + std::to_string(item + 1) + " (" + millimetres(box.width()) +
@@ -398,38 +788,71 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TPackOptions& opti
     return packing;
 }
 
+// Up to this many templates every variant packs them all and the best packing wins; past
+// it, the variants pack an even sample of this many and the best of them packs them all.
+constexpr std::size_t SampleSize = 200;
+
+bool better(const TPacking& a, const TPacking& b) {
+    return a.sheets.size() < b.sheets.size() ||
+           (a.sheets.size() == b.sheets.size() && a.usedLengthMm < b.usedLengthMm);
+}
+
 } // namespace
 
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options) {
-    // A few packings, each in milliseconds; the fewest sheets win, then the least length.
     // Square to the sheet often packs better than the angle that is lowest for one template.
     TPackOptions rightAngles = options;
     rightAngles.angleSteps = 4;
     const bool roll = !std::isfinite(options.heightMm);
-    std::optional<TPacking> best;
-    std::optional<TDoesNotFit> failure;
-    // Many templates take seconds a packing: then the first alone.
-    const bool many = outlines.size() > 200;
-    for (const TPackOptions* angles : {&options, static_cast<const TPackOptions*>(&rightAngles)}) {
+    std::vector<TVariant> variants;
+    for (const TPackOptions& angles : {options, rightAngles}) {
         for (TFill fill : {TFill::Rows, TFill::Columns}) {
             for (bool reversed : {false, true}) {
-                if (roll && fill == TFill::Columns) {
-                    continue; // on a roll the length used is what counts
-                }
-                if (many && (angles != &options || fill != TFill::Rows || reversed)) {
-                    continue;
-                }
-                try {
-                    TPacking packing = packWith(outlines, *angles, fill, reversed);
-                    if (!best || packing.sheets.size() < best->sheets.size() ||
-                        (packing.sheets.size() == best->sheets.size() &&
-                         packing.usedLengthMm < best->usedLengthMm)) {
-                        best = std::move(packing);
-                    }
-                } catch (const TDoesNotFit& f) {
-                    failure = f; // square to the sheet may not fit where a slant does
+                // On a roll the length used is what counts.
+                if (!roll || fill == TFill::Rows) {
+                    variants.push_back({angles, fill, reversed});
                 }
             }
+        }
+    }
+    const bool many = outlines.size() > SampleSize;
+    const std::size_t corners = many && roll ? LongRollCornerSources : CornerSources;
+    if (many) {
+        // Every k-th template, in the order given: copies of every section in proportion.
+        const std::size_t stride = (outlines.size() + SampleSize - 1) / SampleSize;
+        std::vector<TPathMm> sample;
+        for (std::size_t i = 0; i < outlines.size(); i += stride) {
+            sample.push_back(outlines[i]);
+        }
+        std::optional<TPacking> best;
+        std::size_t chosen = 0;
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            try {
+                TPacking packing = packWith(sample, variants[v], corners);
+                if (!best || better(packing, *best)) {
+                    best = std::move(packing);
+                    chosen = v;
+                }
+            } catch (const TDoesNotFit&) {
+                // told below, by the packing of them all
+            }
+        }
+        std::rotate(variants.begin(), variants.begin() + static_cast<std::ptrdiff_t>(chosen),
+                    variants.begin() + static_cast<std::ptrdiff_t>(chosen) + 1);
+    }
+    std::optional<TPacking> best;
+    std::optional<TDoesNotFit> failure;
+    for (const TVariant& variant : variants) {
+        try {
+            TPacking packing = packWith(outlines, variant, corners);
+            if (!best || better(packing, *best)) {
+                best = std::move(packing);
+            }
+            if (many) {
+                break; // the sample chose this one
+            }
+        } catch (const TDoesNotFit& f) {
+            failure = f; // square to the sheet may not fit where a slant does
         }
     }
     if (!best) {

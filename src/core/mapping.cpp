@@ -8,9 +8,12 @@
 namespace clubdeco {
 
 std::int32_t RoundToDevice(Extended v) {
-    // nearbyint rounds in the current mode, which the program never changes from
-    // to-nearest-even. The range test comes before the conversion, which would be undefined.
-    const Extended r = std::nearbyint(v);
+    // rint rounds in the current mode, which the program never changes from to-nearest-even:
+    // the same value as nearbyint, without saving and restoring the floating-point
+    // environment on every call (nearbyint's only difference: it leaves the inexact flag
+    // alone, which nothing reads). The range test comes before the conversion, which would be
+    // undefined.
+    const Extended r = std::rint(v);
     if (!(r >= std::numeric_limits<std::int32_t>::min() &&
           r <= std::numeric_limits<std::int32_t>::max())) {
         throw TFailure(OutOfRangeMessage);

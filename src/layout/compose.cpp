@@ -127,9 +127,18 @@ class TPlacer {
             const double dy = std::min(p.y - window_.top, window_.bottom - (p.y + height));
             return dx + dy;
         };
-        std::stable_sort(spots.begin(), spots.end(), [&](TPointMm a, TPointMm b) {
-            return cornerDistance(a) < cornerDistance(b);
-        });
+        // Each spot's distance computed once, not at every comparison; the stable sort keeps
+        // the lattice's order among equals as before.
+        std::vector<std::pair<double, TPointMm>> keyed;
+        keyed.reserve(spots.size());
+        for (TPointMm p : spots) {
+            keyed.emplace_back(cornerDistance(p), p);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            spots[i] = keyed[i].second;
+        }
         // First clear of the outline on the side asked for, then clear of it on either side
         // (a page wholly inside a template has no outside), then anywhere free.
         for (int level = 0; level < 3; ++level) {
@@ -139,7 +148,7 @@ class TPlacer {
                                 [&](const TBoxMm& t) { return Overlaps(t, box); })) {
                     continue;
                 }
-                if (level < 2 && Touches(obstacles_, Inflated(box, ClearanceMm))) {
+                if (level < 2 && touchesObstacle(Inflated(box, ClearanceMm))) {
                     continue;
                 }
                 if (level == 0 && where != TWhere::Anywhere) {
@@ -156,6 +165,37 @@ class TPlacer {
     }
 
   private:
+    // Touches(obstacles_, box), skipping the segments that lie clearly beyond the box.
+    bool touchesObstacle(const TBoxMm& box) const {
+        return std::any_of(
+            obstacles_.segments.begin(), obstacles_.segments.end(),
+            [&](const TSegmentMm& s) { return mayTouch(s, box) && Touches(s, box); });
+    }
+
+    // False only where the segment lies clearly beyond the box, by far more than the
+    // rounding Touches allows for: a line whose own box is apart from it, an arc whose circle
+    // passes wholly outside or wholly round it (squared distances from the centre, no angles).
+    static bool mayTouch(const TSegmentMm& segment, const TBoxMm& box) {
+        constexpr double slack = 1e-3;
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            return std::max(line->from.x, line->to.x) >= box.left - slack &&
+                   std::min(line->from.x, line->to.x) <= box.right + slack &&
+                   std::max(line->from.y, line->to.y) >= box.top - slack &&
+                   std::min(line->from.y, line->to.y) <= box.bottom + slack;
+        }
+        const auto& arc = std::get<TArcMm>(segment);
+        const double cx = arc.centre.x, cy = arc.centre.y;
+        const double nx = std::clamp(cx, box.left, box.right) - cx;
+        const double ny = std::clamp(cy, box.top, box.bottom) - cy;
+        const double fx = std::max(std::abs(box.left - cx), std::abs(box.right - cx));
+        const double fy = std::max(std::abs(box.top - cy), std::abs(box.bottom - cy));
+        const double outer = arc.radius + slack, inner = arc.radius - slack;
+        if (nx * nx + ny * ny > outer * outer) {
+            return false; // the box lies outside the circle
+        }
+        return !(inner > 0 && fx * fx + fy * fy < inner * inner); // or inside it
+    }
+
     TBoxMm window_;
     TPathMm obstacles_;
     TPathMm area_;

@@ -1,0 +1,31 @@
+// The packer at growing counts: copies of a club's neck on the printable area of A4 paper
+// (10 mm margins). Its cost should grow linearly with the count: ratios.py checks 200
+// against 50, bounds 1000 and counts the sheets 400 take.
+#include "club/packer.h"
+#include "club/section.h"
+#include "club/template_shape.h"
+
+#include <benchmark/benchmark.h>
+
+namespace clubdeco::club {
+namespace {
+
+void BM_PackNecks(benchmark::State& state) {
+    const TPathMm neck = OutlinePath(ShapeOf(ComputeEntries({"2.6", "4", "8", "0"}, ".", true)));
+    const std::vector<TPathMm> outlines(static_cast<std::size_t>(state.range(0)), neck);
+    std::size_t sheets = 0;
+    for (auto _ : state) {
+        sheets = PackTemplates(outlines, {190, 277}).sheets.size();
+    }
+    state.counters["sheets"] = static_cast<double>(sheets);
+}
+BENCHMARK(BM_PackNecks)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+} // namespace clubdeco::club

@@ -1,0 +1,116 @@
+"""Whole clubs packed on sheets and rolls: the placements of a table of clubs, compared to the
+bit with the ones recorded in packing/placements.json. The packer's speed-ups (squared
+distances, edge grids, skipped sheets) must not move any template: a change here is a change
+of the packing itself, and the recorded placements are updated only on purpose."""
+import json
+import os
+import tempfile
+import unittest
+
+from clubdeco_cli import run
+
+HERE = os.path.dirname(__file__)
+EXAMPLE = os.path.join(HERE, "..", "..", "examples", "club.json")
+MIXED = os.path.join(HERE, "packing", "mixed_36.json")
+NECKS = os.path.join(HERE, "packing", "necks_50.json")
+
+# name in placements.json, club file, paper options
+CASES = [
+    ("club_a4", EXAMPLE, ["--paper", "a4"]),
+    ("club_a3", EXAMPLE, ["--paper", "a3"]),
+    ("club_roll_600", EXAMPLE, ["--sheet-width", "600"]),
+    ("mixed_36_a4", MIXED, ["--paper", "a4"]),
+    ("mixed_36_roll_600", MIXED, ["--sheet-width", "600"]),
+    ("necks_50_a4", NECKS, ["--paper", "a4"]),
+]
+
+
+class RecordedPlacements(unittest.TestCase):
+    def test_placements_are_the_recorded_ones(self):
+        with open(os.path.join(HERE, "packing", "placements.json"), encoding="utf-8") as f:
+            recorded = json.load(f)
+        with tempfile.TemporaryDirectory() as folder:
+            for name, club, paper in CASES:
+                with self.subTest(case=name):
+                    process = run("export", "--club", club, "--format", "svg", "--output",
+                                  os.path.join(folder, name + ".svg"), "--json", *paper)
+                    self.assertEqual(process.returncode, 0, process.stderr)
+                    out = json.loads(process.stdout)
+                    placed = [[[t["section"], t["copy"], t["transform"]] for t in page["templates"]]
+                              for page in out["pages"]]
+                    self.assertEqual(len(placed), len(recorded[name]))
+                    # Exact equality of every transform: the same bits, not nearly the same.
+                    self.assertEqual(placed, recorded[name])
+                    if name + "_length" in recorded:
+                        self.assertEqual(out["roll_length_mm"], recorded[name + "_length"])
+
+
+class ManyTemplates(unittest.TestCase):
+    def test_past_the_sample_every_variant_is_still_tried(self):
+        # 201 necks: one past the count where every variant packs them all. The variant the
+        # sample chooses packs them as tightly as all variants pack 200 (50 sheets).
+        with tempfile.TemporaryDirectory() as folder:
+            club = os.path.join(folder, "necks.json")
+            with open(NECKS, encoding="utf-8") as f:
+                necks = json.load(f)
+            necks["sections"][0]["copies"] = 201
+            with open(club, "w", encoding="utf-8") as f:
+                json.dump(necks, f)
+            process = run("export", "--club", club, "--format", "svg", "--output",
+                          os.path.join(folder, "necks.svg"), "--json", "--paper", "a4")
+            self.assertEqual(process.returncode, 0, process.stderr)
+            pages = json.loads(process.stdout)["pages"]
+            self.assertLessEqual(len(pages), 51)
+            self.assertEqual(sum(len(p["templates"]) for p in pages), 201)
+
+
+class PackingReport(unittest.TestCase):
+    def export(self, club, *paper):
+        with tempfile.TemporaryDirectory() as folder:
+            process = run("export", "--club", club, "--format", "svg", "--output",
+                          os.path.join(folder, "club.svg"), "--json", *paper)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        return process, json.loads(process.stdout)
+
+    def test_sheets_bounds_and_papers(self):
+        # The example club: three upper bodies each need an A4 sheet of their own; A3 takes
+        # 4 sheets where A4 takes 7, and no paper beats A3's 4.
+        cases = [
+            (["--paper", "a4"], 7, 5, 3, [{"paper": "a3", "sheets": 4}],
+             "Packed on 7 sheets, 62 % covered; no packing takes fewer than 5 (their area: 5, "
+             "templates on a sheet of their own: 3); on A3: 4 sheets"),
+            (["--paper", "a3"], 4, 3, 0, [],
+             "Packed on 4 sheets, 51 % covered; no packing takes fewer than 3 (their area: 3, "
+             "templates on a sheet of their own: 0)"),
+        ]
+        for paper, sheets, bound, own, papers, line in cases:
+            with self.subTest(paper=paper):
+                process, out = self.export(EXAMPLE, *paper)
+                report = out["packing"]
+                self.assertEqual(report["sheets"], len(out["pages"]))
+                self.assertEqual(report["sheets"], sheets)
+                self.assertEqual(report["lower_bound"],
+                                 {"sheets": bound, "area": bound, "own_sheet": own})
+                self.assertLessEqual(report["lower_bound"]["sheets"], report["sheets"])
+                self.assertGreater(report["utilisation"], 0)
+                self.assertLessEqual(report["utilisation"], 1)
+                self.assertEqual(report["other_papers"], papers)
+                self.assertEqual(process.stderr, line + "\n")
+
+    def test_roll_states_its_length(self):
+        process, out = self.export(EXAMPLE, "--sheet-width", "600")
+        report = out["packing"]
+        # The templates' length: the roll's page less its margins (10 mm at each end).
+        self.assertAlmostEqual(report["length_mm"] + 20, out["roll_length_mm"], places=9)
+        self.assertEqual(out["roll_length_mm"], recorded_length("club_roll_600"))
+        self.assertNotIn("other_papers", report)
+        self.assertEqual(process.stderr, "Packed on 546 mm of the roll, 72 % covered\n")
+
+
+def recorded_length(name):
+    with open(os.path.join(HERE, "packing", "placements.json"), encoding="utf-8") as f:
+        return json.load(f)[name + "_length"]
+
+
+if __name__ == "__main__":
+    unittest.main()
