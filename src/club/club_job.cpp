@@ -1,8 +1,12 @@
 // A club file read, computed, planned on sheets, and drawn side by side into one file.
 #include "club/club_job.h"
 
+#include "core/dxf_writer.h"
 #include "core/failure.h"
+#include "core/svg_writer.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace clubdeco::club {
@@ -23,6 +27,33 @@ TClubJob LoadClubJob(const std::string& path) {
 
 std::string ClubJobTitle(const TClubJob& job) {
     return "clubdeco " + job.club.name;
+}
+
+TClubSheetsRequest ClubSheetsRequestFor(const TTemplateJob& options, double widthMm,
+                                        double heightMm, double leastMarginMm, bool roll,
+                                        std::string paperName, const TScaleCorrection& correction) {
+    TClubSheetsRequest request;
+    request.widthMm = widthMm;
+    request.heightMm = heightMm;
+    request.marginMm = std::max({options.marginMm, leastMarginMm, ClubMarginMm});
+    request.roll = roll;
+    request.oversize = {options.kind, options.overlapMm, options.tabMm, options.rulers};
+    request.paperName = std::move(paperName);
+    request.correction = correction;
+    return request;
+}
+
+void WriteClubDrawing(const TClubJob& job, const TClubSheets& sheets, bool svg,
+                      const std::string& path) {
+    std::unique_ptr<TVectorFile> file;
+    if (svg) {
+        file = std::make_unique<TSvgWriter>(TVectorFile::Frame::Page);
+    } else {
+        file = std::make_unique<TDxfWriter>(TVectorFile::Frame::Page);
+    }
+    DrawClubSideBySide(*file, job, sheets);
+    file->EndPage();
+    file->save(path);
 }
 
 TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) {

@@ -1,6 +1,6 @@
 #include "core/dxf_writer.h"
 
-#include "core/file_output.h"
+#include "core/decimal_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,7 +14,7 @@ void group(std::string& out, int code, const std::string& value) {
 }
 
 void group(std::string& out, int code, double value) {
-    group(out, code, FormatDecimal(value));
+    group(out, code, TrimmedText(value));
 }
 
 const char* layerOf(TRole role) {
@@ -42,7 +42,7 @@ double degrees(double radians) {
 // Twelve decimals keep the arc's ends within a millionth of a millimetre on any radius that
 // fits a file.
 std::string angle(double degrees) {
-    return FormatDecimal(degrees, 12);
+    return TrimmedText(degrees, 12);
 }
 
 class TEntities {

@@ -1,8 +1,8 @@
 #include "core/vector_file.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/mapping.h"
+#include "platform/file_output.h"
 
 #include <cmath>
 

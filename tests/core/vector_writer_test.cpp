@@ -1,9 +1,10 @@
 // The SVG and DXF writers: their text for small drawings, and files that appear whole or not
 // at all.
+#include "core/decimal_text.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/svg_writer.h"
+#include "platform/file_output.h"
 
 #include <algorithm>
 #include <clocale>
@@ -135,12 +136,12 @@ TEST(VectorWriter, RefusesCoordinatesOutOfRange) {
     EXPECT_THROW(framed<TDxfWriter>(far).document(), TFailure);
 }
 
-TEST(FormatDecimal, PlainDecimalsWithoutTrailingZeros) {
-    EXPECT_EQ(FormatDecimal(150.6625), "150.6625");
-    EXPECT_EQ(FormatDecimal(105), "105");
-    EXPECT_EQ(FormatDecimal(-0.0000001), "0");
-    EXPECT_EQ(FormatDecimal(1e-5), "0.00001");
-    EXPECT_EQ(FormatDecimal(214748.3647), "214748.3647");
+TEST(TrimmedText, PlainDecimalsWithoutTrailingZeros) {
+    EXPECT_EQ(TrimmedText(150.6625), "150.6625");
+    EXPECT_EQ(TrimmedText(105), "105");
+    EXPECT_EQ(TrimmedText(-0.0000001), "0");
+    EXPECT_EQ(TrimmedText(1e-5), "0.00001");
+    EXPECT_EQ(TrimmedText(214748.3647), "214748.3647");
 }
 
 class FileTest : public ::testing::Test {
