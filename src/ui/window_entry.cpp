@@ -5,6 +5,7 @@
 #include "ui/first_paint.h"
 #include "ui/main_shell.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,24 +24,29 @@ std::string environment(const char* name) {
 
 bool NoDisplayToOpen() {
 #if defined(__unix__) && !defined(__APPLE__)
-    // The platform Qt will load: the first of QT_QPA_PLATFORM's list, without its options
-    // ("xcb:option=…"); unset, it is X11 or Wayland, whichever the session offers.
-    std::string platform = environment("QT_QPA_PLATFORM");
-    platform = platform.substr(0, platform.find_first_of(";:"));
+    // QT_QPA_PLATFORM lists the platforms Qt tries in turn ("wayland;xcb"), each maybe with
+    // options ("xcb:option=…"); unset, it is X11 or Wayland, whichever the session offers.
     const bool x11 = !environment("DISPLAY").empty();
     const bool wayland = !environment("WAYLAND_DISPLAY").empty();
-    if (platform.empty()) {
-        return !x11 && !wayland;
+    const std::string list = environment("QT_QPA_PLATFORM");
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::string entry = list.substr(start, end - start);
+        const std::string platform = entry.substr(0, entry.find(':'));
+        const bool opens = platform.empty()                  ? x11 || wayland
+                           : platform == "xcb"               ? x11
+                           : platform.starts_with("wayland") ? wayland
+                                                             : true; // offscreen, vnc, …
+        if (opens) {
+            return false;
+        }
+        start = end + 1;
     }
-    if (platform == "xcb") {
-        return !x11;
-    }
-    if (platform.starts_with("wayland")) {
-        return !wayland;
-    }
-#endif
-    // Other platforms (offscreen, vnc, eglfs, Windows, macOS) bring their own display.
+    return true;
+#else
+    // Windows and macOS have their display.
     return false;
+#endif
 }
 
 int RunWindow(int argc, char** argv) {

@@ -204,7 +204,7 @@ class SizeWarning(unittest.TestCase):
 @unittest.skipUnless(HAS_QT, "the window is the Qt program's")
 class NoDisplay(unittest.TestCase):
     def test_the_window_without_a_display_says_so(self):
-        for platform in (None, "xcb", "wayland"):
+        for platform in (None, "xcb", "wayland", "wayland;xcb:option=1"):
             with self.subTest(platform=platform):
                 environment = {k: v for k, v in os.environ.items()
                                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
