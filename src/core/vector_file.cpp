@@ -59,7 +59,12 @@ std::string TVectorFile::document() const {
 }
 
 void TVectorFile::save(const std::string& path) const {
-    WriteOutput(path, document());
+    const std::string bytes = document();
+    try {
+        WriteOutput(path, bytes);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
 }
 
 } // namespace clubdeco

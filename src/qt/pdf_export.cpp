@@ -49,7 +49,12 @@ void WritePdf(
         draw(painter, pdf, pixelsPerMm);
         painter.end();
     }
-    WriteOutput(path, CompletePdf(buffer.data(), path));
+    const std::string document = CompletePdf(buffer.data(), path);
+    try {
+        WriteOutput(path, document);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
 }
 
 void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper) {

@@ -354,7 +354,11 @@ void TMainShell::addToClub() {
         throw TFailure(file + ": the section would not compute to the window's results; "
                               "nothing was written");
     }
-    WriteFileReplacing(file, text);
+    try {
+        WriteFileReplacing(file, text);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
     TApplication::instance()->showNotice("The section '" + name + "' is now the last of " +
                                          info.fileName());
 }

@@ -185,13 +185,16 @@ TEST_F(FileTest, SaveReplacesTheTargetWhole) {
 
 TEST_F(FileTest, FailuresLeaveNothingBehind) {
     // Into a directory that does not exist.
-    EXPECT_THROW(WriteFileReplacing((dir_ / "missing" / "a.svg").string(), "x"), TFailure);
+    EXPECT_THROW(WriteFileReplacing((dir_ / "missing" / "a.svg").string(), "x"), TOutputFailure);
+    // Through a writer, the program's own failure.
+    EXPECT_THROW(quarterAndLine<TSvgWriter>().save((dir_ / "missing" / "a.svg").string()),
+                 TFailure);
     // Over a directory: the rename fails after the text was written beside it.
     fs::create_directory(dir_ / "taken.svg");
     try {
         WriteFileReplacing((dir_ / "taken.svg").string(), "x");
         ADD_FAILURE() << "wrote over a directory";
-    } catch (const TFailure& failure) {
+    } catch (const TOutputFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("taken.svg"), std::string::npos);
     }
     // A document the format refuses: the existing file stays as it was.
