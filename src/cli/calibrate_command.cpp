@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "core/calibration.h"
+#include "core/number_text.h"
 
 #include <iostream>
 #include <string>
@@ -19,7 +20,7 @@ TPaper paperNamed(const std::string& name) {
     if (name == "letter") {
         return TPaper::Letter;
     }
-    throw TUsageError("--paper takes a4 or letter, not '" + name + "'");
+    RefuseOption("paper", "a4|letter", name);
 }
 
 } // namespace
@@ -47,7 +48,9 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
     } else if (args.has("measured")) {
         request.action = TAction::Store;
         // Refused here, before anything is stored, with what the lengths mean.
-        request.measured = CorrectionFromMeasuredText(*args.value("measured"));
+        // The rulers as the entries are written: with a point, or the locale's separator.
+        SeparatorFromArgs(args);
+        request.measured = CorrectionFromMeasuredText(*args.value("measured"), DecimalSeparator());
     } else if (args.has("reset")) {
         request.action = TAction::Reset;
     } else if (args.has("show")) {
@@ -57,7 +60,7 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
         if (request.action != TAction::Print && request.action != TAction::WritePdf) {
             throw TUsageError("--paper applies to printing or writing the calibration page");
         }
-        request.paper = paperNamed(*args.value("paper"));
+        request.paper = paperNamed(*NameOption(args, "paper"));
     }
     request.printer = args.value("printer").value_or("");
     if (!context.qt.calibrate) {

@@ -94,8 +94,8 @@ const std::vector<TCommand>& Commands() {
               {"output", "FILE", "write the calibration page to a PDF instead of printing it"},
               {"paper", "a4|letter", "the page's paper (default: the printer's; a4 for a PDF)"},
               {"measured", "X_MM,Y_MM",
-               "the rulers across and down as measured (C-locale numbers): stores 150/X, 150/Y, "
-               "each within 0.95-1.05"},
+               "the rulers across and down as measured, with a point or the locale's "
+               "separator (150,9;149,1): stores 150/X, 150/Y, each within 0.95-1.05"},
               {"reset", "", "remove the printer's correction"},
               {"show", "", "print the printer's correction"}},
              &RunCalibrate});
@@ -154,6 +154,7 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
                     return 0;
                 }
                 json = parsed.has("json");
+                RefuseSectionOptionsWithClub(parsed);
                 return command.run(parsed, TContext{argv, qt});
             }
         }

@@ -155,70 +155,19 @@ TParsedArgs batchLine(const std::string& line, const std::string& where, TParsed
     return args;
 }
 
-// The format `export` writes: --format, or the output's extension.
-std::string formatName(const TParsedArgs& args, const std::string& output) {
-    std::string name = args.value("format").value_or("");
-    if (name.empty()) {
-        name = std::filesystem::path(output).extension().string();
-        if (!name.empty()) {
-            name.erase(0, 1);
-        }
-    }
-    if (name != "svg" && name != "dxf" && name != "pdf") {
-        throw TUsageError(name.empty() ? "export needs --format " + ExportFormatNames()
-                                       : "Unknown export format '" + name + "': --format takes " +
-                                             ExportFormatNames());
-    }
-    return name;
-}
-
-std::unique_ptr<TVectorFile> vectorFile(const std::string& format, TVectorFile::Frame frame) {
-    if (format == "svg") {
+std::unique_ptr<TVectorFile> vectorFile(TFileFormat format, TVectorFile::Frame frame) {
+    if (format == TFileFormat::Svg) {
         return std::make_unique<TSvgWriter>(frame);
     }
     return std::make_unique<TDxfWriter>(frame);
 }
 
-// A C-locale number of millimetres for an option, within [least, most].
-double millimetresOption(const TParsedArgs& args, std::string_view name, double least,
-                         double most) {
-    const std::string text = *args.value(name);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value >= least) ||
-        !(value <= most)) {
-        throw TUsageError("--" + std::string(name) + " takes millimetres from " +
-                          std::to_string(static_cast<int>(least)) + " to " +
-                          std::to_string(static_cast<int>(most)) + ", not '" + text + "'");
-    }
-    return value;
-}
-
-// A whole-number option within [least, most]; `fallback` when absent.
-int countOption(const TParsedArgs& args, std::string_view name, int least, int most) {
-    const auto text = args.value(name);
-    if (!text) {
-        return 0;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc{} || end != text->data() + text->size() || value < least ||
-        value > most) {
-        throw TUsageError("--" + std::string(name) + " takes a whole number from " +
-                          std::to_string(least) + " to " + std::to_string(most) + ", not '" +
-                          *text + "'");
-    }
-    return value;
-}
-
 TPaperSize paperSize(const TParsedArgs& args) {
-    const std::string name = args.value("paper").value_or("a4");
+    const std::string name = NameOption(args, "paper").value_or("a4");
     if (const auto paper = PaperByName(name)) {
         return *paper;
     }
-    throw TUsageError(
-        "--paper takes a4, letter, a3, legal, mat12x12 or mat12x24 with --club, not '" + name +
-        "'");
+    RefuseOption("paper", PaperNames(), *args.value("paper"));
 }
 
 TJsonArray transformJson(const TTransformMm& m) {
@@ -351,17 +300,6 @@ int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) 
     return 0;
 }
 
-// --layout, --overlap, --tab and rulers as a single section's pages take them.
-club::TOversizeRules oversizeRules(const TTemplateJob& options) {
-    return {options.kind, options.overlapMm, options.tabMm, options.rulers};
-}
-
-// The margin round every sheet: --margin, never less than a club's own nor a cutting mat's.
-double clubMargin(const TTemplateJob& options) {
-    return std::max(
-        {club::ClubMarginMm, options.marginMm, options.paper ? options.paper->marginMm : 0.0});
-}
-
 // One section from the entries and --stripes, --bands, --notches and --cylinder-ok, computed
 // as a club's section is, with the guides asked for.
 struct TSectionFromArgs {
@@ -372,8 +310,8 @@ struct TSectionFromArgs {
 };
 
 TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
-    const int stripes = countOption(args, "stripes", 1, club::MaxStripes);
-    const int bands = countOption(args, "bands", 1, club::MaxBands);
+    const int stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
+    const int bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
     SeparatorFromArgs(args);
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
@@ -391,78 +329,61 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
     }
-    const std::string format = formatName(args, *output);
+    const TFileFormat format = ExportFormatOf(args, *output).format;
     const bool roll = args.has("sheet-width");
-    if (roll && format == "pdf") {
+    if (roll && format == TFileFormat::Pdf) {
         throw TUsageError("--sheet-width applies to --format svg or dxf");
     }
     if (roll && args.has("paper")) {
         throw TUsageError("give --paper or --sheet-width, not both");
     }
     const TPaperSize paper = roll ? TPaperSize{"roll", 0, 0} : paperSize(args);
-    const double rollWidth = roll ? millimetresOption(args, "sheet-width", 50, 5000) : 0;
+    const double rollWidth = MillimetresOption(args, "sheet-width", 50, 5000).value_or(0);
     const TTemplateJob options = TemplateJobFromArgs(args);
-    const club::TOversizeRules oversize = oversizeRules(options);
-    if (roll && oversize.kind == TLayoutKind::Tiles) {
+    if (roll && options.kind == TLayoutKind::Tiles) {
         throw TUsageError("--layout tiles needs pages of paper: on a roll (--sheet-width) use "
                           "--layout pieces");
     }
-    const double margin = clubMargin(options);
-    if (format == "pdf" && !context.qt.writePagesPdf) {
+    if (format == TFileFormat::Pdf && !context.qt.writePagesPdf) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
         const TClubJob job = loadClub(args);
-        if (format == "pdf") {
+        if (format == TFileFormat::Pdf) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
                 [&](TPageSurface& surface, const TPageFrame& frame) {
-                    planned = club::PlanClubJob(job, {frame.widthMm,
-                                                      frame.heightMm,
-                                                      std::max(margin, frame.marginMm),
-                                                      false,
-                                                      oversize,
-                                                      paper.name,
-                                                      {}});
+                    planned = club::PlanClubJob(
+                        job, club::ClubSheetsRequestFor(options, frame.widthMm, frame.heightMm,
+                                                        frame.marginMm, false, paper.name));
                     TOutputFilter filtered(surface, options.output);
                     club::DrawClubSheets(filtered, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
             if (json) {
-                std::cout << layoutJson(*planned, oversize.kind, paper.name, false,
+                std::cout << layoutJson(*planned, options.kind, paper.name, false,
                                         options.output.mirror)
                                  .text()
                           << "\n";
             }
             return;
         }
-        const club::TClubSheetsRequest request{roll ? rollWidth : paper.widthMm,
-                                               paper.heightMm,
-                                               margin,
-                                               roll,
-                                               oversize,
-                                               paper.name,
-                                               {}};
+        const club::TClubSheetsRequest request = club::ClubSheetsRequestFor(
+            options, roll ? rollWidth : paper.widthMm, paper.heightMm, 0, roll, paper.name);
         const club::TClubSheets sheets = club::PlanClubJob(job, request);
         TJsonObject packing = packingReport(job, request, sheets);
-        const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Page);
-        club::DrawClubSideBySide(*file, job, sheets, options.output);
-        file->EndPage();
-        file->save(*output);
+        club::WriteClubDrawing(job, sheets, format == TFileFormat::Svg, *output, options.output);
         if (json) {
-            std::cout << layoutJson(sheets, oversize.kind, paper.name, true, options.output.mirror)
+            std::cout << layoutJson(sheets, options.kind, paper.name, true, options.output.mirror)
                              .add("packing", packing)
                              .text()
-                      << "
-";
+                      << "\n";
         }
     });
 }
 
 int RunClubPrint(const TParsedArgs& args, const TContext& context) {
     const TTemplateJob options = TemplateJobFromArgs(args);
-    const club::TOversizeRules oversize = oversizeRules(options);
-    const double margin = clubMargin(options);
     const std::optional<TPaperSize>& paper = options.paper;
     if (!context.qt.printPages) {
         HandOverToQtProgram(context.argv);
@@ -473,14 +394,15 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, const TPageFrame& frame) {
                 planned = club::PlanClubJob(
-                    job, {frame.widthMm, frame.heightMm, std::max(margin, frame.marginMm), false,
-                          oversize, paper ? paper->name : "the printer's", frame.correction});
+                    job, club::ClubSheetsRequestFor(
+                             options, frame.widthMm, frame.heightMm, frame.marginMm, false,
+                             paper ? paper->name : "the printer's", frame.correction));
                 TOutputFilter filtered(surface, options.output);
                 club::DrawClubSheets(filtered, job.templates, *planned);
             },
             args.value("printer").value_or(""), paper, club::ClubJobTitle(job));
         if (args.has("json")) {
-            std::cout << layoutJson(*planned, oversize.kind, paper ? paper->name : "printer", false,
+            std::cout << layoutJson(*planned, options.kind, paper ? paper->name : "printer", false,
                                     options.output.mirror)
                              .text()
                       << "\n";
@@ -498,9 +420,15 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
         throw TUsageError("export needs --output FILE");
     }
     // Only SVG and DXF come here: a PDF is paged (SectionIntoJob).
-    const std::string format = formatName(args, *output);
+    const TFileFormat format = ExportFormatOf(args, *output).format;
     const TSectionFromArgs section = sectionFromArgs(args);
     const club::TSectionResult& r = section.result;
+    if (const auto warning =
+            SizeWarning(r.record, r.shape == TShape::Rectangle
+                                      ? std::optional(std::pair(r.widthCm * 10, r.record.Dist * 10))
+                                      : std::nullopt)) {
+        PrintWarning(*warning);
+    }
     // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
     const TTransformMm place = r.shape == TShape::Rectangle
                                    ? TTransformMm::Translation(0, r.record.Shift * 10)
@@ -632,17 +560,23 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     if (r.shape != TShape::Rectangle) {
         return std::nullopt;
     }
+    const auto warning = SizeWarning(r.record, std::pair(r.widthCm * 10, r.record.Dist * 10));
     if (args.has("json")) {
-        std::cout << TJsonObject()
-                         .add("ok", "true")
-                         .add("shape", JsonString("rectangle"))
-                         .add("fields", FieldsJson(r.record))
-                         .add("results", rectangleResults(r))
-                         .add("area_cm2", JsonNumber(r.areaCm2))
-                         .text()
-                  << "\n";
+        TJsonObject out;
+        out.add("ok", "true")
+            .add("shape", JsonString("rectangle"))
+            .add("fields", FieldsJson(r.record))
+            .add("results", rectangleResults(r))
+            .add("area_cm2", JsonNumber(r.areaCm2));
+        if (warning) {
+            out.add("warnings", TJsonArray().add(JsonString(*warning)));
+        }
+        std::cout << out.text() << "\n";
     } else {
         std::cout << rectangleLines(r);
+        if (warning) {
+            PrintWarning(*warning);
+        }
     }
     return 0;
 }

@@ -1,9 +1,15 @@
 #include "cli/command.h"
 
+#include "core/decimal_text.h"
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "layout/page_fit.h"
 #include "platform/decimal_separator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
 
 namespace clubdeco::cli {
 
@@ -35,6 +41,11 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
         if (option == nullptr) {
             throw TUsageError("unknown option '--" + std::string(name) + "' for '" +
                               std::string(command.name) + "'");
+        }
+        // The last of two would silently win ("--format svg --format dxf" writing DXF into
+        // o.svg): a repeat is refused.
+        if (parsed.has(option->name)) {
+            throw TUsageError("option '--" + std::string(name) + "' is given twice");
         }
         if (option->valueName.empty()) {
             if (equals != std::string_view::npos) {
@@ -77,6 +88,80 @@ void SeparatorFromArgs(const TParsedArgs& args) {
             SetDecimalSeparator(".");
         }
     }
+}
+
+void RefuseOption(std::string_view name, std::string_view takes, std::string_view text) {
+    throw TUsageError("--" + std::string(name) + " takes " + std::string(takes) + ", not '" +
+                      std::string(text) + "'");
+}
+
+std::optional<double> MillimetresOption(const TParsedArgs& args, std::string_view name,
+                                        double least, double most) {
+    const auto text = args.value(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    SeparatorFromArgs(args);
+    const auto value = ReadMillimetres(*text, DecimalSeparator());
+    if (!value || *value < least || *value > most) {
+        const std::string range =
+            most == std::numeric_limits<double>::max()
+                ? "a length in mm of " + ShortestText(least) + " or more"
+                : "a length in mm from " + ShortestText(least) + " to " + ShortestText(most);
+        RefuseOption(name, range, *text);
+    }
+    return value;
+}
+
+std::optional<int> CountOption(const TParsedArgs& args, std::string_view name, int least,
+                               int most) {
+    const auto text = args.value(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size() || value < least ||
+        value > most) {
+        RefuseOption(name,
+                     "a whole number from " + std::to_string(least) + " to " + std::to_string(most),
+                     *text);
+    }
+    return value;
+}
+
+std::optional<std::string> NameOption(const TParsedArgs& args, std::string_view name) {
+    auto text = args.value(name);
+    if (text) {
+        std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) {
+            return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        });
+    }
+    return text;
+}
+
+void RefuseSectionOptionsWithClub(const TParsedArgs& args) {
+    if (!args.has("club")) {
+        return;
+    }
+    for (const std::string_view name : ClubSectionOptionNames) {
+        if (args.has(name)) {
+            throw TUsageError("--" + std::string(name) +
+                              " does not apply with --club: the club file sets it per section");
+        }
+    }
+}
+
+std::optional<std::string> SizeWarning(const TDecoration& d,
+                                       std::optional<std::pair<double, double>> rectangle) {
+    if (rectangle) {
+        return TemplateSizeWarning(rectangle->first, rectangle->second);
+    }
+    return TemplateSizeWarning(d);
+}
+
+void PrintWarning(const std::string& text) {
+    std::cerr << "warning: " << text << "\n";
 }
 
 TEntries EntriesFromArgs(const TParsedArgs& args) {

@@ -4,11 +4,13 @@
 #include "core/decoration.h"
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace clubdeco::cli {
@@ -56,6 +58,40 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
 /// The entries' options, named in hints as the user typed them.
 inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1", "--diameter2",
                                                                   "--distance", "--shift"};
+
+/// The options a club file sets per section: refused with --club.
+inline constexpr std::array<std::string_view, 8> ClubSectionOptionNames{
+    "diameter1", "diameter2", "distance", "shift", "stripes", "bands", "notches", "cylinder-ok"};
+
+/// Throws TUsageError when --club is given with an option the club file sets per section,
+/// naming the option.
+void RefuseSectionOptionsWithClub(const TParsedArgs& args);
+
+/// The one refusal of an option's value: "--NAME takes TAKES, not 'TEXT'" (TUsageError).
+[[noreturn]] void RefuseOption(std::string_view name, std::string_view takes,
+                               std::string_view text);
+
+/// A length option in mm within [least, most], written with the point or the entries' decimal
+/// separator (--decimal-separator or the locale): "7,5" equals "7.5" where the entries use a
+/// comma. Nullopt when absent; TUsageError (RefuseOption) for anything else.
+std::optional<double> MillimetresOption(const TParsedArgs& args, std::string_view name,
+                                        double least,
+                                        double most = std::numeric_limits<double>::max());
+
+/// A whole-number option within [least, most]; nullopt when absent; TUsageError otherwise.
+std::optional<int> CountOption(const TParsedArgs& args, std::string_view name, int least, int most);
+
+/// A name's option (--paper, --layout, --format) in lower case, as names are given in any
+/// case ("A4" is "a4"); nullopt when absent.
+std::optional<std::string> NameOption(const TParsedArgs& args, std::string_view name);
+
+/// The warning for a computed template larger than any club, or nullopt: a rectangle's
+/// `rectangle` (width, height in mm) when it has one, else the record's sector.
+std::optional<std::string> SizeWarning(const TDecoration& d,
+                                       std::optional<std::pair<double, double>> rectangle = {});
+
+/// Prints "warning: TEXT" on standard error: what the user should know of work that goes on.
+void PrintWarning(const std::string& text);
 
 /// The options every command that computes a pattern takes.
 std::vector<TOptionSpec> EntryOptions();

@@ -89,7 +89,7 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context);
 /// record into a file, leaving no file behind on failure. Formats of pages (pdf) take the
 /// template job and return the pages written.
 struct TExportFormat {
-    std::string_view name;
+    TFileFormat format;
     std::optional<TLayout> (*write)(const TDecoration& d, const std::string& path,
                                     const TTemplateJob& job, const TContext& context);
     bool paged = false; ///< takes the page options (--paper, --layout, …) and --json
@@ -99,6 +99,9 @@ struct TExportFormat {
 const std::vector<TExportFormat>& ExportFormats();
 /// The formats' names joined with "|".
 std::string ExportFormatNames();
+/// The format `export` writes: --format, or else the output's extension ("-" has none), each
+/// in any case ("a.SVG"). Throws TUsageError for none or an unknown one.
+const TExportFormat& ExportFormatOf(const TParsedArgs& args, const std::string& output);
 
 /// Every command, in the order `--help` lists them.
 const std::vector<TCommand>& Commands();

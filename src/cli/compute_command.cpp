@@ -93,6 +93,9 @@ TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
     if (!failure) {
         out.add("results", ResultsJson(d));
         addDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
+        if (const auto warning = SizeWarning(d)) {
+            out.add("warnings", TJsonArray().add(JsonString(*warning)));
+        }
     }
     return out;
 }
@@ -169,6 +172,9 @@ int RunCompute(const TParsedArgs& args, const TContext&) {
         return 0;
     }
     std::cout << ResultLines(d);
+    if (const auto warning = SizeWarning(d)) {
+        PrintWarning(*warning);
+    }
     return 0;
 }
 

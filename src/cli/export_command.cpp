@@ -10,7 +10,6 @@
 #include "core/outline_export.h"
 #include "platform/file_output.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,6 @@ std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path,
                                 const TTemplateJob& job, const TContext&) {
     ExportDxf(d, path, job.output);
     return std::nullopt;
-}
-
-// The format an output's extension names, in lower case: "p.SVG" is an SVG file.
-std::string formatOfExtension(const std::string& output) {
-    std::string name = std::filesystem::path(output).extension().string();
-    if (!name.empty()) {
-        name.erase(0, 1);
-    }
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return name;
 }
 
 // The printout's pages as a PDF, written by Qt.
@@ -74,9 +59,9 @@ void checkOutput(const TParsedArgs& args, const std::string& output) {
 
 const std::vector<TExportFormat>& ExportFormats() {
     static const std::vector<TExportFormat> formats = {
-        {"svg", &writeSvg, false},
-        {"dxf", &writeDxf, false},
-        {"pdf", &writePdf, true},
+        {TFileFormat::Svg, &writeSvg, false},
+        {TFileFormat::Dxf, &writeDxf, false},
+        {TFileFormat::Pdf, &writePdf, true},
     };
     return formats;
 }
@@ -84,18 +69,31 @@ const std::vector<TExportFormat>& ExportFormats() {
 std::string ExportFormatNames() {
     std::string names;
     for (const TExportFormat& format : ExportFormats()) {
-        names += (names.empty() ? "" : "|") + std::string(format.name);
+        names += (names.empty() ? "" : "|") + std::string(FileFormatName(format.format));
     }
     return names;
 }
 
+const TExportFormat& ExportFormatOf(const TParsedArgs& args, const std::string& output) {
+    // Without --format, the output's extension names it ("-", standard output, has none).
+    std::string name = args.value("format").value_or("");
+    if (name.empty() && output != "-") {
+        name = FileExtension(output);
+    }
+    if (name.empty()) {
+        throw TUsageError("export needs --format " + ExportFormatNames());
+    }
+    const std::optional<TFileFormat> format = FileFormatByName(name);
+    for (const TExportFormat& f : ExportFormats()) {
+        if (format == f.format) {
+            return f;
+        }
+    }
+    throw TUsageError("Unknown export format '" + name + "': --format takes " +
+                      ExportFormatNames());
+}
+
 int RunExport(const TParsedArgs& args, const TContext& context) {
-    if (const auto output = args.value("output")) {
-        checkOutput(args, *output);
-    }
-    if (args.has("club")) {
-        return RunClubExport(args, context);
-    }
     const auto output = args.value("output");
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
@@ -103,24 +101,13 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     if (*output == "-" && args.has("json")) {
         throw TUsageError("--json and --output - would both write to standard output");
     }
-    // Without --format, the output's extension names it ("-", standard output, has none).
-    std::string name = args.value("format").value_or("");
-    if (name.empty()) {
-        name = *output == "-" ? "" : formatOfExtension(*output);
-        if (name.empty()) {
-            throw TUsageError("export needs --format " + ExportFormatNames());
-        }
+    if (*output != "-") {
+        checkOutput(args, *output);
     }
-    const TExportFormat* format = nullptr;
-    for (const TExportFormat& f : ExportFormats()) {
-        if (f.name == name) {
-            format = &f;
-        }
+    if (args.has("club")) {
+        return RunClubExport(args, context);
     }
-    if (!format) {
-        throw TUsageError("Unknown export format '" + name + "': --format takes " +
-                          ExportFormatNames());
-    }
+    const TExportFormat* format = &ExportFormatOf(args, *output);
     if (!format->paged) {
         if (const auto option = GivenTemplateOption(args)) {
             throw TUsageError("--" + *option + " applies to --format pdf only");
@@ -134,10 +121,17 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         }
         TDecoration d{};
         ComputeFromArgs(args, d);
+        if (const auto warning = SizeWarning(d)) {
+            PrintWarning(*warning);
+        }
         TTemplateJob job;
         job.output = OutputOptionsFromArgs(args);
         format->write(d, *output, job, context);
         return 0;
+    }
+    // The Qt program does all of it, warnings included: they are told once.
+    if (!context.qt.writePdf) {
+        HandOverToQtProgram(context.argv);
     }
     // A PDF's paper is A4 unless --paper names another.
     return RunTemplateOutput(args, *PaperByName("a4"), [&](TDecoration& d, TTemplateJob job) {

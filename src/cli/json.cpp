@@ -1,7 +1,7 @@
 #include "cli/json.h"
 
-#include <array>
-#include <charconv>
+#include "core/decimal_text.h"
+
 #include <cmath>
 
 namespace clubdeco::cli {
@@ -10,9 +10,7 @@ std::string JsonNumber(double value) {
     if (!std::isfinite(value)) {
         return "null"; // JSON has no infinities; the record never holds one
     }
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    std::string out(buffer.data(), result.ptr);
+    std::string out = ShortestText(value);
     if (out.find_first_of(".e") == std::string::npos) {
         out += ".0";
     }

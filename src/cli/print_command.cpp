@@ -13,13 +13,14 @@ int RunPrint(const TParsedArgs& args, const TContext& context) {
     if (args.has("club")) {
         return RunClubPrint(args, context);
     }
+    // The Qt program does all of it, warnings included: they are told once.
+    if (!context.qt.print) {
+        HandOverToQtProgram(context.argv);
+    }
     std::string notice;
     // The printer's paper unless --paper names another.
     const int status =
         RunTemplateOutput(args, std::nullopt, [&](TDecoration& d, const TTemplateJob& job) {
-            if (!context.qt.print) {
-                HandOverToQtProgram(context.argv);
-            }
             return context.qt.print(d, args.value("printer").value_or(""), job, notice);
         });
     // Queued but not printed yet (a paused queue): done, and the user is told.

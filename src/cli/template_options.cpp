@@ -5,7 +5,6 @@
 #include "cli/output_options.h"
 #include "core/failure.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -16,21 +15,7 @@ namespace {
 const char* const PageOptionNames[] = {"layout", "paper", "margin",   "overlap",
                                        "tab",    "ruler", "no-ruler", "json"};
 
-/// A length in millimetres as a C-locale number, 0 or more.
-double LengthOption(const TParsedArgs& args, std::string_view name, double fallback) {
-    const auto text = args.value(name);
-    if (!text) {
-        return fallback;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc{} || end != text->data() + text->size() || !std::isfinite(value) ||
-        value < 0) {
-        throw TUsageError("--" + std::string(name) + " takes a length in mm of 0 or more, not '" +
-                          *text + "'");
-    }
-    return value;
-}
+} // namespace
 
 std::string PaperNames() {
     std::string names;
@@ -40,13 +25,11 @@ std::string PaperNames() {
     return names;
 }
 
-} // namespace
-
 std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp) {
     static const std::string paperValue = PaperNames();
     return {
         {"layout", "page|tiles|pieces",
-         "the design's one page (default), the fewest pages, or pieces with glue tabs"},
+         "the one-page layout (default), the fewest pages, or pieces with glue tabs"},
         {"paper", paperValue, paperHelp},
         {"margin", "MM",
          "tiles, pieces: margin kept on every edge (default 10, never less than "
@@ -70,22 +53,22 @@ std::optional<std::string> GivenTemplateOption(const TParsedArgs& args) {
 
 TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
     TTemplateJob job;
-    if (const auto layout = args.value("layout")) {
+    if (const auto layout = NameOption(args, "layout")) {
         const auto kind = LayoutKindByName(*layout);
         if (!kind) {
-            throw TUsageError("--layout takes page, tiles or pieces, not '" + *layout + "'");
+            RefuseOption("layout", "page, tiles or pieces", *args.value("layout"));
         }
         job.kind = *kind;
     }
-    if (const auto name = args.value("paper")) {
+    if (const auto name = NameOption(args, "paper")) {
         job.paper = PaperByName(*name);
         if (!job.paper) {
-            throw TUsageError("--paper takes " + PaperNames() + ", not '" + *name + "'");
+            RefuseOption("paper", PaperNames(), *args.value("paper"));
         }
     }
-    job.marginMm = LengthOption(args, "margin", job.marginMm);
-    job.overlapMm = LengthOption(args, "overlap", job.overlapMm);
-    job.tabMm = LengthOption(args, "tab", job.tabMm);
+    job.marginMm = MillimetresOption(args, "margin", 0).value_or(job.marginMm);
+    job.overlapMm = MillimetresOption(args, "overlap", 0).value_or(job.overlapMm);
+    job.tabMm = MillimetresOption(args, "tab", 0).value_or(job.tabMm);
     if (args.has("ruler") && args.has("no-ruler")) {
         throw TUsageError("give --ruler or --no-ruler, not both");
     }
@@ -94,11 +77,19 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
     return job;
 }
 
-std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std::string* error) {
+std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std::string* error,
+                       const std::vector<std::string>& warnings) {
     TJsonObject out;
     out.add("ok", error ? "false" : "true");
     if (error) {
         out.add("error", JsonString(*error));
+    }
+    if (!warnings.empty()) {
+        TJsonArray list;
+        for (const std::string& warning : warnings) {
+            list.add(JsonString(warning));
+        }
+        out.add("warnings", list);
     }
     out.add("layout", JsonString(LayoutKindName(layout ? layout->kind : job.kind)));
     const std::optional<TPaperSize> paper = layout ? std::optional(layout->paper) : job.paper;
@@ -153,15 +144,26 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
         job.paper = paper;
     }
     TDecoration d{};
+    std::vector<std::string> warnings;
     try {
         // One section with its guides, or a cylinder, is computed as the club's sections are.
         job.title = PatternTitle(HasSectionOptions(args) ? SectionIntoJob(args, d, job)
                                                          : ComputeFromArgs(args, d));
+        // Told before the pages are written or sent; the command still does its work.
+        if (const auto warning = SizeWarning(
+                d, job.rectangle
+                       ? std::optional(std::pair(job.rectangle->widthMm, job.rectangle->heightMm))
+                       : std::nullopt)) {
+            warnings.push_back(*warning);
+            if (!json) {
+                PrintWarning(*warning);
+            }
+        }
         const TLayout layout = output(d, job);
         if (json) {
-            std::cout << LayoutJson(&layout, job, nullptr) << "\n";
+            std::cout << LayoutJson(&layout, job, nullptr, warnings) << "\n";
         } else if (!layout.correction.isIdentity()) {
-            // The design's page carries nothing but the outline: the user learns of the
+            // The one-page layout carries nothing but the outline: the user learns of the
             // printer's correction here.
             std::cout << "Drawn at the printer's calibration: " +
                              DescribeCorrection(layout.correction) + ".\n";
@@ -172,7 +174,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
             throw;
         }
         const std::string message = failure.what();
-        std::cout << LayoutJson(nullptr, job, &message) << "\n";
+        std::cout << LayoutJson(nullptr, job, &message, warnings) << "\n";
         return 1;
     }
 }

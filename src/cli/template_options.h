@@ -15,6 +15,9 @@ namespace clubdeco::cli {
 /// what the paper defaults to.
 std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp);
 
+/// The papers' names joined with "|".
+std::string PaperNames();
+
 /// The job the options ask for, its title still empty. Throws TUsageError for values it
 /// cannot take.
 TTemplateJob TemplateJobFromArgs(const TParsedArgs& args);
@@ -23,8 +26,9 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args);
 std::optional<std::string> GivenTemplateOption(const TParsedArgs& args);
 
 /// The JSON report of a layout: ok, error (when not ok), layout, paper and pages with their
-/// label, orientation, transform and, for pieces, the piece.
-std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std::string* error);
+/// label, orientation, transform and, for pieces, the piece; `warnings` when there are any.
+std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std::string* error,
+                       const std::vector<std::string>& warnings = {});
 
 /// Computes the record from the entries, names the job after them and runs `output` on
 /// --paper or else `paper`; with --json prints the layout's report, also when it fails (exit

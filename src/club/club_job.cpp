@@ -2,8 +2,12 @@
 #include "club/club_job.h"
 
 #include "club/profile_sections.h"
+#include "core/dxf_writer.h"
 #include "core/failure.h"
+#include "core/svg_writer.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace clubdeco::club {
@@ -31,6 +35,35 @@ TClubJob LoadClubJob(const std::string& path) {
 
 std::string ClubJobTitle(const TClubJob& job) {
     return "clubdeco " + job.club.name;
+}
+
+TClubSheetsRequest ClubSheetsRequestFor(const TTemplateJob& options, double widthMm,
+                                        double heightMm, double leastMarginMm, bool roll,
+                                        std::string paperName, const TScaleCorrection& correction) {
+    TClubSheetsRequest request;
+    request.widthMm = widthMm;
+    request.heightMm = heightMm;
+    // A cutting mat keeps its own margin too.
+    request.marginMm = std::max({options.marginMm, leastMarginMm, ClubMarginMm,
+                                 options.paper ? options.paper->marginMm : 0.0});
+    request.roll = roll;
+    request.oversize = {options.kind, options.overlapMm, options.tabMm, options.rulers};
+    request.paperName = std::move(paperName);
+    request.correction = correction;
+    return request;
+}
+
+void WriteClubDrawing(const TClubJob& job, const TClubSheets& sheets, bool svg,
+                      const std::string& path, const TOutputOptions& output) {
+    std::unique_ptr<TVectorFile> file;
+    if (svg) {
+        file = std::make_unique<TSvgWriter>(TVectorFile::Frame::Page);
+    } else {
+        file = std::make_unique<TDxfWriter>(TVectorFile::Frame::Page);
+    }
+    DrawClubSideBySide(*file, job, sheets, output);
+    file->EndPage();
+    file->save(path);
 }
 
 TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) {

@@ -8,6 +8,7 @@
 #include "core/calibration.h"
 #include "core/output_filter.h"
 #include "core/page_surface.h"
+#include "layout/template_layout.h"
 
 #include <cstddef>
 #include <string>
@@ -48,6 +49,15 @@ struct TClubSheetsRequest {
     TScaleCorrection correction;
 };
 
+/// The request the page options ask for, decided here for the command line and the window
+/// alike: sheets (or a roll, `widthMm` wide) of that size, the job's layout, overlap, tab and
+/// rulers for templates too large, and its margin, never less than ClubMarginMm nor
+/// `leastMarginMm` (a printer's own).
+TClubSheetsRequest ClubSheetsRequestFor(const TTemplateJob& options, double widthMm,
+                                        double heightMm, double leastMarginMm, bool roll,
+                                        std::string paperName,
+                                        const TScaleCorrection& correction = {});
+
 /// Packs the job's templates; a failure names the club's file in front of its message.
 TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request);
 
@@ -83,5 +93,10 @@ class TSideBySide : public TPageSurface {
 /// edges too.
 void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubSheets& sheets,
                         const TOutputOptions& output = {});
+
+/// Writes every sheet side by side as one SVG or DXF drawing (`svg` false: DXF) to `path`, or
+/// to standard output for "-"; the file appears only when complete (TFailure otherwise).
+void WriteClubDrawing(const TClubJob& job, const TClubSheets& sheets, bool svg,
+                      const std::string& path, const TOutputOptions& output = {});
 
 } // namespace clubdeco::club

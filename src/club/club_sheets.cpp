@@ -1,9 +1,11 @@
 // Templates of a club, packed and drawn page by page.
 #include "club/club_sheets.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/message_text.h"
 #include "layout/compose.h"
+#include "layout/front_end_words.h"
 #include "layout/path_queries.h"
 #include "layout/sector.h"
 
@@ -143,14 +145,6 @@ TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
 }
 
 namespace {
-
-// One decimal, C locale.
-std::string millimetres(double value) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
-}
 
 constexpr double AngleSlack = 1e-9;
 
@@ -293,14 +287,17 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             const TClubTemplate t = items.at(packed.at(failure.item));
             if (oversize.kind == TLayoutKind::Page || t.piece) {
                 throw tooLarge(t, failure.sizeText, where,
-                               roll ? "cut it in pieces with --layout pieces, or use a wider roll"
-                                    : "print it over pages of its own with --layout tiles, or "
-                                      "cut it in pieces with --layout pieces");
+                               roll ? "cut it in pieces with " + LayoutChoice("pieces") +
+                                          ", or use a wider roll"
+                                    : "print it over pages of its own with " +
+                                          LayoutChoice("tiles") + ", or cut it in pieces with " +
+                                          LayoutChoice("pieces"));
             }
             if (oversize.kind == TLayoutKind::Tiles) {
                 if (roll || !tile) {
                     throw tooLarge(t, failure.sizeText, where,
-                                   "tiles need pages: cut it in pieces with --layout pieces");
+                                   "tiles need pages: cut it in pieces with " +
+                                       LayoutChoice("pieces"));
                 }
                 // Every copy of the section goes on pages of its own.
                 for (std::size_t i = 0; i < items.size(); ++i) {
@@ -329,7 +326,8 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                                  std::to_string(MaxPieces) + " pieces its template, " +
                                  failure.sizeText + ", does not fit " + where);
                 refusal.setHint(roll ? "use a wider roll"
-                                     : "print it over pages of its own with --layout tiles");
+                                     : "print it over pages of its own with " +
+                                           LayoutChoice("tiles"));
                 throw refusal;
             }
             std::vector<TClubTemplate> cut;
@@ -406,7 +404,7 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
     request.overlapMm = oversize.overlapMm;
     request.orientation = TOrientation::Portrait;
     planInto(sheets, width, height, oversize,
-             "the page's printable area (" + millimetres(width) + " × " + millimetres(height) +
+             "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(height, 1) +
                  " mm)",
              [&](const TClubTemplate& t) { return PlanTiles(t.outline, request); });
     return sheets;
@@ -421,7 +419,7 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
     sheets.templates = templates;
     const double width = rollWidthMm - 2 * marginMm;
     planInto(sheets, width, std::numeric_limits<double>::infinity(), oversize,
-             "the roll's width inside its margins (" + millimetres(width) + " mm)", nullptr);
+             "the roll's width inside its margins (" + FixedText(width, 1) + " mm)", nullptr);
     sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm;
     return sheets;
 }

@@ -3,6 +3,7 @@
 // its real outline allows, which lets sectors nest into each other's hollows.
 #include "club/packer.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 
 #include <algorithm>
@@ -624,14 +625,6 @@ class TPacker {
     mutable std::size_t closeB_ = std::numeric_limits<std::size_t>::max();
 };
 
-// One decimal, C locale, for a message.
-std::string millimetres(double value) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
-}
-
 double polygonArea(const std::vector<TPointMm>& points) {
     double twice = 0;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
@@ -770,10 +763,10 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
             if (!packer.place(orientations[shapeOf[item]], item, sheets.back())) {
                 const TBoxMm box = Bounds(outlines[item]);
                 throw TDoesNotFit(
-                    "Template " + std::to_string(item + 1) + " (" + millimetres(box.width()) +
-                        " × " + millimetres(box.height()) +
+                    "Template " + std::to_string(item + 1) + " (" + FixedText(box.width(), 1) +
+                        " × " + FixedText(box.height(), 1) +
                         " mm) does not fit the printable area in any rotation",
-                    item, millimetres(box.width()) + " × " + millimetres(box.height()) + " mm");
+                    item, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
             }
         }
     }

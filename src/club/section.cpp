@@ -3,6 +3,7 @@
 #include "club/section.h"
 
 #include "core/checked_arith.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/message_text.h"
 #include "core/number_text.h"
@@ -28,13 +29,6 @@ void measure(TSectionResult& r) {
     const double arc2 = Store(2 * Pi * std::fabs(x(d.R2)));
     r.innerArcCm = std::min(arc1, arc2);
     r.outerArcCm = std::max(arc1, arc2);
-}
-
-// The shortest C-locale text of the number, as the file's own numbers are written.
-std::string cText(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
 }
 
 std::string field(const TSectionEnd& end, int index) {
@@ -160,7 +154,8 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
         if (distance < radiusDifference) {
             fail("distance " + section.distanceText +
                  " is shorter than the difference of the radii " +
-                 cText(static_cast<double>(radiusDifference)) + "; the section cannot exist");
+                 ShortestText(static_cast<double>(radiusDifference)) +
+                 "; the section cannot exist");
         }
         out.result = ComputeEntries(out.entries, ".", true);
     } catch (const TFailure& failure) {

@@ -1,10 +1,14 @@
 // The calibration page and the correction from its measured rulers.
 #include "core/calibration.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace clubdeco {
 
@@ -51,23 +55,36 @@ void box(TPageSurface& surface, TPointMm topLeft, double width, double height) {
                    markPen());
 }
 
-// A number with "." whatever the locale, as the command line's numbers are written.
-std::string fixed(double value, int decimals) {
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("?");
+double readLength(const std::string& text, std::string_view separator) {
+    const auto value = ReadMillimetres(text, separator);
+    if (!value) {
+        throw TFailure(
+            "'" + text + "' is not a length in millimetres (write it as 150.4" +
+            (separator == "." ? std::string() : " or 150" + std::string(separator) + "4") + ")");
+    }
+    return *value;
 }
 
-double readLength(const std::string& text) {
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc{} || end != last || !std::isfinite(value)) {
-        throw TFailure("'" + text + "' is not a length in millimetres (write it as 150.4)");
+// Where the two lengths part: at the ';' when there is one, else at the one comma, or, where
+// the decimal separator is a comma, at the middle one of three ("150,9,149,1").
+std::optional<std::size_t> pairSeparator(const std::string& text, std::string_view separator) {
+    if (const auto semicolon = text.find(';'); semicolon != std::string::npos) {
+        return text.find(';', semicolon + 1) == std::string::npos ? std::optional(semicolon)
+                                                                  : std::nullopt;
     }
-    return value;
+    std::vector<std::size_t> commas;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ',') {
+            commas.push_back(i);
+        }
+    }
+    if (commas.size() == 1) {
+        return commas[0];
+    }
+    if (commas.size() == 3 && separator == ",") {
+        return commas[1];
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,14 +97,15 @@ TScaleCorrection CorrectionFromMeasured(double xMm, double yMm) {
     for (const double measured : {xMm, yMm}) {
         if (!std::isfinite(measured) || measured <= 0) {
             throw TFailure("A measured ruler must be a positive length in millimetres, not " +
-                           fixed(measured, 2));
+                           FixedText(measured, 2));
         }
     }
     const TScaleCorrection correction{CalibrationRulerMm / xMm, CalibrationRulerMm / yMm};
     for (const double factor : {correction.x, correction.y}) {
         if (factor < LeastCorrection || factor > GreatestCorrection) {
-            throw TFailure("The rulers measured " + fixed(xMm, 2) + " mm and " + fixed(yMm, 2) +
-                           " mm give the correction " + DescribeCorrection(correction) +
+            throw TFailure("The rulers measured " + FixedText(xMm, 2) + " mm and " +
+                           FixedText(yMm, 2) + " mm give the correction " +
+                           DescribeCorrection(correction) +
                            ", outside 0.95-1.05: the page was probably printed with \"fit to "
                            "page\". Print the calibration page at actual size (100 %) and "
                            "measure its 150 mm rulers again");
@@ -96,19 +114,22 @@ TScaleCorrection CorrectionFromMeasured(double xMm, double yMm) {
     return correction;
 }
 
-TScaleCorrection CorrectionFromMeasuredText(const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) {
+TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string_view separator) {
+    const auto at = pairSeparator(text, separator);
+    if (!at) {
         throw TFailure("--measured takes the two ruler lengths as X_MM,Y_MM (for example "
-                       "150.4,149.6), not '" +
-                       text + "'");
+                       "150.4,149.6" +
+                       (separator == "." ? std::string()
+                                         : " or 150" + std::string(separator) + "4;149" +
+                                               std::string(separator) + "6") +
+                       "), not '" + text + "'");
     }
-    return CorrectionFromMeasured(readLength(text.substr(0, comma)),
-                                  readLength(text.substr(comma + 1)));
+    return CorrectionFromMeasured(readLength(text.substr(0, *at), separator),
+                                  readLength(text.substr(*at + 1), separator));
 }
 
 std::string DescribeCorrection(const TScaleCorrection& correction) {
-    return "x " + fixed(correction.x, 5) + " × y " + fixed(correction.y, 5);
+    return "x " + FixedText(correction.x, 5) + " × y " + FixedText(correction.y, 5);
 }
 
 void DrawCalibrationPage(TPageSurface& surface, double paperWidthMm, double paperHeightMm,

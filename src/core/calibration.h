@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace clubdeco {
 
@@ -31,9 +32,10 @@ struct TScaleCorrection {
 /// outside 0.95-1.05, saying that the page was probably printed with "fit to page".
 TScaleCorrection CorrectionFromMeasured(double xMm, double yMm);
 
-/// Reads "X_MM,Y_MM" (C-locale numbers, as files are) into the correction they give.
-/// Throws TFailure for anything else.
-TScaleCorrection CorrectionFromMeasuredText(const std::string& text);
+/// Reads the two measured rulers into the correction they give: "X_MM,Y_MM" with points, or
+/// with the entries' decimal separator `separator`, the two parted by ";" (or, for a comma,
+/// by the middle one of three commas): "150,9;149,1". Throws TFailure for anything else.
+TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string_view separator);
 
 /// The factors as the user reads them: "x 0.99404 × y 1.00604".
 std::string DescribeCorrection(const TScaleCorrection& correction);

@@ -1,6 +1,6 @@
 #include "core/dxf_writer.h"
 
-#include "core/file_output.h"
+#include "core/decimal_text.h"
 #include "core/message_text.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ void group(std::string& out, int code, const std::string& value) {
 }
 
 void group(std::string& out, int code, double value) {
-    group(out, code, FormatDecimal(value));
+    group(out, code, TrimmedText(value));
 }
 
 // A layer of the drawing: its name, its colour (AutoCAD's colour index) and its line type.
@@ -80,7 +80,7 @@ double degrees(double radians) {
 // Twelve decimals keep the arc's ends within a millionth of a millimetre on any radius that
 // fits a file.
 std::string angle(double degrees) {
-    return FormatDecimal(degrees, 12);
+    return TrimmedText(degrees, 12);
 }
 
 class TEntities {

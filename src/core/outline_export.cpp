@@ -4,7 +4,52 @@
 #include "core/outline.h"
 #include "core/svg_writer.h"
 
+#include <algorithm>
+
 namespace clubdeco {
+
+namespace {
+
+constexpr TFileFormat FileFormats[] = {TFileFormat::Svg, TFileFormat::Dxf, TFileFormat::Pdf};
+
+} // namespace
+
+const char* FileFormatName(TFileFormat format) {
+    switch (format) {
+    case TFileFormat::Svg:
+        return "svg";
+    case TFileFormat::Dxf:
+        return "dxf";
+    case TFileFormat::Pdf:
+        return "pdf";
+    }
+    return "";
+}
+
+std::optional<TFileFormat> FileFormatByName(std::string_view name) {
+    for (const TFileFormat format : FileFormats) {
+        const std::string_view known = FileFormatName(format);
+        if (name.size() == known.size() &&
+            std::equal(name.begin(), name.end(), known.begin(), [](char a, char b) {
+                return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+            })) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view FileExtension(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find_first_of("/\\", dot) != std::string_view::npos) {
+        return {};
+    }
+    return path.substr(dot + 1);
+}
+
+std::optional<TFileFormat> FileFormatOfPath(std::string_view path) {
+    return FileFormatByName(FileExtension(path));
+}
 
 TPenMm ExportPen() {
     TPenMm pen;

@@ -5,9 +5,24 @@
 #include "core/output_filter.h"
 #include "core/page_surface.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace clubdeco {
+
+/// The formats a pattern or a club is exported in.
+enum class TFileFormat { Svg, Dxf, Pdf };
+
+/// "svg", "dxf", "pdf": the format's name and its file name extension.
+const char* FileFormatName(TFileFormat format);
+/// The format of a name given in any case ("SVG", "pdf"); nullopt for none of them.
+std::optional<TFileFormat> FileFormatByName(std::string_view name);
+/// A file name's extension without its dot ("p.SVG": "SVG"); empty for none.
+std::string_view FileExtension(std::string_view path);
+/// The format a file name's extension names, in any case ("p.SVG" is SVG); nullopt for a name
+/// without one of the formats' extensions (standard output, "-", has none).
+std::optional<TFileFormat> FileFormatOfPath(std::string_view path);
 
 /// The paper of a PDF page.
 enum class TPaper { A4, Letter };

@@ -1,6 +1,6 @@
 #include "core/svg_writer.h"
 
-#include "core/file_output.h"
+#include "core/decimal_text.h"
 #include "core/message_text.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace clubdeco {
 namespace {
 
 std::string point(TPointMm p) {
-    return FormatDecimal(p.x) + " " + FormatDecimal(p.y);
+    return TrimmedText(p.x) + " " + TrimmedText(p.y);
 }
 
 std::string hexColor(Color color) {
@@ -52,7 +52,7 @@ std::string escaped(const std::string& text) {
 void arc(std::string& out, const TArcMm& arc) {
     // SVG's y axis points down like the page's, so the positive-angle direction of the sweep
     // flag (1) runs clockwise as seen, while a positive sweep runs counter-clockwise: flag 0.
-    const std::string radius = FormatDecimal(arc.radius);
+    const std::string radius = TrimmedText(arc.radius);
     const std::string radii = radius + " " + radius + " 0 ";
     const char* direction = arc.sweep >= 0 ? " 0 " : " 1 ";
     out += "M" + point(arc.start()) + " ";
@@ -117,11 +117,11 @@ std::string element(const TVectorFile::Item& item) {
     switch (item.kind) {
     case K::Stroke: {
         std::string out = "<path fill=\"none\" stroke=\"" + hexColor(item.pen.color) +
-                          "\" stroke-width=\"" + FormatDecimal(item.pen.widthMm) + "\"";
+                          "\" stroke-width=\"" + TrimmedText(item.pen.widthMm) + "\"";
         if (!item.pen.dashMm.empty()) {
             std::string dashes;
             for (const double dash : item.pen.dashMm) {
-                dashes += (dashes.empty() ? "" : " ") + FormatDecimal(dash);
+                dashes += (dashes.empty() ? "" : " ") + TrimmedText(dash);
             }
             out += " stroke-dasharray=\"" + dashes + "\"";
         }
@@ -133,13 +133,13 @@ std::string element(const TVectorFile::Item& item) {
     case K::Text: {
         const TTextMm& t = item.text;
         static const char* anchors[] = {"start", "middle", "end"};
-        std::string out = "<text x=\"" + FormatDecimal(t.at.x) + "\" y=\"" + FormatDecimal(t.at.y) +
-                          "\" font-size=\"" + FormatDecimal(t.heightMm) +
+        std::string out = "<text x=\"" + TrimmedText(t.at.x) + "\" y=\"" + TrimmedText(t.at.y) +
+                          "\" font-size=\"" + TrimmedText(t.heightMm) +
                           "\" font-family=\"sans-serif\" fill=\"" + hexColor(t.color) +
                           "\" text-anchor=\"" + anchors[static_cast<int>(t.anchor)] + "\"";
         if (t.angle != 0) {
             // SVG's rotation is clockwise as seen; the text's angle counter-clockwise.
-            out += " transform=\"rotate(" + FormatDecimal(-t.angle * 180 / std::numbers::pi) + " " +
+            out += " transform=\"rotate(" + TrimmedText(-t.angle * 180 / std::numbers::pi) + " " +
                    point(t.at) + ")\"";
         }
         return out + ">" + escaped(t.text) + "</text>\n";
@@ -152,13 +152,13 @@ std::string element(const TVectorFile::Item& item) {
 
 std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
                               const std::vector<Item>& items) const {
-    const std::string width = FormatDecimal(frame.width());
-    const std::string height = FormatDecimal(frame.height());
+    const std::string width = TrimmedText(frame.width());
+    const std::string height = TrimmedText(frame.height());
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" +
            std::string(InkscapeNamespace) + "\" version=\"1.1\" width=\"" + width +
-           "mm\" height=\"" + height + "mm\" viewBox=\"" + FormatDecimal(frame.left) + " " +
-           FormatDecimal(frame.top) + " " + width + " " + height + "\">\n";
+           "mm\" height=\"" + height + "mm\" viewBox=\"" + TrimmedText(frame.left) + " " +
+           TrimmedText(frame.top) + " " + width + " " + height + "\">\n";
     // Later groups lie on top: the marks' filled overlap strips at the bottom, the cut lines
     // over everything else.
     for (const TRole role : {TRole::Mark, TRole::Guide, TRole::Fold, TRole::Label, TRole::Cut}) {

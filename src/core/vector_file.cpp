@@ -1,8 +1,8 @@
 #include "core/vector_file.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/mapping.h"
+#include "platform/file_output.h"
 
 #include <cmath>
 #include <cstdio>
@@ -83,7 +83,12 @@ void TVectorFile::checkRange(const TBoxMm& frame, const TBoxMm& drawing) {
 }
 
 void TVectorFile::save(const std::string& path) const {
-    WriteOutput(path, document());
+    const std::string bytes = document();
+    try {
+        WriteOutput(path, bytes);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
 }
 
 } // namespace clubdeco

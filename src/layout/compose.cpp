@@ -1,5 +1,6 @@
 #include "layout/compose.h"
 
+#include "core/decimal_text.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
 
@@ -349,7 +350,7 @@ void DrawCheckLength(TPageSurface& surface, const TTemplateMm& shape, const TTra
     text.at = at;
     text.heightMm = LabelHeightMm;
     // The length in template millimetres: the page's transform keeps lengths.
-    text.text = OneDecimal(length) + " mm";
+    text.text = FixedText(length, 1) + " mm";
     text.angle = angle;
     text.anchor = TTextMm::Anchor::Middle;
     text.color = LabelColor;

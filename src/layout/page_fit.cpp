@@ -1,7 +1,9 @@
 #include "layout/page_fit.h"
 
+#include "core/decimal_text.h"
+#include "layout/front_end_words.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -15,12 +17,6 @@ double Overrun(double mm) {
     return mm > Negligible ? mm : 0.0;
 }
 
-std::string Fixed1(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return std::string(buffer, result.ptr);
-}
 } // namespace
 
 TTransformMm PagePlacement(double shiftMm) {
@@ -44,18 +40,32 @@ TPageOverrun PageOverrun(const TPathMm& placedOutline, double printableWidthMm,
             Overrun(bottom - printableHeightMm)};
 }
 
-std::string OverrunDecimal(double mm) {
-    return Fixed1(std::max(mm, 0.1));
+std::optional<std::string> TemplateSizeWarning(double widthMm, double heightMm) {
+    const bool wide = widthMm > PlausibleTemplateMm, tall = heightMm > PlausibleTemplateMm;
+    if (!wide && !tall) {
+        return std::nullopt;
+    }
+    const auto metres = [](double mm) { return FixedText(mm / 1000, 2) + " m"; };
+    const std::string size = wide && tall
+                                 ? metres(widthMm) + " wide and " + metres(heightMm) + " tall"
+                             : wide ? metres(widthMm) + " wide"
+                                    : metres(heightMm) + " tall";
+    return "this template is " + size + "; the entries are in cm — were they typed in mm?";
 }
 
-std::string OneDecimal(double mm) {
-    return Fixed1(mm);
+std::optional<std::string> TemplateSizeWarning(const TDecoration& d) {
+    const TBoxMm box = Bounds(SectorOutline(SectorOf(d)));
+    return TemplateSizeWarning(box.width(), box.height());
+}
+
+std::string OverrunDecimal(double mm) {
+    return FixedText(std::max(mm, 0.1), 1);
 }
 
 std::string PageOverrunMessage(const TPageOverrun& overrun) {
-    return PageOverrunSentence(overrun) +
-           " Print it over several pages with --layout tiles, in pieces with --layout pieces, "
-           "or on larger paper.";
+    return PageOverrunSentence(overrun) + " Print it over several pages with " +
+           LayoutChoice("tiles") + ", in pieces with " + LayoutChoice("pieces") +
+           ", or on larger paper.";
 }
 
 std::string PageOverrunSentence(const TPageOverrun& overrun) {

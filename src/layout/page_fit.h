@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 #include "layout/sector.h"
 
+#include <optional>
 #include <string>
 
 namespace clubdeco {
@@ -36,10 +37,19 @@ std::string PageOverrunMessage(const TPageOverrun& overrun);
 /// Its first sentence alone: "The outline does not fit the page: it runs … edge."
 std::string PageOverrunSentence(const TPageOverrun& overrun);
 
+/// A template longer than this in either direction is larger than any club: its entries were
+/// most likely typed in millimetres.
+inline constexpr double PlausibleTemplateMm = 1000;
+
+/// The warning for a template whose outline is `widthMm` × `heightMm` when either is longer
+/// than PlausibleTemplateMm: "this template is 3.62 m wide; the entries are in cm — were they
+/// typed in mm?" (after "warning: " on the command line); nullopt otherwise.
+std::optional<std::string> TemplateSizeWarning(double widthMm, double heightMm);
+/// The same for the record's sector, as it unrolls.
+std::optional<std::string> TemplateSizeWarning(const TDecoration& d);
+
 /// An overrun with one decimal in C-locale digits, rounded to nearest but never below 0.1
 /// (the user is never told an outline runs 0.0 mm past an edge).
 std::string OverrunDecimal(double mm);
-/// A length with one decimal in C-locale digits, rounded to nearest ("200.0").
-std::string OneDecimal(double mm);
 
 } // namespace clubdeco

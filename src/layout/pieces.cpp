@@ -1,6 +1,8 @@
 #include "layout/pieces.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
+#include "layout/front_end_words.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
 
@@ -30,7 +32,7 @@ TPiecesPlan PlanPieces(const TSectorMm& sector, const TPiecesRequest& request) {
     const double shortSide =
         std::min(request.rules.paper.widthMm, request.rules.paper.heightMm) - 2 * margin;
     if (shortSide <= 0) {
-        throw TFailure("A margin of " + OneDecimal(margin) + " mm leaves nothing of " +
+        throw TFailure("A margin of " + FixedText(margin, 1) + " mm leaves nothing of " +
                        request.rules.paper.name + " paper to print on.");
     }
 
@@ -92,9 +94,8 @@ TPiecesPlan PlanPieces(const TSectorMm& sector, const TPiecesRequest& request) {
         return plan;
     }
     throw TFailure("Even in " + std::to_string(MaxPieces) + " pieces the template does not fit " +
-                   request.rules.paper.name +
-                   " paper. Print it over several pages with --layout tiles, or on larger "
-                   "paper.");
+                   request.rules.paper.name + " paper. Print it over several pages with " +
+                   LayoutChoice("tiles") + ", or on larger paper.");
 }
 
 } // namespace clubdeco

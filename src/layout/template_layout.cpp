@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "layout/compose.h"
+#include "layout/front_end_words.h"
 
 #include <numbers>
 
@@ -115,7 +116,8 @@ TLayout PlanLayout(const TLayoutTemplate& shape, const TLayoutRequest& request) 
     case TLayoutKind::Pieces: {
         if (!shape.sector) {
             throw TFailure("A cylinder's rectangle cannot be cut into pieces: print it over "
-                           "several pages with --layout tiles.");
+                           "several pages with " +
+                           LayoutChoice("tiles") + ".");
         }
         layout.pieces = PlanPieces(*shape.sector, {request.rules, request.tabMm});
         for (const TPiecePage& page : layout.pieces->pages) {

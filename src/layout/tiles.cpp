@@ -1,5 +1,6 @@
 #include "layout/tiles.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
@@ -107,13 +108,13 @@ TTilesPlan PlanTiles(const TPathMm& closedOutline, const TTilesRequest& request)
     const double shortSide =
         std::min(request.rules.paper.widthMm, request.rules.paper.heightMm) - 2 * margin;
     if (shortSide <= 0) {
-        throw TFailure("A margin of " + OneDecimal(margin) + " mm leaves nothing of " +
+        throw TFailure("A margin of " + FixedText(margin, 1) + " mm leaves nothing of " +
                        request.rules.paper.name + " paper to print on.");
     }
     if (overlap >= shortSide) {
-        throw TFailure("The overlap of " + OneDecimal(overlap) +
+        throw TFailure("The overlap of " + FixedText(overlap, 1) +
                        " mm must be shorter than the printable width of a page (" +
-                       OneDecimal(shortSide) + " mm).");
+                       FixedText(shortSide, 1) + " mm).");
     }
 
     std::optional<TCandidate> best;

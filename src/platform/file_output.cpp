@@ -2,8 +2,6 @@
 // signal handler that removes that file when the program is interrupted, and the rename.
 #include "platform/file_output.h"
 
-#include "core/failure.h"
-
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -21,7 +19,7 @@ namespace clubdeco {
 namespace {
 
 [[noreturn]] void failWriting(const std::string& path, int error) {
-    throw TFailure("Cannot write '" + path + "': " + std::strerror(error));
+    throw TOutputFailure("Cannot write '" + path + "': " + std::strerror(error));
 }
 
 // Writes all of `bytes` to `fd`; returns 0 or the errno of the failure.
@@ -101,7 +99,8 @@ const char* kindOf(mode_t mode) {
 }
 
 [[noreturn]] void refuseKind(const std::string& path, mode_t mode) {
-    throw TFailure("Cannot write '" + path + "': it is " + kindOf(mode) + ", not a regular file");
+    throw TOutputFailure("Cannot write '" + path + "': it is " + kindOf(mode) +
+                         ", not a regular file");
 }
 
 // The temporary file being written, for the signal handler: it removes the file and then lets
@@ -276,7 +275,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 
 void WriteStandardOutput(std::string_view bytes) {
     if (const int error = writeAll(STDOUT_FILENO, bytes); error != 0) {
-        throw TFailure(std::string("Cannot write to standard output: ") + std::strerror(error));
+        throw TOutputFailure(std::string("Cannot write to standard output: ") +
+                             std::strerror(error));
     }
 }
 

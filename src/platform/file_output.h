@@ -2,10 +2,18 @@
 // "-" names standard output.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace clubdeco {
+
+/// What the system refused while writing an output: the message names the file (or standard
+/// output) and the reason. The layers above pass it on as their own failure.
+class TOutputFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Replaces the file at `path` with `bytes`. They go to a new file beside it (a short hidden
 /// name, so a valid name never grows too long), which is synced and then renamed over `path`:
@@ -13,8 +21,8 @@ namespace clubdeco {
 /// file untouched. A symbolic link is followed and its final target replaced, the link kept.
 /// The replaced file keeps its permission bits and, where allowed, its owner and group; a
 /// hard link to it becomes a file of its own. A target that exists but is no regular file (a
-/// directory, device, FIFO or socket) is refused untouched. Throws TFailure with the path and
-/// the reason. On Windows the move is MoveFileExW, Ctrl+C stands for the signals, and the new
+/// directory, device, FIFO or socket) is refused untouched. Throws TOutputFailure with the path
+/// and the reason. On Windows the move is MoveFileExW, Ctrl+C stands for the signals, and the new
 /// file takes the folder's permissions.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
@@ -27,7 +35,7 @@ bool IsReadOnlyFile(const std::string& path);
 /// device and inode; on Windows the same volume and file index).
 bool IsSameFile(const std::string& a, const std::string& b);
 
-/// Writes all of `bytes` to standard output. Throws TFailure "Cannot write to standard
+/// Writes all of `bytes` to standard output. Throws TOutputFailure "Cannot write to standard
 /// output: REASON".
 void WriteStandardOutput(std::string_view bytes);
 

@@ -1,7 +1,6 @@
 // Output files and standard output on Windows: the target's final path through its links, a
 // temporary file beside it, a console handler that removes that file when the program is
 // interrupted, and MoveFileExW over the target.
-#include "core/failure.h"
 #include "platform/file_output.h"
 #include "platform/windows_text.h"
 
@@ -17,7 +16,7 @@ namespace clubdeco {
 namespace {
 
 [[noreturn]] void failWriting(const std::string& path, DWORD error) {
-    throw TFailure("Cannot write '" + path + "': " + windows::ErrorText(error));
+    throw TOutputFailure("Cannot write '" + path + "': " + windows::ErrorText(error));
 }
 
 std::wstring wideName(const std::string& path) {
@@ -91,7 +90,7 @@ TTarget resolveTarget(const std::string& path) {
     const DWORD error = ::GetLastError();
     ::CloseHandle(file);
     if (kind != nullptr) {
-        throw TFailure("Cannot write '" + path + "': it is " + kind + ", not a regular file");
+        throw TOutputFailure("Cannot write '" + path + "': it is " + kind + ", not a regular file");
     }
     if (final.empty()) {
         failWriting(path, error);
@@ -174,7 +173,7 @@ std::mutex writing;
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.ends_with('/') || path.ends_with('\\')) {
-        throw TFailure("Cannot write '" + path + "': it is a directory, not a regular file");
+        throw TOutputFailure("Cannot write '" + path + "': it is a directory, not a regular file");
     }
     const TTarget target = resolveTarget(path);
 
@@ -240,7 +239,7 @@ void WriteStandardOutput(std::string_view bytes) {
         error = writeAll(out, bytes);
     }
     if (error != 0) {
-        throw TFailure("Cannot write to standard output: " + windows::ErrorText(error));
+        throw TOutputFailure("Cannot write to standard output: " + windows::ErrorText(error));
     }
 }
 

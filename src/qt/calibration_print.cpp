@@ -3,7 +3,6 @@
 #include "qt/calibration_print.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/printing.h"
 #include "qt/gui_application.h"
 #include "qt/painter_surface.h"
@@ -11,7 +10,6 @@
 #include "qt/printer_corrections.h"
 #include "qt/qt_printer.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,7 +21,6 @@ namespace clubdeco {
 
 namespace {
 
-constexpr int PdfDpi = 1200;
 constexpr const char* DocumentName = "clubdeco calibration page";
 
 QPageSize pageSizeOf(TPaper paper) {
@@ -59,22 +56,12 @@ void DrawCalibrationOn(QPrinter& printer) {
 }
 
 void WriteCalibrationPdf(const std::string& path, TPaper paper) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PdfDpi);
-        pdf.setTitle(DocumentName);
-        pdf.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
-        }
-        drawPage(painter, pdf, PdfDpi / 25.4);
-        painter.end();
-    }
-    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
+    TPdfSetup setup;
+    setup.pageSize = pageSizeOf(paper);
+    setup.title = DocumentName;
+    WritePdf(path, setup, [](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
+        drawPage(painter, pdf, pixelsPerMm);
+    });
 }
 
 QString CalibratedPrinterName(const std::string& name) {

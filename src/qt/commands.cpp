@@ -1,7 +1,6 @@
 #include "qt/commands.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/printing.h"
 #include "qt/gui_application.h"
 #include "qt/painter_surface.h"
@@ -9,7 +8,6 @@
 #include "qt/qt_printer.h"
 #include "qt/template_output.h"
 
-#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -75,26 +73,14 @@ TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTempl
 void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
                    double heightMm, const std::string& title) {
     const TGuiApplication gui;
-    constexpr int Dpi = 1200;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(Dpi);
-        pdf.setTitle(QString::fromStdString(title));
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
-        }
-        TPainterSurface surface(painter, Dpi / 25.4, &pdf);
+    TPdfSetup setup;
+    setup.pageSize = QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter);
+    setup.title = title;
+    WritePdf(path, setup, [&](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
+        TPainterSurface surface(painter, pixelsPerMm, &pdf);
         // Nothing comes nearer the paper's edge than a printer could print.
         draw(surface, {widthMm, heightMm, 10, {}});
-        painter.end();
-    }
-    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
+    });
 }
 
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,

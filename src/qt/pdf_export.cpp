@@ -16,11 +16,46 @@
 
 namespace clubdeco {
 
-namespace {
+void ApplyCorrection(QPainter& painter, const TScaleCorrection& correction, double originXMm,
+                     double originYMm, double pixelsPerMm) {
+    const QPointF origin(originXMm * pixelsPerMm, originYMm * pixelsPerMm);
+    painter.translate(origin);
+    painter.scale(correction.x, correction.y);
+    painter.translate(-origin);
+}
 
-constexpr int Dpi = 1200;
-
-} // namespace
+void WritePdf(
+    const std::string& path, const TPdfSetup& setup,
+    const std::function<void(QPainter& painter, QPdfWriter& pdf, double pixelsPerMm)>& draw) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PdfDpi);
+        if (!setup.title.empty()) {
+            pdf.setTitle(QString::fromStdString(setup.title));
+        }
+        pdf.setCreator("clubdeco");
+        // Every page has this layout, set before the first page starts.
+        pdf.setPageLayout(QPageLayout(setup.pageSize, setup.orientation, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
+        }
+        const double pixelsPerMm = PdfDpi / 25.4;
+        ApplyCorrection(painter, setup.correction, setup.correctionOriginXMm,
+                        setup.correctionOriginYMm, pixelsPerMm);
+        draw(painter, pdf, pixelsPerMm);
+        painter.end();
+    }
+    const std::string document = CompletePdf(buffer.data(), path);
+    try {
+        WriteOutput(path, document);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
+}
 
 void ExportPdf(const TDecoration& d, const std::string& path, TPaper paper) {
     ExportPdf(d, path, QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4), "");
@@ -30,27 +65,14 @@ void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& p
                const std::string& title, const TScaleCorrection& correction) {
     // The page refuses what a 1200-dpi printout of the same page would refuse.
     TDecoration atDpi = d;
-    atDpi.PixPerMmX = atDpi.PixPerMmY = Dpi / 25.4;
+    atDpi.PixPerMmX = atDpi.PixPerMmY = PdfDpi / 25.4;
     MapOutline(atDpi, PrintMappingX(atDpi), PrintMappingY(atDpi));
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(Dpi);
-        // The whole paper is the page: positions are measured from the paper's edges.
-        if (!title.empty()) {
-            pdf.setTitle(QString::fromStdString(title));
-        }
-        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
-        }
-        const double pixelsPerMm = Dpi / 25.4;
-        // A printer that prints 0.6 % too wide gets a page 0.6 % narrower.
-        painter.scale(correction.x, correction.y);
+    TPdfSetup setup;
+    setup.pageSize = pageSize;
+    setup.title = title;
+    setup.correction = correction;
+    WritePdf(path, setup, [&](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
         TPainterSurface surface(painter, pixelsPerMm, &pdf);
         const QSizeF pageMm = pdf.pageLayout().fullRect(QPageLayout::Millimeter).size();
         surface.BeginPage(pageMm.width(), pageMm.height());
@@ -58,9 +80,7 @@ void ExportPdf(const TDecoration& d, const std::string& path, const QPageSize& p
         pen.widthMm = 1 / pixelsPerMm; // one device pixel, as the printer's page has
         StrokeOutline(surface, d, pen);
         surface.EndPage();
-        painter.end();
-    }
-    WriteOutput(path, CompletePdf(buffer.data(), path));
+    });
 }
 
 std::string CompletePdf(const QByteArray& bytes, const std::string& path) {

@@ -5,12 +5,44 @@
 #include "core/decoration.h"
 #include "core/outline_export.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <functional>
 #include <string>
 
 class QByteArray;
-class QPageSize;
+class QPainter;
+class QPdfWriter;
 
 namespace clubdeco {
+
+/// Every PDF is drawn at this resolution: the pen of one pixel a 1200-dpi printer draws.
+inline constexpr int PdfDpi = 1200;
+
+/// How a PDF's pages are set up: the paper, the whole of it the page (positions are measured
+/// from the paper's edges), its orientation, the document's title and the printer's
+/// correction the pages are drawn at.
+struct TPdfSetup {
+    QPageSize pageSize;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::string title; ///< none when empty
+    /// A printer that prints 0.6 % too wide gets pages 0.6 % narrower, scaled about this
+    /// point in millimetres from the paper's corner.
+    TScaleCorrection correction;
+    double correctionOriginXMm = 0, correctionOriginYMm = 0;
+};
+
+/// Scales what the painter draws next by the correction about a point given in millimetres.
+void ApplyCorrection(QPainter& painter, const TScaleCorrection& correction, double originXMm,
+                     double originYMm, double pixelsPerMm);
+
+/// The one PDF writer: sets the document up, lets `draw` paint its pages (at PdfDpi, the
+/// correction applied), checks the document is whole and writes it to `path` once complete,
+/// or to standard output for "-" (WriteOutput). A failure (TFailure) leaves no file behind
+/// and an earlier file at `path` intact. Needs a QGuiApplication.
+void WritePdf(
+    const std::string& path, const TPdfSetup& setup,
+    const std::function<void(QPainter& painter, QPdfWriter& pdf, double pixelsPerMm)>& draw);
 
 /// The document Qt's PDF writer left in `bytes`, once it is whole ("%PDF-" to "%%EOF"): a
 /// writer that fails part-way (no memory, a device error) must not replace a good file.

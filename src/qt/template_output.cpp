@@ -1,14 +1,12 @@
 #include "qt/template_output.h"
 
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/printing.h"
 #include "layout/sector.h"
 #include "qt/painter_surface.h"
 #include "qt/pdf_export.h"
 #include "qt/printer_corrections.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,8 +18,6 @@
 namespace clubdeco {
 
 namespace {
-
-constexpr int PdfDpi = 1200;
 
 QPageLayout::Orientation QtOrientation(TOrientation orientation) {
     return orientation == TOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
@@ -61,18 +57,11 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 }
 
 /// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
-/// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
-/// narrower, and every page's label states the factors.
+/// corner, the painter already at the layout's correction; every page's label states the
+/// factors.
 void DrawPages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
                const TLayout& layout, const TLayoutTemplate& shape, const std::string& title,
                const TOutputOptions& output) {
-    // About the paper's corner for tiles and pieces; about the printable area's for the
-    // design's page, as its own print scales.
-    const QPointF origin(layout.correctionOrigin.x * pixelsPerMm,
-                         layout.correctionOrigin.y * pixelsPerMm);
-    painter.translate(origin);
-    painter.scale(layout.correction.x, layout.correction.y);
-    painter.translate(-origin);
     TPainterSurface device(painter, pixelsPerMm, &pagedDevice);
     TOutputFilter surface(device, output);
     const std::string label = layout.correction.isIdentity()
@@ -145,25 +134,17 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
         return layout;
     }
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PdfDpi);
-        pdf.setTitle(QString::fromStdString(job.title));
-        pdf.setCreator("clubdeco");
-        // Every page has the plan's orientation, set before the first page starts.
-        pdf.setPageLayout(QPageLayout(QtPageSize(paper),
-                                      QtOrientation(layout.pages.at(0).orientation),
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            throw TFailure("Cannot write '" + path + "': the PDF writer did not start");
-        }
-        DrawPages(painter, pdf, PdfDpi / 25.4, layout, shape, job.title, job.output);
-        painter.end();
-    }
-    WriteFileReplacing(path, CompletePdf(buffer.data(), path));
+    // Every page has the plan's orientation. About the paper's corner for tiles and pieces.
+    TPdfSetup setup;
+    setup.pageSize = QtPageSize(paper);
+    setup.orientation = QtOrientation(layout.pages.at(0).orientation);
+    setup.title = job.title;
+    setup.correction = layout.correction;
+    setup.correctionOriginXMm = layout.correctionOrigin.x;
+    setup.correctionOriginYMm = layout.correctionOrigin.y;
+    WritePdf(path, setup, [&](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
+        DrawPages(painter, pdf, pixelsPerMm, layout, shape, job.title, job.output);
+    });
     return layout;
 }
 
@@ -225,8 +206,12 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     if (!painter.begin(&q)) {
         throw TFailure(messages::PrinterNotValid);
     }
-    DrawPages(painter, q, q.resolution() / 25.4, layout, JobTemplate(d, job), job.title,
-              job.output);
+    // About the printable area's corner for the one-page layout, as its own print scales; the
+    // paper's for tiles and pieces.
+    const double pixelsPerMm = q.resolution() / 25.4;
+    ApplyCorrection(painter, layout.correction, layout.correctionOrigin.x,
+                    layout.correctionOrigin.y, pixelsPerMm);
+    DrawPages(painter, q, pixelsPerMm, layout, JobTemplate(d, job), job.title, job.output);
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }

@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/hints.h"
 #include "core/number_text.h"
+#include "layout/front_end_words.h"
 #include "platform/decimal_separator.h"
 
 #include <QEvent>
@@ -70,6 +71,9 @@ void ApplyDecimalSeparator(const QLocale& locale) {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), failureSink_(showFailureBox), noticeSink_(showNoticeBox) {
+    // Messages ask for tiles and pieces through the window's menus, not the command line's
+    // options.
+    SetFrontEnd(TFrontEnd::Window);
     readDecimalSeparator();
 }
 

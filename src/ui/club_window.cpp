@@ -34,15 +34,9 @@ namespace clubdeco::ui {
 
 club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
                                            double heightMm, double leastMarginMm) {
-    // The options as the command line takes them: the same layout, overlap, tab and margin,
-    // and never less margin than a club's sheets keep.
-    const TTemplateJob job = options.job("");
-    club::TClubSheetsRequest request;
-    request.widthMm = widthMm;
-    request.heightMm = heightMm;
-    request.marginMm = std::max({job.marginMm, leastMarginMm, club::ClubMarginMm});
-    request.oversize = {job.kind, job.overlapMm, job.tabMm, job.rulers};
-    return request;
+    // The options as the command line takes them: the same layout, overlap, tab and margin.
+    return club::ClubSheetsRequestFor(options.job(""), widthMm, heightMm, leastMarginMm, false,
+                                      "the");
 }
 
 TPaperSize ClubFilePaper(const TTemplateOptions& options) {
@@ -59,6 +53,7 @@ void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& 
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     const TPaperSize paper = ClubFilePaper(options);
+    format = FormatToWrite(format, path);
     if (format == TExportFormat::Pdf) {
         WritePagesPdf(
             [&](TPageSurface& surface, const TPageFrame& frame) {
@@ -75,15 +70,7 @@ void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& 
     club::TClubSheetsRequest request = ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0);
     request.paperName = paper.name;
     const club::TClubSheets sheets = club::PlanClubJob(job, request);
-    std::unique_ptr<TVectorFile> writer;
-    if (format == TExportFormat::Svg) {
-        writer = std::make_unique<TSvgWriter>(TVectorFile::Frame::Page);
-    } else {
-        writer = std::make_unique<TDxfWriter>(TVectorFile::Frame::Page);
-    }
-    club::DrawClubSideBySide(*writer, job, sheets);
-    writer->EndPage();
-    writer->save(file);
+    club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file);
 }
 
 std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,

@@ -5,6 +5,19 @@
 
 namespace clubdeco {
 
+bool TQtFitQuestion::ConfirmSize(const std::string& warning) {
+    QString text = QString::fromStdString(warning);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    QMessageBox box(QMessageBox::Question, "Template size", text,
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setObjectName("SizeQuestion");
+    box.setInformativeText("Go on with it anyway?");
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 TFitChoice TQtFitQuestion::Ask(const std::string& overrun, int tilePages, int pieceCount) {
     QMessageBox box(QMessageBox::Question, "Print", QString::fromStdString(overrun),
                     QMessageBox::NoButton, parent_);

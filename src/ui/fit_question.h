@@ -13,6 +13,9 @@ class TQtFitQuestion : public TFitQuestion {
     /// A modal box naming the overrun, with a button for each choice; the tiles and pieces
     /// buttons only where they can print. Escape cancels.
     TFitChoice Ask(const std::string& overrun, int tilePages, int pieceCount) override;
+    /// A modal question box (object name "SizeQuestion"): Yes goes on, No (the default)
+    /// stops.
+    bool ConfirmSize(const std::string& warning) override;
 
   private:
     QWidget* parent_;

@@ -4,13 +4,15 @@
 #include "club/club_job.h"
 #include "club/section.h"
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/number_text.h"
+#include "layout/page_fit.h"
+#include "platform/file_output.h"
 #include "qt/calibration_print.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
 #include "ui/club_window.h"
+#include "ui/fit_question.h"
 #include "ui/help.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
@@ -149,6 +151,18 @@ QString TMainShell::chooseFile(const QString& title, const QString& suggested,
     return dialog.selectedFiles().front();
 }
 
+void TMainShell::setSizeAsker(SizeAsker asker) {
+    sizeAsker_ = std::move(asker);
+}
+
+bool TMainShell::confirmSize() {
+    const auto warning = TemplateSizeWarning(Decoration);
+    if (!warning) {
+        return true;
+    }
+    return sizeAsker_ ? sizeAsker_(*warning) : TQtFitQuestion(this).ConfirmSize(*warning);
+}
+
 std::optional<QString> TMainShell::askText(const QString& title, const QString& label,
                                            const QString& text) {
     if (textAsker_) {
@@ -163,6 +177,9 @@ void TMainShell::exportPattern(TExportFormat format) {
     const auto& entries = form_->computedEntries();
     if (!entries || !printButton_->isEnabled()) {
         return; // nothing computed that the entries still show
+    }
+    if (!confirmSize()) {
+        return;
     }
     const QString extension = ExtensionOf(format);
     const QString name =
@@ -191,6 +208,9 @@ TTemplatePreview* TMainShell::openTemplatePreview() {
 
 void TMainShell::printTemplate() {
     if (!printButton_->isEnabled()) {
+        return;
+    }
+    if (!confirmSize()) {
         return;
     }
     openTemplatePreview();
@@ -334,7 +354,11 @@ void TMainShell::addToClub() {
         throw TFailure(file + ": the section would not compute to the window's results; "
                               "nothing was written");
     }
-    WriteFileReplacing(file, text);
+    try {
+        WriteFileReplacing(file, text);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
     TApplication::instance()->showNotice("The section '" + name + "' is now the last of " +
                                          info.fileName());
 }

@@ -42,6 +42,11 @@ class TMainShell : public QMainWindow {
     using TextAsker = std::function<std::optional<QString>(
         const QString& title, const QString& label, const QString& text)>;
     void setTextAsker(TextAsker asker);
+    /// Asks whether to go on with a template larger than any club, before it is printed or
+    /// exported; `warning` says how large. Tests put an answer here in place of the question
+    /// box.
+    using SizeAsker = std::function<bool(const std::string& warning)>;
+    void setSizeAsker(SizeAsker asker);
 
     /// Open club: asks for a club file, reads and computes it and shows it in a club window.
     /// A file that cannot be used changes nothing and its reason reaches the error box.
@@ -57,6 +62,9 @@ class TMainShell : public QMainWindow {
     /// Exports the last computed pattern: asks for the file (suggesting a name that states the
     /// pattern, in the folder of the last export) and writes it.
     void exportPattern(TExportFormat format);
+    /// Whether to go on with the pattern: true unless it is larger than any club and the
+    /// user says no.
+    bool confirmSize();
     void editTemplateOptions();
     /// Print template: opens the preview of the template's pages (window-modal, deleted when
     /// closed) and returns it.
@@ -91,6 +99,7 @@ class TMainShell : public QMainWindow {
     FileChooser fileChooser_;
     FileChooser openFileChooser_;
     TextAsker textAsker_;
+    SizeAsker sizeAsker_;
     PrinterChooser printerChooser_;
 };
 

@@ -10,21 +10,17 @@
 namespace clubdeco::ui {
 
 QString ExtensionOf(TExportFormat format) {
-    switch (format) {
-    case TExportFormat::Svg:
-        return "svg";
-    case TExportFormat::Dxf:
-        return "dxf";
-    case TExportFormat::Pdf:
-        return "pdf";
-    }
-    return {};
+    return FileFormatName(format);
+}
+
+TExportFormat FormatToWrite(TExportFormat chosen, const QString& path) {
+    return FileFormatOfPath(QFile::encodeName(path).toStdString()).value_or(chosen);
 }
 
 void ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
-    switch (format) {
+    switch (FormatToWrite(format, path)) {
     case TExportFormat::Svg:
         ExportSvg(Decoration, file);
         break;

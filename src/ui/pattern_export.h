@@ -2,20 +2,25 @@
 // by the same writers as the command line's export.
 #pragma once
 
+#include "core/outline_export.h"
 #include "layout/template_layout.h"
 
 #include <QString>
 
 namespace clubdeco::ui {
 
-enum class TExportFormat { Svg, Dxf, Pdf };
+using TExportFormat = TFileFormat;
 
 /// The file name extension of a format, without the dot ("svg").
 QString ExtensionOf(TExportFormat format);
 
-/// Writes the module's record as `format` to `path`. The file appears only when complete: a
-/// failure (TFailure) leaves any earlier file at `path` untouched. A PDF has the pages of
-/// `job` (its layout and paper, A4 when none), as `clubdeco export --format pdf` writes them.
+/// The format a file is written in: the one its name's extension names, in any case, as the
+/// command line picks it ("a.SVG" is SVG), else `chosen`, the menu's.
+TExportFormat FormatToWrite(TExportFormat chosen, const QString& path);
+
+/// Writes the module's record as FormatToWrite(format, path) to `path`. The file appears only when
+/// complete: a failure (TFailure) leaves any earlier file at `path` untouched. A PDF has the pages
+/// of `job` (its layout and paper, A4 when none), as `clubdeco export --format pdf` writes them.
 void ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job);
 
 } // namespace clubdeco::ui

@@ -24,6 +24,10 @@ int PagesOf(TQtPrinter& printer, TTemplateJob job, TLayoutKind kind) {
 
 void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
                              const std::string& title) {
+    if (const auto warning = TemplateSizeWarning(Decoration);
+        warning && !question.ConfirmSize(*warning)) {
+        return;
+    }
     if (!PD.Execute()) {
         return;
     }

@@ -20,9 +20,16 @@ class TFitQuestion {
     /// `overrun` says where and by how much the outline runs off; `tilePages` and
     /// `pieceCount` are what tiles and pieces would print, 0 where they cannot.
     virtual TFitChoice Ask(const std::string& overrun, int tilePages, int pieceCount) = 0;
+    /// Whether to go on with a template larger than any club; `warning` says how large and
+    /// asks whether the entries were typed in mm. Going on is the default.
+    virtual bool ConfirmSize(const std::string& warning) {
+        (void)warning;
+        return true;
+    }
 };
 
-/// Runs the print dialog; on confirm prints the window's record: the design's page when the
+/// Asks to confirm a template larger than any club first (ConfirmSize). Runs the print
+/// dialog; on confirm prints the window's record: the design's page when the
 /// outline fits (PrintOutline, as always), else what the question's answer says. The job is
 /// titled `title`. Failures throw TFailure.
 void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,

@@ -109,7 +109,7 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
 
     layout_ = new QComboBox(this);
     layout_->setObjectName("layout");
-    layout_->addItem("One page, as designed", "page");
+    layout_->addItem("One-page layout", "page");
     layout_->addItem("Tiles: true size over several pages", "tiles");
     layout_->addItem("Pieces with a glue tab, one a page", "pieces");
     layout_->setCurrentIndex(std::max(0, int(TemplateLayouts().indexOf(options.layout))));

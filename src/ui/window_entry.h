@@ -3,7 +3,12 @@
 
 namespace clubdeco::ui {
 
-/// Initialises the application, shows the main window maximised and runs until it is closed.
+/// Whether the window has no display to open on: on X11 and Wayland systems, neither DISPLAY
+/// nor WAYLAND_DISPLAY names one for the platform QT_QPA_PLATFORM picks (or the session's).
+bool NoDisplayToOpen();
+
+/// Without a display, says so on standard error and returns 1. Otherwise initialises the
+/// application, shows the main window maximised and runs until it is closed.
 int RunWindow(int argc, char** argv);
 
 } // namespace clubdeco::ui

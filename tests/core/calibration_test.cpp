@@ -1,6 +1,6 @@
 // The calibration page's rulers and scale box, and the correction from measured rulers.
-#include "core/failure.h"
 #include "core/calibration.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,13 +98,25 @@ TEST(CorrectionFromMeasured, RefusalSuggestsFitToPage) {
     }
 }
 
-TEST(CorrectionFromMeasuredText, ReadsTwoCLocaleLengths) {
-    const TScaleCorrection k = CorrectionFromMeasuredText("150.9,149.1");
-    EXPECT_DOUBLE_EQ(k.x, 150 / 150.9);
-    EXPECT_DOUBLE_EQ(k.y, 150 / 149.1);
+TEST(CorrectionFromMeasuredText, ReadsTwoLengthsWithThePointOrTheEntriesSeparator) {
+    for (const char* separator : {".", ","}) {
+        const TScaleCorrection k = CorrectionFromMeasuredText("150.9,149.1", separator);
+        EXPECT_DOUBLE_EQ(k.x, 150 / 150.9);
+        EXPECT_DOUBLE_EQ(k.y, 150 / 149.1);
+        EXPECT_DOUBLE_EQ(CorrectionFromMeasuredText("150.9;149.1", separator).y, 150 / 149.1);
+    }
+    // Where the entries take a comma, so do the rulers.
+    for (const char* text : {"150,9;149,1", "150,9,149,1", "150,9;149.1"}) {
+        const TScaleCorrection k = CorrectionFromMeasuredText(text, ",");
+        EXPECT_DOUBLE_EQ(k.x, 150 / 150.9) << text;
+        EXPECT_DOUBLE_EQ(k.y, 150 / 149.1) << text;
+    }
     for (const char* bad : {"", "150.9", "150.9,", ",149.1", "150,9;149,1", "150.9,149.1,1", "a,b",
-                            " 150.9,149.1", "150.9 ,149.1", "inf,150", "1e999,150"}) {
-        EXPECT_THROW(CorrectionFromMeasuredText(bad), TFailure) << bad;
+                            " 150.9,149.1", "150.9 ,149.1", "inf,150", "1e999,150", "1;2;3"}) {
+        EXPECT_THROW(CorrectionFromMeasuredText(bad, "."), TFailure) << bad;
+    }
+    for (const char* bad : {"150,9,149", "150,9;149,1;1", "150,9.1;149"}) {
+        EXPECT_THROW(CorrectionFromMeasuredText(bad, ","), TFailure) << bad;
     }
 }
 

@@ -1,9 +1,10 @@
 // The SVG and DXF writers: their text for small drawings, and files that appear whole or not
 // at all.
+#include "core/decimal_text.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
-#include "core/file_output.h"
 #include "core/svg_writer.h"
+#include "platform/file_output.h"
 
 #include <algorithm>
 #include <clocale>
@@ -324,12 +325,12 @@ TEST_P(WriterText, IsEncodedForTheFormat) {
 INSTANTIATE_TEST_SUITE_P(Table, WriterText, testing::ValuesIn(TextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FormatDecimal, PlainDecimalsWithoutTrailingZeros) {
-    EXPECT_EQ(FormatDecimal(150.6625), "150.6625");
-    EXPECT_EQ(FormatDecimal(105), "105");
-    EXPECT_EQ(FormatDecimal(-0.0000001), "0");
-    EXPECT_EQ(FormatDecimal(1e-5), "0.00001");
-    EXPECT_EQ(FormatDecimal(214748.3647), "214748.3647");
+TEST(TrimmedText, PlainDecimalsWithoutTrailingZeros) {
+    EXPECT_EQ(TrimmedText(150.6625), "150.6625");
+    EXPECT_EQ(TrimmedText(105), "105");
+    EXPECT_EQ(TrimmedText(-0.0000001), "0");
+    EXPECT_EQ(TrimmedText(1e-5), "0.00001");
+    EXPECT_EQ(TrimmedText(214748.3647), "214748.3647");
 }
 
 class FileTest : public ::testing::Test {
@@ -373,13 +374,16 @@ TEST_F(FileTest, SaveReplacesTheTargetWhole) {
 
 TEST_F(FileTest, FailuresLeaveNothingBehind) {
     // Into a directory that does not exist.
-    EXPECT_THROW(WriteFileReplacing((dir_ / "missing" / "a.svg").string(), "x"), TFailure);
+    EXPECT_THROW(WriteFileReplacing((dir_ / "missing" / "a.svg").string(), "x"), TOutputFailure);
+    // Through a writer, the program's own failure.
+    EXPECT_THROW(quarterAndLine<TSvgWriter>().save((dir_ / "missing" / "a.svg").string()),
+                 TFailure);
     // Over a directory: the rename fails after the text was written beside it.
     fs::create_directory(dir_ / "taken.svg");
     try {
         WriteFileReplacing((dir_ / "taken.svg").string(), "x");
         ADD_FAILURE() << "wrote over a directory";
-    } catch (const TFailure& failure) {
+    } catch (const TOutputFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("taken.svg"), std::string::npos);
     }
     // A document the format refuses: the existing file stays as it was.

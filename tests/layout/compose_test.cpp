@@ -1,6 +1,7 @@
 // Pages of tiles and pieces drawn on a recording surface and read back: cut lines lie on the
 // template, the pages together hold all of it, registration marks coincide, and only cut
 // lines are black.
+#include "core/decimal_text.h"
 #include "layout/compose.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
@@ -165,7 +166,7 @@ TEST_P(TilesPagesTest, ReadBack) {
     int checkLengths = 0;
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
         for (const TTextMm& text : surface.pages[i].texts) {
-            if (text.text == OneDecimal(c.sector.edgeLength()) + " mm") {
+            if (text.text == FixedText(c.sector.edgeLength(), 1) + " mm") {
                 ++checkLengths;
                 const TPointMm at = Inverse(plan.pages[i].transform)(text.at);
                 EXPECT_TRUE(Contains(shape.outline, at));

@@ -1,4 +1,5 @@
 // The one-page placement: overruns per edge and the message that refuses the page.
+#include "layout/front_end_words.h"
 #include "layout/page_fit.h"
 
 #include <cmath>
@@ -39,6 +40,39 @@ TEST(PageOverrunTest, BodyRunsPastThreeEdges) {
               "with --layout tiles, in pieces with --layout pieces, or on larger paper.");
 }
 
+// The window's users have no options to type: the same message names its menus.
+TEST(PageFitTest, WindowMessagesNameTheWindowsWay) {
+    SetFrontEnd(TFrontEnd::Window);
+    const std::string message = PageOverrunMessage(PageOverrun(Body, 0, 210, 297));
+    SetFrontEnd(TFrontEnd::CommandLine);
+    EXPECT_NE(message.find("Print it over several pages with Template options → Tiles, in "
+                           "pieces with Template options → Pieces, or on larger paper."),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("--"), std::string::npos) << message;
+}
+
+struct TSizeCase {
+    double widthMm, heightMm;
+    std::optional<std::string> warning;
+};
+
+// Larger than any club in either direction: most likely entries typed in mm.
+TEST(TemplateSizeWarning, OverAMetreInEitherDirection) {
+    for (const TSizeCase& c :
+         {TSizeCase{278, 450, std::nullopt}, TSizeCase{1000, 1000, std::nullopt},
+          TSizeCase{3620, 200,
+                    "this template is 3.62 m wide; the entries are in cm — were they typed in mm?"},
+          TSizeCase{300, 1200.4,
+                    "this template is 1.20 m tall; the entries are in cm — were "
+                    "they typed in mm?"},
+          TSizeCase{2755.4, 2122,
+                    "this template is 2.76 m wide and 2.12 m tall; the entries "
+                    "are in cm — were they typed in mm?"}}) {
+        EXPECT_EQ(TemplateSizeWarning(c.widthMm, c.heightMm), c.warning) << c.widthMm;
+    }
+}
+
 struct TMessageCase {
     std::string name;
     TPageOverrun overrun;
@@ -71,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "SliverRoundsUp", {0.003, 0, 0, 0}, "0.1 mm past the left edge"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(OneDecimalTest, CLocaleDigits) {
-    EXPECT_EQ(OneDecimal(200), "200.0");
-    EXPECT_EQ(OneDecimal(39.96), "40.0");
+TEST(OverrunDecimalTest, CLocaleDigits) {
     EXPECT_EQ(OverrunDecimal(12.0), "12.0");
     EXPECT_EQ(OverrunDecimal(160.02), "160.0");
     EXPECT_EQ(OverrunDecimal(0.04), "0.1");

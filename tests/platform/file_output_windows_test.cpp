@@ -1,6 +1,5 @@
 // Output files on Windows (run under Wine in CI): replaced whole through a temporary file
 // beside them, names in UTF-8, and targets that are no regular file refused untouched.
-#include "core/failure.h"
 #include "platform/file_output.h"
 
 #include <filesystem>
@@ -83,7 +82,7 @@ TEST_F(FileOutputTest, RefusesWhatIsNoRegularFileAndLeavesItAlone) {
         try {
             WriteFileReplacing(c.path, "text");
             ADD_FAILURE() << "written";
-        } catch (const TFailure& failure) {
+        } catch (const TOutputFailure& failure) {
             EXPECT_EQ(std::string(failure.what()), "Cannot write '" + c.path + "': " + c.message);
         }
     }
@@ -102,7 +101,7 @@ TEST_F(FileOutputTest, FailuresNameThePathAndKeepNothing) {
         try {
             WriteFileReplacing(path, "text");
             ADD_FAILURE() << "written";
-        } catch (const TFailure& failure) {
+        } catch (const TOutputFailure& failure) {
             EXPECT_EQ(std::string(failure.what()).rfind("Cannot write '" + path + "': ", 0), 0u)
                 << failure.what();
         }

@@ -166,7 +166,9 @@ class Calibration(unittest.TestCase):
         self.assertIn('"fit to page"', refused.stderr)
         self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
                                                      "--show").stdout)
-        for bad in ("150", "150;150", "a,b", "150,150,150", "150,9"):
+        # ";" parts the two lengths now (the comma locale's "150,9;149,1"), so "150;150" is
+        # no longer refused; a comma decimal in the C locale still is.
+        for bad in ("150", "150;150;150", "150,9;149", "a,b", "150,150,150", "150,9"):
             self.clubdeco("calibrate", "--printer", queue, "--measured", bad, status=None)
             self.assertIn("no correction", self.clubdeco("calibrate", "--printer", queue,
                                                          "--show").stdout)

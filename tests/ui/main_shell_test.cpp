@@ -446,9 +446,28 @@ void TestMainShell::failedExportKeepsTheEarlierFile() {
     edit(shell_.get(), "EDist")->setText("1");
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
     QCOMPARE(failures_, QStringList());
-    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    int chosen = 0;
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) {
+        ++chosen;
+        return path;
+    });
     QVERIFY(action(shell_.get(), "ExportSvg")->isEnabled());
+    // Larger than any club: the window asks first; No stops before the file is asked for.
+    QStringList asked;
+    bool goOn = false;
+    shell_->setSizeAsker([&](const std::string& warning) {
+        asked << QString::fromStdString(warning);
+        return goOn;
+    });
     action(shell_.get(), "ExportSvg")->trigger();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("this template is ") && asked[0].contains("typed in mm?"),
+             qPrintable(asked[0]));
+    QCOMPARE(chosen, 0);
+    QCOMPARE(failures_, QStringList());
+    goOn = true;
+    action(shell_.get(), "ExportSvg")->trigger();
+    QCOMPARE(chosen, 1);
     QCOMPARE(failures_.size(), 1);
     QCOMPARE(contents(path), QByteArray("earlier"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"club.svg"});
@@ -462,6 +481,7 @@ void TestMainShell::failedExportKeepsTheEarlierFile() {
     const QString nowhere = folder.filePath("missing/club.svg");
     shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return nowhere; });
     action(shell_.get(), "ExportSvg")->trigger();
+    QCOMPARE(asked.size(), 2); // a club's section is not asked about
     QCOMPARE(failures_.size(), 1);
     QVERIFY2(failures_[0].startsWith("Cannot write '" + nowhere + "'"), qPrintable(failures_[0]));
 }
