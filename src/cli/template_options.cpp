@@ -149,7 +149,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
     TDecoration d{};
     try {
         // One section with its guides, or a cylinder, is computed as the club's sections are.
-        job.title = PatternTitle(HasSectionOptions(args) ? SectionIntoJob(args, d, job)
+        job.title = PatternTitle(HasSectionOptions(args) ? SectionFromArgs(args, d, job)
                                                          : ComputeFromArgs(args, d));
         const TLayout layout = output(d, job);
         if (json) {

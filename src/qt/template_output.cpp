@@ -64,7 +64,7 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 /// corner, at the layout's correction: a printer that prints 0.6 % too wide gets pages 0.6 %
 /// narrower, and every page's label states the factors.
 void DrawPages(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm,
-               const TLayout& layout, const TLayoutTemplate& shape, const std::string& title) {
+               const TLayout& layout, const TTemplate& shape, const std::string& title) {
     // About the paper's corner for tiles and pieces; about the printable area's for the
     // design's page, as its own print scales.
     const QPointF origin(layout.correctionOrigin.x * pixelsPerMm,
@@ -114,7 +114,7 @@ QPageSize QtPageSize(const TPaperSize& paper) {
 
 TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
     const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
-    const TLayoutTemplate shape = JobTemplate(d, job);
+    const TTemplate shape = JobTemplate(d, job);
     // A PDF's whole paper is printable.
     TLayoutRequest request = RequestOf(d, job, paper, 0);
     request.correction = PdfCorrection(job);
@@ -123,7 +123,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
         throw TFailure(PageOverrunMessage(layout.overrun));
     }
-    if (job.isDesignPage()) {
+    if (job.isOnePageOutline()) {
         ExportPdf(d, path, QtPageSize(paper), job.title, layout.correction);
         return layout;
     }
@@ -181,7 +181,7 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
         throw TFailure(PageOverrunMessage(layout.overrun));
     }
-    if (job.isDesignPage()) {
+    if (job.isOnePageOutline()) {
         PrintOutline(d, printer);
         return layout;
     }
