@@ -293,12 +293,8 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
 
 namespace {
 
-TPenMm cutPen() {
-    return {Black, layout_style::CutWidthMm, {}, TRole::Cut};
-}
-
 void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m) {
-    surface.Stroke(Transformed(t.shape.outline(), m), cutPen());
+    surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
     StrokeTemplateLines(surface, t.shape, m);
     // The text turns with the template: the image of the template's x axis. Turned past a
     // quarter either way it would read upside down, so it turns half round more and its

@@ -23,9 +23,6 @@ constexpr double SmallTextMm = 2.2;
 constexpr double RulerTextMm = 1.8;
 constexpr double ClearanceMm = 1.5;
 
-TPenMm CutPen() {
-    return {Black, CutWidthMm, {}, TRole::Cut};
-}
 TPenMm MarkPen(double width = MarkWidthMm) {
     return {MarkColor, width, {}, TRole::Mark};
 }
@@ -276,6 +273,10 @@ TPathMm RegistrationMark(TPointMm c) {
 TPenMm GuidePen() {
     return {
         GuideColor, GuideWidthMm, {std::begin(GuideDashMm), std::end(GuideDashMm)}, TRole::Guide};
+}
+
+TPenMm CutPen() {
+    return {Black, CutWidthMm, {}, TRole::Cut};
 }
 
 TPenMm FoldPen() {

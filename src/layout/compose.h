@@ -45,6 +45,8 @@ inline constexpr double ScaleOuterWMm = 4 * 25.4, ScaleOuterHMm = 2 * 25.4;
 /// The line that tells the user how to check the scale.
 extern const char* const ScaleBoxInstruction;
 
+/// The pen of cut lines: black and solid.
+TPenMm CutPen();
 /// The pen of decoration guides: dashed, in the guide colour.
 TPenMm GuidePen();
 /// The pen of a tab's fold line: dashed, in the fold colour.

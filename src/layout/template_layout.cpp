@@ -113,8 +113,7 @@ void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& s
     case TLayoutKind::Page: {
         const TTransformMm& place = layout.pages.at(0).transform;
         surface.BeginPage(layout.paper.widthMm, layout.paper.heightMm);
-        surface.Stroke(Transformed(shape.outline(), place),
-                       {Black, layout_style::CutWidthMm, {}, TRole::Cut});
+        surface.Stroke(Transformed(shape.outline(), place), CutPen());
         StrokeTemplateLines(surface, shape, place);
         surface.EndPage();
         break;
