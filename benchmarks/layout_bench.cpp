@@ -57,11 +57,11 @@ void BM_PlanPieces_Body(benchmark::State& state) {
 BENCHMARK(BM_PlanPieces_Body);
 
 void BM_DrawTiles_Body(benchmark::State& state) {
-    const TTemplateMm shape = SectorTemplate(Body, "clubdeco 5 / 9 / 20");
-    const TTilesPlan plan = PlanTiles(shape.outline, {{*PaperByName("a4"), 10, 0}, 10});
+    const TTemplate shape = SectorTemplate(Body);
+    const TTilesPlan plan = PlanTiles(shape.outline(), {{*PaperByName("a4"), 10, 0}, 10});
     for (auto _ : state) {
         TCountingSurface surface;
-        DrawTiles(surface, plan, shape);
+        DrawTiles(surface, plan, shape, "clubdeco 5 / 9 / 20");
         benchmark::DoNotOptimize(surface.items);
     }
 }

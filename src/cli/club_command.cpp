@@ -40,10 +40,8 @@ namespace clubdeco::cli {
 
 namespace {
 
-using club::TShape;
-
-const char* shapeName(TShape shape) {
-    return shape == TShape::Rectangle ? "rectangle" : "sector";
+const char* shapeName(TTemplateKind shape) {
+    return shape == TTemplateKind::Rectangle ? "rectangle" : "sector";
 }
 
 // A rectangle has no sector to measure: its results are its width and height.
@@ -58,7 +56,7 @@ std::string rectangleLines(const club::TSectionResult& r) {
 }
 
 TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
-    const bool rectangle = r.shape == TShape::Rectangle;
+    const bool rectangle = r.shape == TTemplateKind::Rectangle;
     return TJsonObject()
         .add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
@@ -108,7 +106,7 @@ TJsonObject goreJson(const club::TClubSection& section) {
 }
 
 std::string sectionLines(const club::TClubSection& section, const club::TSectionResult& r) {
-    const bool rectangle = r.shape == TShape::Rectangle;
+    const bool rectangle = r.shape == TTemplateKind::Rectangle;
     return section.name + ": " + shapeName(r.shape) + ", " + std::to_string(section.copies) +
            (section.copies == 1 ? " copy\n" : " copies\n") +
            (rectangle ? rectangleLines(r) : ResultLines(r.record)) +
@@ -201,7 +199,7 @@ std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool m
     TJsonObject entry;
     entry.add("section", JsonString(t.sectionName))
         .add("copy", std::to_string(t.copy))
-        .add("shape", JsonString(shapeName(t.shape)));
+        .add("shape", JsonString(shapeName(t.shape.kind)));
     if (t.piece) {
         entry.add("piece", TJsonObject()
                                .add("index", std::to_string(t.piece->index))
@@ -301,12 +299,11 @@ int withJsonFailure(const TParsedArgs& args, const std::function<void()>& work) 
 }
 
 // One section from the entries and --stripes, --bands, --notches and --cylinder-ok, computed
-// as a club's section is, with the guides asked for.
+// as a club's section is, its template with the guides asked for.
 struct TSectionFromArgs {
     TEntries entries;
     club::TSectionResult result;
-    club::TTemplateShape shape;
-    club::TGuides guides;
+    TTemplate shape;
 };
 
 TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
@@ -316,8 +313,7 @@ TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
-    s.shape = club::ShapeOf(s.result);
-    s.guides = club::GuidePaths(s.shape, stripes, bands, args.has("notches"));
+    s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"));
     return s;
 }
 
@@ -419,30 +415,30 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     if (!output || output->empty()) {
         throw TUsageError("export needs --output FILE");
     }
-    // Only SVG and DXF come here: a PDF is paged (SectionIntoJob).
+    // Only SVG and DXF come here: a PDF is paged (SectionFromArgs).
     const TFileFormat format = ExportFormatOf(args, *output).format;
     const TSectionFromArgs section = sectionFromArgs(args);
     const club::TSectionResult& r = section.result;
     if (const auto warning =
-            SizeWarning(r.record, r.shape == TShape::Rectangle
+            SizeWarning(r.record, r.shape == TTemplateKind::Rectangle
                                       ? std::optional(std::pair(r.widthCm * 10, r.record.Dist * 10))
                                       : std::nullopt)) {
         PrintWarning(*warning);
     }
     // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
-    const TTransformMm place = r.shape == TShape::Rectangle
+    const TTransformMm place = r.shape == TTemplateKind::Rectangle
                                    ? TTransformMm::Translation(0, r.record.Shift * 10)
                                    : PrintPlacement(r.record);
     const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
     // Framed to the drawing: a mirror about the page's left edge is framed as well.
     TOutputFilter surface(*file, OutputOptionsFromArgs(args));
     surface.BeginPage(0, 0);
-    if (r.shape == TShape::Rectangle) {
-        surface.Stroke(Transformed(club::OutlinePath(section.shape), place), ExportPen());
+    if (r.shape == TTemplateKind::Rectangle) {
+        surface.Stroke(Transformed(section.shape.outline(), place), ExportPen());
     } else {
         StrokeOutline(surface, r.record, ExportPen());
     }
-    const club::TGuides& guides = section.guides;
+    const TGuides& guides = section.shape.guides;
     for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
         if (!path->segments.empty()) {
             surface.Stroke(Transformed(*path, place), GuidePen());
@@ -467,17 +463,10 @@ std::vector<TOptionSpec> SectionOptions() {
     };
 }
 
-TEntries SectionIntoJob(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
-    const TSectionFromArgs section = sectionFromArgs(args);
+TEntries SectionFromArgs(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
+    TSectionFromArgs section = sectionFromArgs(args);
     d = section.result.record;
-    if (section.result.shape == TShape::Rectangle) {
-        job.rectangle = TRectangleMm{section.shape.widthMm, section.shape.heightMm};
-    }
-    const club::TGuides& guides = section.guides;
-    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
-        job.guides.segments.insert(job.guides.segments.end(), path->segments.begin(),
-                                   path->segments.end());
-    }
+    job.shape = std::move(section.shape);
     return section.entries;
 }
 
@@ -557,7 +546,7 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     } catch (const TFailure&) {
         return std::nullopt; // compute itself reports it, in its own form
     }
-    if (r.shape != TShape::Rectangle) {
+    if (r.shape != TTemplateKind::Rectangle) {
         return std::nullopt;
     }
     const auto warning = SizeWarning(r.record, std::pair(r.widthCm * 10, r.record.Dist * 10));

@@ -66,10 +66,11 @@ bool HasSectionOptions(const TParsedArgs& args);
 /// The options of one section's guides and of cylinders, as `export` and `print` list them.
 std::vector<TOptionSpec> SectionOptions();
 /// For `print` and `export --format pdf` of one section: computes the record from the entries
-/// as a club's section is computed (with --cylinder-ok, equal diameters give a rectangle,
-/// which goes into the job) and puts the guides asked for into the job. Returns the entries.
+/// as a club's section is computed and puts its template into the job: the sector or (with
+/// --cylinder-ok, equal diameters) the rectangle, with the guides asked for. Returns the
+/// entries.
 /// Throws TUsageError for a count it cannot take, TFailure as the calculation does.
-TEntries SectionIntoJob(const TParsedArgs& args, TDecoration& d, TTemplateJob& job);
+TEntries SectionFromArgs(const TParsedArgs& args, TDecoration& d, TTemplateJob& job);
 /// `print --club FILE`: every template of the club packed on the printer's paper.
 int RunClubPrint(const TParsedArgs& args, const TContext& context);
 

@@ -147,7 +147,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
     std::vector<std::string> warnings;
     try {
         // One section with its guides, or a cylinder, is computed as the club's sections are.
-        job.title = PatternTitle(HasSectionOptions(args) ? SectionIntoJob(args, d, job)
+        job.title = PatternTitle(HasSectionOptions(args) ? SectionFromArgs(args, d, job)
                                                          : ComputeFromArgs(args, d));
         // Told before the pages are written or sent; the command still does its work.
         if (const auto warning = SizeWarning(

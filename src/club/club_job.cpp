@@ -94,13 +94,9 @@ TSideBySide::TSideBySide(TPageSurface& file, std::size_t pages, double widthMm, 
 void TSideBySide::BeginPage(double, double) {
     shift_ = TTransformMm::Translation(Offset(page_, width_), 0);
     if (pages_ > 1) {
-        TPathMm edge;
-        const TPointMm corners[] = {{0, 0}, {width_, 0}, {width_, height_}, {0, height_}};
-        for (int i = 0; i < 4; ++i) {
-            edge.segments.push_back(TLineMm{corners[i], corners[(i + 1) % 4]});
-        }
+        const TPathMm edge = RectanglePath({0, 0, width_, height_, false});
         file_.Stroke(Transformed(edge, shift_),
-                     {club_style::LabelColor, club_style::GuideWidthMm, {}, TRole::Mark});
+                     {layout_style::LabelColor, layout_style::GuideWidthMm, {}, TRole::Mark});
     }
 }
 

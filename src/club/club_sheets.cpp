@@ -23,10 +23,8 @@ namespace clubdeco::club {
 
 namespace {
 
-using namespace club_style;
+using layout_style::LabelColor;
 
-// A rough width of a character as a share of the font's height, for fitting the label.
-constexpr double CharWidth = 0.6;
 constexpr double LineSpacing = 1.3;
 constexpr double LargestLabelMm = 3.5;
 
@@ -36,29 +34,29 @@ std::string endText(const TSectionEnd& end) {
 
 // The label's font height and the middle of its block, in template millimetres: on the
 // sector's axis half way between the arcs, or at the rectangle's centre, as large as fits.
-void placeLabel(TClubTemplate& t, const TTemplateShape& s) {
-    std::size_t longest = 1;
+void placeLabel(TClubTemplate& t) {
+    // The longest line's width at a font 1 mm high; an empty label counts as one character.
+    double longest = TextWidthMm("x", 1);
     for (const std::string& line : t.label) {
-        const auto chars = static_cast<std::size_t>(
-            std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-        longest = std::max(longest, chars);
+        longest = std::max(longest, TextWidthMm(line, 1));
     }
     const double lines = static_cast<double>(t.label.size());
-    double depth = 0, width = 0;
-    if (s.shape == TShape::Rectangle) {
-        depth = s.heightMm;
+    const TTemplate& s = t.shape;
+    const double depth = s.depthMm();
+    double width = 0;
+    if (s.kind == TTemplateKind::Rectangle) {
         width = s.widthMm;
         t.labelCentre = {s.widthMm / 2, s.heightMm / 2};
     } else {
-        depth = s.outerMm - s.innerMm;
-        const double middle = (s.innerMm + s.outerMm) / 2;
+        const double middle = (s.sector.innerRadius + s.sector.outerRadius) / 2;
         // The block's top edge, nearest the apex, is where the sector is narrowest.
         const double top = middle - depth * 0.35;
-        width = s.alpha >= std::numbers::pi / 2 ? 2 * top : 2 * top * std::sin(s.alpha);
+        const double alpha = s.sector.halfAngle;
+        width = alpha >= std::numbers::pi / 2 ? 2 * top : 2 * top * std::sin(alpha);
         t.labelCentre = {0, middle};
     }
     const double byDepth = 0.7 * depth / (lines * LineSpacing);
-    const double byWidth = 0.85 * width / (CharWidth * static_cast<double>(longest));
+    const double byWidth = 0.85 * width / longest;
     t.labelHeightMm = std::max(0.5, std::min({LargestLabelMm, byDepth, byWidth}));
 }
 
@@ -112,28 +110,23 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
     out.reserve(count);
     for (std::size_t i = 0; i < club.sections.size(); ++i) {
         const TClubSection& section = club.sections[i];
-        const TTemplateShape shape = ShapeOf(results.at(i));
-        const double tabMm = section.tabCm * 10;
         TClubTemplate base;
         base.section = i;
         base.copies = section.copies;
         base.sectionName = section.name;
-        base.shape = shape.shape;
-        base.geometry = shape;
-        base.sectionTabMm = tabMm;
+        base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
+                                section.tabCm * 10);
         try {
-            base.outline = OutlinePath(shape, tabMm);
+            base.shape.outline(); // a tab that does not fit its template fails here
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
                            sectionFailure(section.name, failure.what()).what());
         }
-        base.fold = FoldPath(shape, tabMm);
-        base.guides = GuidePaths(shape, section.stripes, section.bands, section.notches);
         for (int copy = 1; copy <= section.copies; ++copy) {
             TClubTemplate t = base;
             t.copy = copy;
             t.label = LabelLines(club, i, copy);
-            placeLabel(t, shape);
+            placeLabel(t);
             out.push_back(std::move(t));
         }
     }
@@ -144,104 +137,19 @@ TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
     return TTransformMm::Translation(marginMm, marginMm).after(placement.transform);
 }
 
-namespace {
-
-constexpr double AngleSlack = 1e-9;
-
-// The parts of a whole template's guides that lie on one of its pieces: a sector's piece
-// between the angles `from` and `to` (from the axis, positive towards +x), a rectangle's strip
-// between x = from and x = to. A line across the cut (a stripe on it) belongs to neither
-// piece; a mark on it (a notch) to the piece after it, or to the last.
-TPathMm guidesOnPiece(const TPathMm& guides, TShape shape, double from, double to, bool last,
-                      bool marks) {
-    TPathMm out;
-    auto keeps = [&](double at) {
-        if (!marks) {
-            return at > from + AngleSlack && at < to - AngleSlack;
-        }
-        return at >= from - AngleSlack && (at < to - AngleSlack || (last && at <= to + AngleSlack));
-    };
-    for (const TSegmentMm& segment : guides.segments) {
-        if (const auto* line = std::get_if<TLineMm>(&segment)) {
-            if (shape == TShape::Sector) {
-                const TPointMm mid{(line->from.x + line->to.x) / 2,
-                                   (line->from.y + line->to.y) / 2};
-                if (keeps(std::atan2(mid.x, mid.y))) {
-                    out.segments.push_back(*line);
-                }
-            } else if (std::fabs(line->to.x - line->from.x) < 1e-9) {
-                if (keeps(line->from.x)) {
-                    out.segments.push_back(*line);
-                }
-            } else {
-                // A band across the strip: the part over it.
-                const double lo = std::max(std::min(line->from.x, line->to.x), from);
-                const double hi = std::min(std::max(line->from.x, line->to.x), to);
-                if (hi > lo) {
-                    out.segments.push_back(TLineMm{{lo, line->from.y}, {hi, line->to.y}});
-                }
-            }
-            continue;
-        }
-        // An arc about the apex, in the arc's angles: the axis is −π/2.
-        const auto& arc = std::get<TArcMm>(segment);
-        const double start = std::min(arc.startAngle, arc.startAngle + arc.sweep);
-        const double end = std::max(arc.startAngle, arc.startAngle + arc.sweep);
-        const double lo = std::max(start, from - std::numbers::pi / 2);
-        const double hi = std::min(end, to - std::numbers::pi / 2);
-        if (hi > lo + AngleSlack) {
-            out.segments.push_back(TArcMm{arc.centre, arc.radius, lo, hi - lo});
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-std::vector<TClubTemplate> CutInPieces(const TClubTemplate& whole, int count, double tabMm) {
-    const TTemplateShape& s = whole.geometry;
+std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, double tabMm) {
     std::vector<TClubTemplate> out;
-    for (int k = 0; k < count; ++k) {
+    for (TTemplatePiece& piece : CutInPieces(whole.shape, count, tabMm)) {
         TClubTemplate t = whole;
-        t.piece = TClubPiece{k + 1, count};
-        const bool last = k + 1 == count;
-        // The last piece closes the decoration round the club: with the section's own tab
-        // when it has one.
-        const double tab = last && whole.sectionTabMm > 0 ? whole.sectionTabMm : tabMm;
-        TTemplateShape own = s;
-        double from = 0, to = 0;
-        if (s.shape == TShape::Rectangle) {
-            own.widthMm = s.widthMm / count;
-            from = k * own.widthMm;
-            to = last ? s.widthMm : from + own.widthMm;
-            t.fromSection = TTransformMm::Translation(-from, 0);
-            t.outline = OutlinePath(own, tab);
-            t.fold = FoldPath(own, tab);
-        } else {
-            const double span = 2 * s.alpha / count;
-            from = -s.alpha + k * span;
-            to = last ? s.alpha : from + span;
-            own.alpha = span / 2;
-            if (tab >= s.outerMm) {
-                throw TFailure("The tab is wider than the template's outer radius");
-            }
-            // Turned back by its middle angle, every piece hangs symmetric about the axis.
-            t.fromSection = TTransformMm::Rotation(-(from + to) / 2);
-            const TPieceMm piece{{s.innerMm, s.outerMm, own.alpha}, -own.alpha, own.alpha, tab};
-            t.outline = PieceOutline(piece);
-            t.fold = tab > 0 ? TPathMm{{PieceFoldLine(piece)}} : TPathMm{};
-        }
-        const TShape shape = s.shape;
-        t.guides.stripes = Transformed(
-            guidesOnPiece(whole.guides.stripes, shape, from, to, last, false), t.fromSection);
-        t.guides.bands = Transformed(
-            guidesOnPiece(whole.guides.bands, shape, from, to, last, false), t.fromSection);
-        t.guides.notches = Transformed(
-            guidesOnPiece(whole.guides.notches, shape, from, to, last, true), t.fromSection);
+        t.piece = TClubPiece{piece.index, count};
+        t.shape = std::move(piece.shape);
+        t.fromSection = piece.fromWhole;
         // After "copy K of N": which piece of the copy this is.
         t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
-                       "piece " + std::to_string(k + 1) + " of " + std::to_string(count));
-        placeLabel(t, own);
+                       "piece " + std::to_string(piece.index) + " of " + std::to_string(count));
+        placeLabel(t);
         out.push_back(std::move(t));
     }
     return out;
@@ -272,7 +180,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!tiled[i]) {
                 packed.push_back(i);
-                outlines.push_back(items[i].outline);
+                outlines.push_back(items[i].shape.outline());
             }
         }
         try {
@@ -311,12 +219,13 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             for (int n = 2; n <= MaxPieces && !count; ++n) {
                 std::vector<TClubTemplate> pieces;
                 try {
-                    pieces = CutInPieces(t, n, oversize.tabMm);
+                    pieces = ClubPieces(t, n, oversize.tabMm);
                 } catch (const TFailure& f) {
                     throw sectionFailure(t.sectionName, f.what());
                 }
                 try {
-                    PackTemplates({pieces.front().outline, pieces.back().outline}, {width, height});
+                    PackTemplates({pieces.front().shape.outline(), pieces.back().shape.outline()},
+                                  {width, height});
                     count = n;
                 } catch (const TDoesNotFit&) {
                 }
@@ -334,7 +243,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             std::vector<bool> cutTiled;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i].section == t.section && !items[i].piece) {
-                    for (TClubTemplate& piece : CutInPieces(items[i], *count, oversize.tabMm)) {
+                    for (TClubTemplate& piece : ClubPieces(items[i], *count, oversize.tabMm)) {
                         cut.push_back(std::move(piece));
                         cutTiled.push_back(false);
                     }
@@ -406,7 +315,7 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
     planInto(sheets, width, height, oversize,
              "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(height, 1) +
                  " mm)",
-             [&](const TClubTemplate& t) { return PlanTiles(t.outline, request); });
+             [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); });
     return sheets;
 }
 
@@ -426,32 +335,9 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
 
 namespace {
 
-TPenMm cutPen() {
-    return {Black, CutWidthMm, {}, TRole::Cut};
-}
-TPenMm foldPen() {
-    return {FoldColor, GuideWidthMm, {3, 1.5}, TRole::Fold};
-}
-
-// A template's fold line and guides under `m`, each clipped to `window` when one is given.
-void drawLines(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m,
-               const std::optional<TBoxMm>& window) {
-    auto stroke = [&](const TPathMm& path, const TPenMm& pen) {
-        const TPathMm placed =
-            window ? Clipped(Transformed(path, m), *window) : Transformed(path, m);
-        if (!placed.segments.empty()) {
-            surface.Stroke(placed, pen);
-        }
-    };
-    stroke(t.fold, foldPen());
-    for (const TPathMm* guides : {&t.guides.stripes, &t.guides.bands, &t.guides.notches}) {
-        stroke(*guides, GuidePen());
-    }
-}
-
 void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m) {
-    surface.Stroke(Transformed(t.outline, m), cutPen());
-    drawLines(surface, t, m, std::nullopt);
+    surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
+    StrokeTemplateLines(surface, t.shape, m);
     // The text turns with the template: the image of the template's x axis. Turned past a
     // quarter either way it would read upside down, so it turns half round more and its
     // lines run from the block's other end.
@@ -474,40 +360,6 @@ void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransfor
         text.role = TRole::Label;
         surface.Text(text);
     }
-}
-
-/// Passes a tile layout's pages on, adding on each the template's fold line and guides,
-/// clipped to the page's window as its cut line is.
-class TTileLines : public TPageSurface {
-  public:
-    TTileLines(TPageSurface& out, const TClubTemplate& t, const TTilesPlan& plan)
-        : out_(out), template_(t), plan_(plan) {}
-
-    void BeginPage(double widthMm, double heightMm) override { out_.BeginPage(widthMm, heightMm); }
-    void Stroke(const TPathMm& path, const TPenMm& pen) override { out_.Stroke(path, pen); }
-    void Fill(const TPathMm& path, Color color, TRole role) override {
-        out_.Fill(path, color, role);
-    }
-    void Text(const TTextMm& text) override { out_.Text(text); }
-    void EndPage() override {
-        const TTilePage& page = plan_.pages.at(page_++);
-        drawLines(out_, template_, page.transform, page.window);
-        out_.EndPage();
-    }
-
-  private:
-    TPageSurface& out_;
-    const TClubTemplate& template_;
-    const TTilesPlan& plan_;
-    std::size_t page_ = 0;
-};
-
-// The straight edge whose length the first tile page states: the left edge, the distance.
-TLineMm leftEdge(const TTemplateShape& s) {
-    if (s.shape == TShape::Rectangle) {
-        return {{0, 0}, {0, s.heightMm}};
-    }
-    return {PolarPoint(s.innerMm, -s.alpha), PolarPoint(s.outerMm, -s.alpha)};
 }
 
 } // namespace
@@ -543,9 +395,7 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         if (!sheets.note.empty()) {
             names += " \xC2\xB7 " + sheets.note;
         }
-        TTileLines lines(surface, t, tiles.plan);
-        DrawTiles(lines, tiles.plan, TTemplateMm{t.outline, leftEdge(t.geometry), names, {}},
-                  tiles.marks);
+        DrawTiles(surface, tiles.plan, t.shape, names, tiles.marks);
     }
 }
 

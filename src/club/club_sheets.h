@@ -5,9 +5,9 @@
 #include "club/club_file.h"
 #include "club/packer.h"
 #include "club/section.h"
-#include "club/template_shape.h"
 #include "core/page_surface.h"
 #include "layout/compose.h"
+#include "layout/template.h"
 #include "layout/template_layout.h"
 #include "layout/tiles.h"
 
@@ -18,21 +18,13 @@
 
 namespace clubdeco::club {
 
-namespace club_style {
-// Cut lines, fold lines and text as a single template's pages draw them.
-using layout_style::CutWidthMm;
-using layout_style::FoldColor;
-using layout_style::GuideWidthMm;
-using layout_style::LabelColor;
-} // namespace club_style
-
 /// Which piece of a template cut in equal pieces.
 struct TClubPiece {
     int index = 1; ///< 1 … count
     int count = 1;
 };
 
-/// One template to cut, in its own millimetres (see template_shape.h). A piece lies in
+/// One template to cut of a club: which section and copy it is, and its label. A piece lies in
 /// millimetres of its own, turned so that it hangs symmetric about the y axis (a strip of a
 /// rectangle: moved to the origin).
 struct TClubTemplate {
@@ -40,12 +32,7 @@ struct TClubTemplate {
     std::string sectionName;
     int copy = 1; ///< 1 … copies
     int copies = 1;
-    TShape shape = TShape::Sector;
-    TTemplateShape geometry; ///< the section's whole template
-    double sectionTabMm = 0; ///< the section's own tab along the right edge
-    TPathMm outline;         ///< the cut line, tab included
-    TPathMm fold;            ///< empty without a tab
-    TGuides guides;
+    TTemplate shape;                ///< with the section's tab and guides (a piece's own)
     std::vector<std::string> label; ///< lines: club, section, "copy K of N", entries
     TPointMm labelCentre;           ///< the middle of the label's block
     double labelHeightMm = 3;
@@ -133,16 +120,13 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
                      double marginMm, const TOversizeRules& oversize = {});
 
-/// The template's pieces: `count` equal radial pieces of a sector (strips of a rectangle),
-/// each with a tab of `tabMm` beyond its edge at the larger angle (its right edge), the last
-/// with the template's own tab when it has one. Guides go with the piece they lie on.
-/// Throws TFailure when a tab does not fit.
-std::vector<TClubTemplate> CutInPieces(const TClubTemplate& whole, int count, double tabMm);
+/// The template cut as CutInPieces cuts a template, each piece labelled "piece K of N" after
+/// "copy K of N". Throws TFailure when a tab does not fit.
+std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, double tabMm);
 
 /// Draws every page: cut lines black and solid, fold lines, guides dashed in their colour,
-/// labels inside the templates; then the tile pages, composed as a single template's tiles
-/// with the template's guides and fold line clipped like its cut line. `templates` are the
-/// ones planned, used when `sheets` carries none of its own.
+/// labels inside the templates; then the tile pages, composed as a single template's tiles.
+/// `templates` are the ones planned, used when `sheets` carries none of its own.
 void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& templates,
                     const TClubSheets& sheets);
 

@@ -39,7 +39,7 @@ class TDoesNotFit : public TFailure {
     std::string sizeText; ///< "262.1 × 183.2 mm"
 };
 
-/// Packs closed outlines (as OutlinePath gives them) onto sheets, first fit in decreasing
+/// Packs closed outlines (as TTemplate::outline gives them) onto sheets, first fit in decreasing
 /// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
 /// first outline that does not fit an empty sheet in any rotation (TDoesNotFit).
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);

@@ -8,6 +8,7 @@
 #include "core/message_text.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -73,7 +74,7 @@ TSectionResult ComputeEntries(const TEntries& entries, std::string_view separato
             if (!(d.Dist > 0)) {
                 throw TFailure("A cylinder needs a distance greater than 0");
             }
-            r.shape = TShape::Rectangle;
+            r.shape = TTemplateKind::Rectangle;
             r.widthCm = Store(Pi * d1);
             r.areaCm2 = Store(x(r.widthCm) * x(d.Dist));
             r.innerArcCm = r.outerArcCm = r.widthCm;
@@ -166,6 +167,23 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
         fail(inWords(message));
     }
     return out;
+}
+
+TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool notches,
+                     double tabMm) {
+    const TDecoration& d = section.record;
+    TTemplate t;
+    if (section.shape == TTemplateKind::Rectangle) {
+        t = RectangleTemplate(section.widthCm * 10, d.Dist * 10);
+    } else {
+        // Typed wide end first, the radii and the angle come out negative: the same sector,
+        // with the roles of the two arcs exchanged.
+        const double a = std::fabs(d.UpDist) * 10, b = std::fabs(d.BigR) * 10;
+        t = SectorTemplate({std::min(a, b), std::max(a, b), std::fabs(d.Alpha)});
+    }
+    t.guides = GuidePaths(t, stripes, bands, notches);
+    t.tabMm = tabMm;
+    return t;
 }
 
 } // namespace clubdeco::club

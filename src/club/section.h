@@ -4,16 +4,15 @@
 
 #include "club/club_file.h"
 #include "core/decoration.h"
+#include "layout/template.h"
 
 #include <string>
 #include <string_view>
 
 namespace clubdeco::club {
 
-enum class TShape { Sector, Rectangle };
-
 struct TSectionResult {
-    TShape shape = TShape::Sector;
+    TTemplateKind shape = TTemplateKind::Sector;
     /// A sector: the whole record as compute fills it. A rectangle: R1, R2, Dist, Shift and
     /// RDiff (0); the sector's fields stay 0.
     TDecoration record{};
@@ -36,6 +35,11 @@ struct TClubSectionResult {
 /// the field: "club.json: section 'body': distance 3 is shorter than the difference of the
 /// radii 4; the section cannot exist".
 TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_view fileName);
+
+/// The section's template: its sector (typed wide end first, the same sector as narrow end
+/// first) or its cylinder's rectangle, with the guides asked for and a tab `tabMm` wide.
+TTemplate TemplateOf(const TSectionResult& section, int stripes = 0, int bands = 0,
+                     bool notches = false, double tabMm = 0);
 
 /// The shortest text, "." as separator, that ReadNumber reads back as exactly `value`.
 std::string ExactEntryText(long double value);

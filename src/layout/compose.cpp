@@ -22,52 +22,10 @@ constexpr double Pi = std::numbers::pi;
 constexpr double LabelHeightMm = 3.5;
 constexpr double SmallTextMm = 2.2;
 constexpr double RulerTextMm = 1.8;
-// A rough width of a character as a share of the font's height: enough for the label search
-// to keep text clear of the outline.
-constexpr double CharWidth = 0.55;
 constexpr double ClearanceMm = 1.5;
 
-TPenMm CutPen() {
-    return {Black, CutWidthMm, {}, TRole::Cut};
-}
 TPenMm MarkPen(double width = MarkWidthMm) {
     return {MarkColor, width, {}, TRole::Mark};
-}
-
-/// How far outside a radial line a point may lie and still count as on it: rounding, not
-/// paper.
-constexpr double OnEdgeMm = 1e-7;
-
-/// The signed distance of `p` from the radial line at `angle`, positive towards larger angles
-/// (within half a turn).
-double BeyondRay(TPointMm p, double angle) {
-    return p.x * std::cos(angle) - p.y * std::sin(angle);
-}
-
-/// The part of a line within the wedge, whose two half-planes are linear along it.
-std::optional<TLineMm> LineInWedge(const TLineMm& line, double from, double to) {
-    double s0 = 0, s1 = 1;
-    // Inside: BeyondRay(p, from) ≥ 0 and −BeyondRay(p, to) ≥ 0.
-    for (const auto& [angle, sign] : {std::pair{from, 1.0}, std::pair{to, -1.0}}) {
-        const double g0 = sign * BeyondRay(line.from, angle) + OnEdgeMm;
-        const double g1 = sign * BeyondRay(line.to, angle) + OnEdgeMm;
-        if (g0 < 0 && g1 < 0) {
-            return std::nullopt;
-        }
-        if (g0 < 0) {
-            s0 = std::max(s0, g0 / (g0 - g1));
-        } else if (g1 < 0) {
-            s1 = std::min(s1, g0 / (g0 - g1));
-        }
-    }
-    if (s0 > s1) {
-        return std::nullopt;
-    }
-    auto at = [&](double s) {
-        return TPointMm{line.from.x + s * (line.to.x - line.from.x),
-                        line.from.y + s * (line.to.y - line.from.y)};
-    };
-    return TLineMm{at(s0), at(s1)};
 }
 
 TBoxMm Box(double left, double top, double width, double height) {
@@ -80,18 +38,9 @@ bool Overlaps(const TBoxMm& a, const TBoxMm& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::size_t CharCount(const std::string& utf8) {
+std::size_t CharCount(std::string_view utf8) {
     return static_cast<std::size_t>(
         std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
-TPathMm Rectangle(const TBoxMm& b) {
-    TPathMm path;
-    path.segments = {TLineMm{{b.left, b.top}, {b.right, b.top}},
-                     TLineMm{{b.right, b.top}, {b.right, b.bottom}},
-                     TLineMm{{b.right, b.bottom}, {b.left, b.bottom}},
-                     TLineMm{{b.left, b.bottom}, {b.left, b.top}}};
-    return path;
 }
 
 enum class TWhere { Outside, Inside, Anywhere };
@@ -205,12 +154,11 @@ class TPlacer {
 
 /// Lines of text from the top-left corner of their box.
 TBoxMm TextBlockSize(const std::vector<std::string>& lines, double height) {
-    std::size_t longest = 0;
+    double width = 0;
     for (const std::string& line : lines) {
-        longest = std::max(longest, CharCount(line));
+        width = std::max(width, TextWidthMm(line, height));
     }
-    return Box(0, 0, CharWidth * height * static_cast<double>(longest),
-               1.3 * height * static_cast<double>(lines.size()));
+    return Box(0, 0, width, 1.3 * height * static_cast<double>(lines.size()));
 }
 
 void DrawTextBlock(TPageSurface& surface, TPointMm topLeft, const std::vector<std::string>& lines,
@@ -294,8 +242,7 @@ void PlaceRulers(TPageSurface& surface, TPlacer& placer) {
 
 /// The scale box with its instruction below it, where the page has room.
 void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window) {
-    const double textW =
-        CharWidth * SmallTextMm * static_cast<double>(CharCount(ScaleBoxInstruction));
+    const double textW = TextWidthMm(ScaleBoxInstruction, SmallTextMm);
     const double width = std::min(std::max(ScaleOuterWMm, textW), window.width());
     const double height = ScaleOuterHMm + 2 * SmallTextMm;
     const TPointMm at = placer.place(width, height, TWhere::Anywhere);
@@ -303,8 +250,8 @@ void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window)
     const TBoxMm inner =
         Box(at.x + (ScaleOuterWMm - ScaleInnerWMm) / 2, at.y + (ScaleOuterHMm - ScaleInnerHMm) / 2,
             ScaleInnerWMm, ScaleInnerHMm);
-    surface.Stroke(Rectangle(outer), MarkPen());
-    surface.Stroke(Rectangle(inner), MarkPen());
+    surface.Stroke(RectanglePath(outer), MarkPen());
+    surface.Stroke(RectanglePath(inner), MarkPen());
     TTextMm text;
     text.at = {at.x, at.y + ScaleOuterHMm + 1.6 * SmallTextMm};
     text.heightMm = SmallTextMm;
@@ -314,13 +261,10 @@ void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window)
 }
 
 /// The distance entered, written along the straight edge just inside the outline.
-void DrawCheckLength(TPageSurface& surface, const TTemplateMm& shape, const TTransformMm& t,
-                     const TBoxMm& window) {
-    if (!shape.checkEdge) {
-        return;
-    }
-    const TLineMm edge{t(shape.checkEdge->from), t(shape.checkEdge->to)};
-    const TPathMm outline = Transformed(shape.outline, t);
+void DrawCheckLength(TPageSurface& surface, const TPathMm& templateOutline, const TLineMm& straight,
+                     const TTransformMm& t, const TBoxMm& window) {
+    const TLineMm edge{t(straight.from), t(straight.to)};
+    const TPathMm outline = Transformed(templateOutline, t);
     const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
     const double length = std::hypot(dx, dy);
     if (length == 0) {
@@ -367,66 +311,60 @@ TPathMm RegistrationMark(TPointMm c) {
 
 } // namespace
 
-TTemplateMm SectorTemplate(const TSectorMm& sector, std::string entries) {
-    return {SectorOutline(sector),
-            TLineMm{PolarPoint(sector.innerRadius, -sector.halfAngle),
-                    PolarPoint(sector.outerRadius, -sector.halfAngle)},
-            std::move(entries),
-            {}};
-}
-
 TPenMm GuidePen() {
     return {
         GuideColor, GuideWidthMm, {std::begin(GuideDashMm), std::end(GuideDashMm)}, TRole::Guide};
 }
 
-TPathMm ClippedToWedge(const TPathMm& path, double from, double to) {
-    TPathMm out;
-    for (const TSegmentMm& segment : path.segments) {
-        if (const auto* line = std::get_if<TLineMm>(&segment)) {
-            if (const auto part = LineInWedge(*line, from, to)) {
-                out.segments.push_back(*part);
-            }
-            continue;
-        }
-        const auto& arc = std::get<TArcMm>(segment);
-        if (std::hypot(arc.centre.x, arc.centre.y) > OnEdgeMm) {
-            // Guides have no arcs but about the apex; any other arc goes by its middle.
-            const TPointMm mid = arc.pointAt(arc.startAngle + arc.sweep / 2);
-            if (BeyondRay(mid, from) >= 0 && BeyondRay(mid, to) <= 0) {
-                out.segments.push_back(arc);
-            }
-            continue;
-        }
-        // An arc's angle t is the sector angle less a quarter turn (see ApexArc).
-        const double start = arc.startAngle + Pi / 2, end = start + arc.sweep;
-        const double lo = std::min(start, end), hi = std::max(start, end);
-        const double margin = OnEdgeMm / std::max(arc.radius, 1.0);
-        for (int turn = -2; turn <= 2; ++turn) {
-            const double a = std::max(lo, from + 2 * Pi * turn - margin);
-            const double b = std::min(hi, to + 2 * Pi * turn + margin);
-            if (b > a) {
-                out.segments.push_back(arc.sweep >= 0 ? ApexArc(arc.radius, a, b)
-                                                      : ApexArc(arc.radius, b, a));
-            }
-        }
-    }
-    return out;
+TPenMm CutPen() {
+    return {Black, CutWidthMm, {}, TRole::Cut};
 }
 
-void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm& shape,
-               const TPageMarks& pageMarks) {
+TPenMm FoldPen() {
+    return {FoldColor, MarkWidthMm, {std::begin(FoldDashMm), std::end(FoldDashMm)}, TRole::Fold};
+}
+
+double TextWidthMm(std::string_view utf8, double heightMm) {
+    return CharWidth * heightMm * static_cast<double>(CharCount(utf8));
+}
+
+void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
+                         const std::optional<TBoxMm>& window) {
+    auto stroke = [&](const TPathMm& path, const TPenMm& pen) {
+        const TPathMm placed =
+            window ? Clipped(Transformed(path, toPage), *window) : Transformed(path, toPage);
+        if (!placed.segments.empty()) {
+            surface.Stroke(placed, pen);
+        }
+    };
+    stroke(shape.fold(), FoldPen());
+    for (const TPathMm* guides :
+         {&shape.guides.stripes, &shape.guides.bands, &shape.guides.notches}) {
+        stroke(*guides, GuidePen());
+    }
+}
+
+void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& shape,
+               const std::string& label, const TPageMarks& pageMarks) {
     const double w = plan.windowWidth(), h = plan.windowHeight(), o = plan.overlapMm;
     const int count = static_cast<int>(plan.pages.size());
+    const TPathMm templateOutline = shape.outline();
+    TPathMm lines = shape.fold();
+    for (const TPathMm* guides :
+         {&shape.guides.stripes, &shape.guides.bands, &shape.guides.notches}) {
+        lines.segments.insert(lines.segments.end(), guides->segments.begin(),
+                              guides->segments.end());
+    }
     for (const TTilePage& page : plan.pages) {
         const TTransformMm toPage = plan.gridToPage(page.column, page.row);
-        const TPathMm outline = Transformed(shape.outline, page.transform);
+        const TPathMm outline = Transformed(templateOutline, page.transform);
         const TBoxMm window = page.window;
-        const TPathMm guides = Clipped(Transformed(shape.guides, page.transform), window);
-        // Labels, rulers and the scale box keep clear of the guides too, where there is room.
+        // Labels, rulers and the scale box keep clear of the fold line and the guides too,
+        // where there is room.
+        const TPathMm onPage = Clipped(Transformed(lines, page.transform), window);
         TPathMm obstacles = outline;
-        obstacles.segments.insert(obstacles.segments.end(), guides.segments.begin(),
-                                  guides.segments.end());
+        obstacles.segments.insert(obstacles.segments.end(), onPage.segments.begin(),
+                                  onPage.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
         TPlacer placer(window, std::move(obstacles), outline);
 
@@ -459,14 +397,14 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
                     marks.push_back({gx + at * w, y + o / 2});
                 }
             }
-            const TBoxMm onPage{toPage({strip.left, strip.top}).x,
-                                toPage({strip.left, strip.top}).y,
-                                toPage({strip.right, strip.bottom}).x,
-                                toPage({strip.right, strip.bottom}).y, false};
+            const TBoxMm stripOnPage{toPage({strip.left, strip.top}).x,
+                                     toPage({strip.left, strip.top}).y,
+                                     toPage({strip.right, strip.bottom}).x,
+                                     toPage({strip.right, strip.bottom}).y, false};
             if (o > 0) {
-                surface.Fill(Rectangle(onPage), OverlapColor, TRole::Mark);
+                surface.Fill(RectanglePath(stripOnPage), OverlapColor, TRole::Mark);
             }
-            placer.take(onPage);
+            placer.take(stripOnPage);
             const TLineMm seamOnPage{toPage(seam.from), toPage(seam.to)};
             const bool vertical = n.dc != 0;
             for (TPointMm p : Crossings(outline, seamOnPage)) {
@@ -479,23 +417,21 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
         if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
             surface.Stroke(cut, CutPen());
         }
-        if (!guides.segments.empty()) {
-            surface.Stroke(guides, GuidePen());
-        }
+        StrokeTemplateLines(surface, shape, page.transform, window);
         if (!ticks.segments.empty()) {
             surface.Stroke(ticks, MarkPen(0.3));
         }
         for (TPointMm mark : marks) {
             surface.Stroke(RegistrationMark(toPage(mark)), MarkPen());
         }
-        DrawCheckLength(surface, shape, page.transform, window);
+        DrawCheckLength(surface, templateOutline, shape.straightEdge(), page.transform, window);
         if (page.number == 1) {
             PlaceScaleBox(surface, placer, window);
         }
         PlaceLabel(
             surface, placer,
             {page.label + "  page " + std::to_string(page.number) + " of " + std::to_string(count),
-             shape.entries},
+             label},
             TWhere::Outside);
         if (pageMarks.rulers) {
             PlaceRulers(surface, placer);
@@ -504,42 +440,34 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm&
     }
 }
 
-void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const std::string& entries,
-                const TPageMarks& marks, const TPathMm& guides) {
+void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate& whole,
+                const std::string& label, const TPageMarks& marks) {
+    const double tabMm = plan.pages.empty() ? 0 : plan.pages.front().piece.tabMm;
+    const std::vector<TTemplatePiece> pieces = CutInPieces(whole, plan.count, tabMm);
     for (const TPiecePage& page : plan.pages) {
-        const TPathMm outline = Transformed(PieceOutline(page.piece), page.transform);
-        const TLineMm fold = PieceFoldLine(page.piece);
-        const TLineMm foldOnPage{page.transform(fold.from), page.transform(fold.to)};
-        // One piece alone is the whole sector: its guides need no cutting.
-        const TPathMm ownGuides = Transformed(
-            plan.count == 1 ? guides
-                            : ClippedToWedge(guides, page.piece.fromAngle, page.piece.toAngle),
-            page.transform);
+        const TTemplatePiece& piece = pieces.at(static_cast<std::size_t>(page.index - 1));
+        // The piece's own millimetres → the whole template's → the page's.
+        const TTransformMm toPage = page.transform.after(piece.toWhole);
+        const TPathMm pieceOutline = piece.shape.outline();
+        const TPathMm outline = Transformed(pieceOutline, toPage);
+        const TPathMm fold = Transformed(piece.shape.fold(), toPage);
         // The label stays on the piece even where it must cross a guide: cut off on the
         // waste it would no longer tell the pieces apart.
         TPathMm obstacles = outline;
-        obstacles.segments.push_back(foldOnPage);
+        obstacles.segments.insert(obstacles.segments.end(), fold.segments.begin(),
+                                  fold.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
         TPlacer placer(page.window, std::move(obstacles), outline);
 
         surface.Stroke(outline, CutPen());
-        surface.Stroke(TPathMm{{foldOnPage}}, {FoldColor, MarkWidthMm, {3, 2}, TRole::Fold});
-        if (!ownGuides.segments.empty()) {
-            surface.Stroke(ownGuides, GuidePen());
-        }
+        StrokeTemplateLines(surface, piece.shape, toPage);
         if (page.index == 1) {
             // The first piece's edge at its smaller angle is the template's straight edge.
-            const TTemplateMm piece{
-                PieceOutline(page.piece),
-                TLineMm{PolarPoint(page.piece.sector.innerRadius, page.piece.fromAngle),
-                        PolarPoint(page.piece.sector.outerRadius, page.piece.fromAngle)},
-                entries,
-                {}};
-            DrawCheckLength(surface, piece, page.transform, page.window);
+            DrawCheckLength(surface, pieceOutline, piece.shape.straightEdge(), toPage, page.window);
         }
         PlaceLabel(
             surface, placer,
-            {"piece " + std::to_string(page.index) + " of " + std::to_string(plan.count), entries},
+            {"piece " + std::to_string(page.index) + " of " + std::to_string(plan.count), label},
             TWhere::Inside);
         if (marks.rulers) {
             PlaceRulers(surface, placer);

@@ -6,30 +6,19 @@
 #include "core/page_surface.h"
 #include "layout/pieces.h"
 #include "layout/sector.h"
+#include "layout/template.h"
 #include "layout/tiles.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace clubdeco {
-
-/// A template as the pages show it.
-struct TTemplateMm {
-    TPathMm outline;                  ///< the closed cut outline, in template millimetres
-    std::optional<TLineMm> checkEdge; ///< a straight edge whose length is written along it
-    std::string entries;              ///< names the pattern on every label
-    /// Decoration guides (stripes, bands, notches) in template millimetres, dashed; every
-    /// page shows the part that lies on it.
-    TPathMm guides;
-};
 
 /// What the pages carry besides the template and its labels.
 struct TPageMarks {
     bool rulers = true; ///< a 100 mm ruler along x and one along y on every page
 };
-
-/// The sector's template; its check length is the left straight edge, the distance entered.
-TTemplateMm SectorTemplate(const TSectorMm& sector, std::string entries);
 
 namespace layout_style {
 inline constexpr Color MarkColor = 0x0072B2;    ///< marks, rulers, scale box
@@ -41,6 +30,10 @@ inline constexpr double CutWidthMm = 0.2;
 inline constexpr double MarkWidthMm = 0.15;
 inline constexpr double GuideWidthMm = 0.15;
 inline constexpr double GuideDashMm[] = {2, 1.5}; ///< on, off
+inline constexpr double FoldDashMm[] = {3, 1.5};  ///< on, off
+/// A rough width of a character as a share of the font's height: enough to keep a label clear
+/// of the outline, or inside its template.
+inline constexpr double CharWidth = 0.55;
 inline constexpr double RulerLengthMm = 100;
 inline constexpr double RegistrationRadiusMm = 2.5;
 inline constexpr double SeamTickMm = 3; ///< along the seam on each side of the crossing
@@ -52,21 +45,28 @@ inline constexpr double ScaleOuterWMm = 4 * 25.4, ScaleOuterHMm = 2 * 25.4;
 /// The line that tells the user how to check the scale.
 extern const char* const ScaleBoxInstruction;
 
+/// The pen of cut lines: black and solid.
+TPenMm CutPen();
 /// The pen of decoration guides: dashed, in the guide colour.
 TPenMm GuidePen();
+/// The pen of a tab's fold line: dashed, in the fold colour.
+TPenMm FoldPen();
 
-/// Every page of the tiles, in the plan's order.
-void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplateMm& shape,
-               const TPageMarks& marks = {});
-/// Every piece on its own page, in order; `guides` (template millimetres) are cut to each
-/// piece's own part of the sector, its tab left clear.
-void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const std::string& entries,
-                const TPageMarks& marks = {}, const TPathMm& guides = {});
+/// The width of a line of text `heightMm` high, as the labels estimate it.
+double TextWidthMm(std::string_view utf8, double heightMm);
 
-/// The parts of `path` (template millimetres) that lie between the two radial lines at
-/// `fromAngle` and `toAngle` (from the axis of symmetry, positive towards +x; at most π
-/// apart), in the path's order. Lines through the wedge and arcs about the apex are cut
-/// exactly.
-TPathMm ClippedToWedge(const TPathMm& path, double fromAngle, double toAngle);
+/// The template's fold line and guides (stripes, bands, notches, each a path of its own)
+/// under `toPage`, each clipped to `window` when one is given.
+void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
+                         const std::optional<TBoxMm>& window = {});
+
+/// Every page of the tiles, in the plan's order: the template's cut line, fold line and guides
+/// cut at each page's margin. `label` names the pattern on every page.
+void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& shape,
+               const std::string& label, const TPageMarks& marks = {});
+/// Every piece of the sector template `whole` on its own page, in order, cut as CutInPieces
+/// cuts it: each with its tab, fold line and the guides that lie on it.
+void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate& whole,
+                const std::string& label, const TPageMarks& marks = {});
 
 } // namespace clubdeco

@@ -45,45 +45,15 @@ std::string PatternTitle(const TEntries& entries) {
            trimmed(entries.dist);
 }
 
-TPathMm TLayoutTemplate::outline() const {
-    if (sector) {
-        return SectorOutline(*sector);
-    }
-    const double w = widthMm, h = heightMm;
-    TPathMm path;
-    path.segments = {TLineMm{{0, 0}, {w, 0}}, TLineMm{{w, 0}, {w, h}}, TLineMm{{w, h}, {0, h}},
-                     TLineMm{{0, h}, {0, 0}}};
-    return path;
-}
-
-TTransformMm TLayoutTemplate::pagePlacement(double shiftMm) const {
-    const TTransformMm apex = PagePlacement(shiftMm);
-    return sector ? apex : TTransformMm::Translation(apex.e - widthMm / 2, apex.f);
-}
-
-TLayoutTemplate SectorLayoutTemplate(const TSectorMm& sector) {
-    TLayoutTemplate shape;
-    shape.sector = sector;
-    return shape;
-}
-
-TLayoutTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job) {
-    TLayoutTemplate shape;
-    if (job.rectangle) {
-        shape.widthMm = job.rectangle->widthMm;
-        shape.heightMm = job.rectangle->heightMm;
-    } else {
-        shape.sector = SectorOf(d);
-    }
-    shape.guides = job.guides;
-    return shape;
+TTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job) {
+    return job.shape ? *job.shape : SectorTemplate(SectorOf(d));
 }
 
 TLayout PlanLayout(const TSectorMm& sector, const TLayoutRequest& request) {
-    return PlanLayout(SectorLayoutTemplate(sector), request);
+    return PlanLayout(SectorTemplate(sector), request);
 }
 
-TLayout PlanLayout(const TLayoutTemplate& shape, const TLayoutRequest& request) {
+TLayout PlanLayout(const TTemplate& shape, const TLayoutRequest& request) {
     TLayout layout;
     layout.kind = request.kind;
     layout.paper = request.rules.paper;
@@ -114,12 +84,12 @@ TLayout PlanLayout(const TLayoutTemplate& shape, const TLayoutRequest& request) 
         break;
     }
     case TLayoutKind::Pieces: {
-        if (!shape.sector) {
+        if (shape.kind != TTemplateKind::Sector) {
             throw TFailure("A cylinder's rectangle cannot be cut into pieces: print it over "
                            "several pages with " +
                            LayoutChoice("tiles") + ".");
         }
-        layout.pieces = PlanPieces(*shape.sector, {request.rules, request.tabMm});
+        layout.pieces = PlanPieces(shape.sector, {request.rules, request.tabMm});
         for (const TPiecePage& page : layout.pieces->pages) {
             layout.pages.push_back({"piece " + std::to_string(page.index),
                                     layout.pieces->orientation, page.transform,
@@ -135,38 +105,26 @@ TLayout PlanLayout(const TLayoutTemplate& shape, const TLayoutRequest& request) 
 
 void DrawLayout(TPageSurface& surface, const TLayout& layout, const TSectorMm& sector,
                 const std::string& entries) {
-    DrawLayout(surface, layout, SectorLayoutTemplate(sector), entries);
+    DrawLayout(surface, layout, SectorTemplate(sector), entries);
 }
 
-void DrawLayout(TPageSurface& surface, const TLayout& layout, const TLayoutTemplate& shape,
+void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& shape,
                 const std::string& entries) {
     const TPageMarks marks{layout.rulers};
     switch (layout.kind) {
     case TLayoutKind::Page: {
         const TTransformMm& place = layout.pages.at(0).transform;
         surface.BeginPage(layout.paper.widthMm, layout.paper.heightMm);
-        surface.Stroke(Transformed(shape.outline(), place),
-                       {Black, layout_style::CutWidthMm, {}, TRole::Cut});
-        if (!shape.guides.segments.empty()) {
-            surface.Stroke(Transformed(shape.guides, place), GuidePen());
-        }
+        surface.Stroke(Transformed(shape.outline(), place), CutPen());
+        StrokeTemplateLines(surface, shape, place);
         surface.EndPage();
         break;
     }
-    case TLayoutKind::Tiles: {
-        TTemplateMm tiled;
-        if (shape.sector) {
-            tiled = SectorTemplate(*shape.sector, entries);
-        } else {
-            // The left edge is the distance entered, as a sector's straight edge is.
-            tiled = {shape.outline(), TLineMm{{0, 0}, {0, shape.heightMm}}, entries, {}};
-        }
-        tiled.guides = shape.guides;
-        DrawTiles(surface, *layout.tiles, tiled, marks);
+    case TLayoutKind::Tiles:
+        DrawTiles(surface, *layout.tiles, shape, entries, marks);
         break;
-    }
     case TLayoutKind::Pieces:
-        DrawPieces(surface, *layout.pieces, entries, marks, shape.guides);
+        DrawPieces(surface, *layout.pieces, shape, entries, marks);
         break;
     }
 }

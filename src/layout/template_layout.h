@@ -1,4 +1,4 @@
-// One entry point for every layout of a template: the design's one page, tiles or pieces.
+// One entry point for every layout of a template: the one-page layout, tiles or pieces.
 // Front ends plan once, report the pages, and draw them on any page surface.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "core/page_surface.h"
 #include "layout/page_fit.h"
 #include "layout/pieces.h"
+#include "layout/template.h"
 #include "layout/tiles.h"
 
 #include <optional>
@@ -21,26 +22,6 @@ enum class TLayoutKind { Page, Tiles, Pieces };
 /// "page", "tiles", "pieces".
 const char* LayoutKindName(TLayoutKind kind);
 std::optional<TLayoutKind> LayoutKindByName(std::string_view name);
-
-/// A template the layouts put on pages: the record's sector, or a cylinder's rectangle, with
-/// the decoration guides drawn on it.
-struct TLayoutTemplate {
-    std::optional<TSectorMm> sector; ///< none for a rectangle
-    /// A rectangle's size: the circumference along x, the distance along y; its template
-    /// millimetres have their origin at its top-left corner.
-    double widthMm = 0, heightMm = 0;
-    TPathMm guides; ///< in template millimetres, dashed on every page
-
-    /// The closed cut outline in template millimetres.
-    TPathMm outline() const;
-    /// Template millimetres to millimetres from the printable area's top-left corner on the
-    /// design's one page: a sector's apex 105 mm from the left edge and Shift below the top
-    /// edge; a rectangle centred on that same vertical line, its top edge Shift below the top.
-    TTransformMm pagePlacement(double shiftMm) const;
-};
-
-/// The sector as a layout's template, without guides.
-TLayoutTemplate SectorLayoutTemplate(const TSectorMm& sector);
 
 struct TLayoutRequest {
     TLayoutKind kind = TLayoutKind::Page;
@@ -81,15 +62,9 @@ struct TLayout {
     /// The printer's correction the pages were drawn at (1 × 1 for none).
     TScaleCorrection correction;
     bool rulers = true; ///< tiles and pieces carry their rulers
-    /// Page: the printable area's top-left corner from the paper's, about which the design's
-    /// page is drawn at the correction (tiles and pieces: the paper's corner).
+    /// Page: the printable area's top-left corner from the paper's, about which the one-page
+    /// layout is drawn at the correction (tiles and pieces: the paper's corner).
     TPointMm correctionOrigin;
-};
-
-/// A cylinder's rectangle, printed in place of a sector.
-struct TRectangleMm {
-    double widthMm = 0;  ///< the circumference
-    double heightMm = 0; ///< the distance
 };
 
 /// What a front end asks of a template's pages, besides the record.
@@ -102,27 +77,25 @@ struct TTemplateJob {
     /// none. A print always takes its own printer's correction.
     std::string correctFor;
     bool rulers = true; ///< tiles and pieces: the 100 mm rulers on every page
-    /// Decoration guides (stripes, bands, notches) in template millimetres: drawn dashed in
-    /// every layout, each page showing its own part of them.
-    TPathMm guides;
-    /// A cylinder: this rectangle is printed in place of the record's sector, which it has
-    /// not.
-    std::optional<TRectangleMm> rectangle;
+    /// The template to lay out, with its guides (a cylinder's rectangle); none for the
+    /// record's own sector.
+    std::optional<TTemplate> shape;
     /// The cut lines alone, and pages mirrored, in every layout.
     TOutputOptions output;
 
-    /// Whether the design's one page can be the design's own print (the outline alone, as
-    /// PrintOutline and the one-page PDF draw it): not with guides, nor for a rectangle, nor
-    /// mirrored, nor on a cutting mat, whose edge the design's page would not keep clear of.
-    bool isDesignPage() const {
-        return kind == TLayoutKind::Page && guides.segments.empty() && !rectangle &&
+    /// Whether the one-page layout is the outline alone, as PrintOutline and the one-page PDF
+    /// draw it: not with guides or a tab, nor for a rectangle, nor mirrored, nor on a cutting
+    /// mat, whose edge the one-page layout would not keep clear of.
+    bool isOnePageOutline() const {
+        return kind == TLayoutKind::Page &&
+               (!shape || (shape->kind == TTemplateKind::Sector && shape->guides.empty() &&
+                           shape->tabMm <= 0)) &&
                !output.mirror && !(paper && paper->marginMm > 0);
     }
 };
 
-/// The job's template: its rectangle, or the record's sector (TFailure when the record has
-/// none), with the job's guides.
-TLayoutTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job);
+/// The job's template, or the record's sector (TFailure when the record has none).
+TTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job);
 
 /// "clubdeco 4.385 / 5.97 / 4": the program and the three entries that make the pattern, as
 /// typed (without surrounding spaces).
@@ -130,12 +103,12 @@ std::string PatternTitle(const TEntries& entries);
 
 /// Plans the pages. The page layout is always planned; whether it fits is in `overrun`.
 /// Tiles and pieces throw TFailure as their planners do; pieces of a rectangle are refused.
-TLayout PlanLayout(const TLayoutTemplate& shape, const TLayoutRequest& request);
+TLayout PlanLayout(const TTemplate& shape, const TLayoutRequest& request);
 TLayout PlanLayout(const TSectorMm& sector, const TLayoutRequest& request);
 
-/// Draws every page of a planned layout. `entries` names the pattern on labels. The page
+/// Draws every page of a planned layout. `entries` names the pattern on labels. The one-page
 /// layout is the outline, black and solid, and its guides.
-void DrawLayout(TPageSurface& surface, const TLayout& layout, const TLayoutTemplate& shape,
+void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& shape,
                 const std::string& entries);
 void DrawLayout(TPageSurface& surface, const TLayout& layout, const TSectorMm& sector,
                 const std::string& entries);

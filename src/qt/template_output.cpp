@@ -60,7 +60,7 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
 /// corner, the painter already at the layout's correction; every page's label states the
 /// factors.
 void DrawPages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
-               const TLayout& layout, const TLayoutTemplate& shape, const std::string& title,
+               const TLayout& layout, const TTemplate& shape, const std::string& title,
                const TOutputOptions& output) {
     TPainterSurface device(painter, pixelsPerMm, &pagedDevice);
     TOutputFilter surface(device, output);
@@ -119,7 +119,7 @@ QPageSize QtPageSize(const TPaperSize& paper) {
 
 TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
     const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
-    const TLayoutTemplate shape = JobTemplate(d, job);
+    const TTemplate shape = JobTemplate(d, job);
     // A PDF's whole paper is printable.
     TLayoutRequest request = RequestOf(d, job, paper, 0);
     request.printableArea = WithinPaperMargin(paper, {});
@@ -129,7 +129,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
         throw TFailure(PageOverrunMessage(layout.overrun));
     }
-    if (job.isDesignPage()) {
+    if (job.isOnePageOutline()) {
         ExportPdf(d, path, QtPageSize(paper), job.title, layout.correction);
         return layout;
     }
@@ -180,7 +180,7 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
         throw TFailure(PageOverrunMessage(layout.overrun));
     }
-    if (job.isDesignPage()) {
+    if (job.isOnePageOutline()) {
         PrintOutline(d, printer);
         return layout;
     }

@@ -261,7 +261,7 @@ void TClubWindow::fillTable() {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const club::TClubSection& section = sections[i];
         const club::TSectionResult& r = job_.results[i];
-        const bool rectangle = r.shape == club::TShape::Rectangle;
+        const bool rectangle = r.shape == TTemplateKind::Rectangle;
         QStringList cells = {QString::fromStdString(section.name),
                              endText(section.end1),
                              endText(section.end2),

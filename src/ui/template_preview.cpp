@@ -30,7 +30,7 @@ TTemplatePrint PrintTemplatePages(QPrinter& printer, const TTemplateJob& job) {
                                        ? QPageLayout::Portrait
                                        : QPageLayout::Landscape);
     }
-    if (plan.kind == TLayoutKind::Page && !plan.overrun.fits() && job.isDesignPage()) {
+    if (plan.kind == TLayoutKind::Page && !plan.overrun.fits() && job.isOnePageOutline()) {
         // What "print this page anyway" gives: the design's page, cut off by the device.
         done.overrun = PageOverrunMessage(plan.overrun);
         printer.setDocName(QString::fromStdString(job.title));

@@ -51,12 +51,13 @@ TPointMm toTemplate(TPointMm page, const TTransformMm& m) {
     return {m.a * x + m.b * y, m.c * x + m.d * y};
 }
 
-bool insideShape(TPointMm p, const TTemplateShape& s) {
-    if (s.shape == TShape::Rectangle) {
+bool insideShape(TPointMm p, const TTemplate& s) {
+    if (s.kind == TTemplateKind::Rectangle) {
         return p.x > 0 && p.x < s.widthMm && p.y > 0 && p.y < s.heightMm;
     }
     const double r = std::hypot(p.x, p.y);
-    return r > s.innerMm && r < s.outerMm && std::fabs(std::atan2(p.x, p.y)) < s.alpha;
+    return r > s.sector.innerRadius && r < s.sector.outerRadius &&
+           std::fabs(std::atan2(p.x, p.y)) < s.sector.halfAngle;
 }
 
 TEST(ClubSheets, ExampleClubOnA4) {
@@ -96,7 +97,7 @@ TEST(ClubSheets, ExampleClubOnA4) {
         for (const TPlacement& placement : sheets.packing.sheets[p]) {
             const TClubTemplate& t = e.templates[placement.item];
             ++seen[{t.section, t.copy}];
-            const TTemplateShape shape = ShapeOf(e.results[t.section]);
+            const TTemplate shape = TemplateOf(e.results[t.section]);
             const TTransformMm m = sheets.PageTransform(placement);
             for (std::size_t line = 0; line < t.label.size(); ++line, ++text) {
                 const TTextMm& label = page.texts.at(text);

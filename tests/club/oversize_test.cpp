@@ -173,7 +173,7 @@ TEST_P(Oversize, PlacesEveryTemplateOnce) {
             if (t.piece) {
                 EXPECT_EQ(c.cut.at(t.sectionName), t.piece->count) << t.sectionName;
             }
-            polygons.push_back(placed(t.outline, p.transform));
+            polygons.push_back(placed(t.shape.outline(), p.transform));
             for (TPointMm q : polygons.back()) {
                 EXPECT_GE(q.x, -0.01);
                 EXPECT_LE(q.x, width + 0.01);
@@ -193,7 +193,7 @@ TEST_P(Oversize, PlacesEveryTemplateOnce) {
         const TClubTemplate& tiled = sheets.templates.at(t.item);
         seen[{tiled.section, tiled.copy}].push_back(0);
         // Every point of the outline lies inside some page's window.
-        for (TPointMm q : Flattened(tiled.outline, 0.05)) {
+        for (TPointMm q : Flattened(tiled.shape.outline(), 0.05)) {
             bool covered = false;
             for (const TTilePage& page : t.plan.pages) {
                 const TPointMm onPage = page.transform(q);
@@ -235,27 +235,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Oversize, testing::ValuesIn(Cases),
 // The pieces of a template, taken back to the section's millimetres, cover it: every point
 // of the whole template lies in one piece (or on a cut between two), and the pieces' tabs
 // stay outside the template's other pieces only where they are glued.
-TEST(CutInPieces, PiecesCoverTheirTemplate) {
+TEST(ClubPieces, PiecesCoverTheirTemplate) {
     for (const char* text : {BodyClub, WideCylinder}) {
         const TClubJob job = ClubJobOf(ParseClub(text, "club.json"));
         const TClubTemplate& whole = job.templates.back();
-        const TTemplateShape& s = whole.geometry;
+        const TTemplate& s = whole.shape;
         for (int count : {2, 3, 5}) {
-            const std::vector<TClubTemplate> pieces = CutInPieces(whole, count, 10);
+            const std::vector<TClubTemplate> pieces = ClubPieces(whole, count, 10);
             ASSERT_EQ(pieces.size(), static_cast<std::size_t>(count));
             for (int i = 1; i < 40; ++i) {
                 for (int j = 1; j < 20; ++j) {
                     TPointMm p;
-                    if (s.shape == TShape::Rectangle) {
+                    if (s.kind == TTemplateKind::Rectangle) {
                         p = {s.widthMm * i / 40, s.heightMm * j / 20};
                     } else {
-                        const double a = -s.alpha + 2 * s.alpha * i / 40;
-                        const double r = s.innerMm + (s.outerMm - s.innerMm) * j / 20;
+                        const double a = -s.sector.halfAngle + 2 * s.sector.halfAngle * i / 40;
+                        const double r = s.sector.innerRadius +
+                                         (s.sector.outerRadius - s.sector.innerRadius) * j / 20;
                         p = {r * std::sin(a), r * std::cos(a)};
                     }
                     int inside = 0;
                     for (const TClubTemplate& piece : pieces) {
-                        inside += Contains(piece.outline, piece.fromSection(p)) ? 1 : 0;
+                        inside += Contains(piece.shape.outline(), piece.fromSection(p)) ? 1 : 0;
                     }
                     // A point under a tab lies on two pieces: the tab and the piece it goes
                     // under.
@@ -266,7 +267,7 @@ TEST(CutInPieces, PiecesCoverTheirTemplate) {
             for (const TClubTemplate& piece : pieces) {
                 EXPECT_EQ(piece.label.at(3), "piece " + std::to_string(piece.piece->index) +
                                                  " of " + std::to_string(count));
-                EXPECT_FALSE(piece.fold.segments.empty());
+                EXPECT_FALSE(piece.shape.fold().segments.empty());
             }
         }
     }
@@ -274,29 +275,29 @@ TEST(CutInPieces, PiecesCoverTheirTemplate) {
 
 // Guides go with the piece they lie on: stripes on a cut are dropped (the cut is the line),
 // each notch is on one piece, bands are cut with the piece.
-TEST(CutInPieces, GuidesFollowTheirPiece) {
+TEST(ClubPieces, GuidesFollowTheirPiece) {
     const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
     const TClubTemplate& whole = job.templates.back();
-    ASSERT_EQ(whole.guides.stripes.segments.size(), 5u);
-    ASSERT_EQ(whole.guides.notches.segments.size(), 6u);
+    ASSERT_EQ(whole.shape.guides.stripes.segments.size(), 5u);
+    ASSERT_EQ(whole.shape.guides.notches.segments.size(), 6u);
     std::size_t stripes = 0, notches = 0;
     double bandSweep = 0;
-    const std::vector<TClubTemplate> pieces = CutInPieces(whole, 3, 10);
+    const std::vector<TClubTemplate> pieces = ClubPieces(whole, 3, 10);
     for (const TClubTemplate& piece : pieces) {
-        stripes += piece.guides.stripes.segments.size();
-        notches += piece.guides.notches.segments.size();
-        for (const TSegmentMm& band : piece.guides.bands.segments) {
+        stripes += piece.shape.guides.stripes.segments.size();
+        notches += piece.shape.guides.notches.segments.size();
+        for (const TSegmentMm& band : piece.shape.guides.bands.segments) {
             bandSweep += std::fabs(std::get<TArcMm>(band).sweep);
         }
         // In the piece's own millimetres every guide lies inside its outline.
-        for (const TPathMm* guides : {&piece.guides.stripes, &piece.guides.bands}) {
+        for (const TPathMm* guides : {&piece.shape.guides.stripes, &piece.shape.guides.bands}) {
             for (const TSegmentMm& segment : guides->segments) {
                 const TPathMm one{{segment}};
                 for (TPointMm q : Flattened(one, 0.1)) {
                     const double r = std::hypot(q.x, q.y);
-                    EXPECT_LE(std::fabs(std::atan2(q.x, q.y)), piece.geometry.alpha / 3 + 1e-9);
-                    EXPECT_GE(r, piece.geometry.innerMm - 1e-6);
-                    EXPECT_LE(r, piece.geometry.outerMm + 1e-6);
+                    EXPECT_LE(std::fabs(std::atan2(q.x, q.y)), piece.shape.sector.halfAngle + 1e-9);
+                    EXPECT_GE(r, piece.shape.sector.innerRadius - 1e-6);
+                    EXPECT_LE(r, piece.shape.sector.outerRadius + 1e-6);
                 }
             }
         }
@@ -304,7 +305,7 @@ TEST(CutInPieces, GuidesFollowTheirPiece) {
     // Six stripes in three pieces: the stripes at a third and two thirds are the cuts.
     EXPECT_EQ(stripes, 3u);
     EXPECT_EQ(notches, 6u);
-    EXPECT_NEAR(bandSweep, 2 * whole.geometry.alpha, 1e-9);
+    EXPECT_NEAR(bandSweep, 2 * whole.shape.sector.halfAngle, 1e-9);
 }
 
 // Records the pages drawn: their size and each stroke.

@@ -1,9 +1,10 @@
 // The packer as a table of cases: templates and paper → sheets, every template inside its
 // sheet and at least the gap from every other, checked on the true outlines.
 #include "club/packer.h"
-#include "club/template_shape.h"
+#include "club/section.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "layout/template.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,27 +16,28 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-struct TTemplate {
-    TTemplateShape shape;
+struct TPacked {
+    TTemplate shape;
     TPathMm outline;
 };
 
-TTemplate templateOf(const char* d1, const char* d2, const char* dist, double tabMm = 0) {
-    const TTemplateShape shape = ShapeOf(ComputeEntries({d1, d2, dist, "0"}, ".", true));
-    return {shape, OutlinePath(shape, tabMm)};
+TPacked templateOf(const char* d1, const char* d2, const char* dist, double tabMm = 0) {
+    const TTemplate shape =
+        TemplateOf(ComputeEntries({d1, d2, dist, "0"}, ".", true), 0, 0, false, tabMm);
+    return {shape, shape.outline()};
 }
 
 // Whether a page point lies inside a placed template, from the template's own definition.
-bool insideTemplate(TPointMm page, const TTemplate& t, const TTransformMm& m) {
+bool insideTemplate(TPointMm page, const TPacked& t, const TTransformMm& m) {
     // The inverse of a rotation followed by a translation.
     const double x = page.x - m.e, y = page.y - m.f;
     const TPointMm p{m.a * x + m.b * y, m.c * x + m.d * y};
-    if (t.shape.shape == TShape::Rectangle) {
+    if (t.shape.kind == TTemplateKind::Rectangle) {
         return p.x > 0 && p.x < t.shape.widthMm && p.y > 0 && p.y < t.shape.heightMm;
     }
     const double r = std::hypot(p.x, p.y);
-    return r > t.shape.innerMm && r < t.shape.outerMm &&
-           std::fabs(std::atan2(p.x, p.y)) < t.shape.alpha;
+    return r > t.shape.sector.innerRadius && r < t.shape.sector.outerRadius &&
+           std::fabs(std::atan2(p.x, p.y)) < t.shape.sector.halfAngle;
 }
 
 double distanceToSegment(TPointMm p, const TSegmentMm& segment) {
@@ -107,18 +109,18 @@ double leastDistance(const TPathMm& a, const TPathMm& b) {
 
 struct TPackCase {
     const char* name;
-    std::vector<std::pair<TTemplate, int>> templates; // and copies
+    std::vector<std::pair<TPacked, int>> templates; // and copies
     double widthMm, heightMm;
     std::size_t sheets;
 };
 
 // A real club (about 52 cm long): a 2.6 cm handle, a neck widening to 4 cm, the upper body
 // to 8.6 cm and the lower body back to 6.4 cm.
-const TTemplate Handle = templateOf("2.6", "2.6", "14");
-const TTemplate Neck = templateOf("2.6", "4", "8");
-const TTemplate UpperBody = templateOf("4", "8.6", "17");
-const TTemplate LowerBody = templateOf("6.4", "8.6", "9");
-const TTemplate Default = templateOf("4.385", "5.97", "4");
+const TPacked Handle = templateOf("2.6", "2.6", "14");
+const TPacked Neck = templateOf("2.6", "4", "8");
+const TPacked UpperBody = templateOf("4", "8.6", "17");
+const TPacked LowerBody = templateOf("6.4", "8.6", "9");
+const TPacked Default = templateOf("4.385", "5.97", "4");
 constexpr double A4W = 190, A4H = 277; // A4 inside 10 mm margins
 constexpr double A3W = 277, A3H = 400;
 constexpr double Roll = std::numeric_limits<double>::infinity();
@@ -127,7 +129,7 @@ class Packer : public testing::TestWithParam<TPackCase> {};
 
 TEST_P(Packer, FewestSheetsNoneOverlapping) {
     const TPackCase& row = GetParam();
-    std::vector<const TTemplate*> items;
+    std::vector<const TPacked*> items;
     std::vector<TPathMm> outlines;
     for (const auto& [t, copies] : row.templates) {
         for (int k = 0; k < copies; ++k) {

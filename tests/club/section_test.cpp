@@ -37,7 +37,7 @@ TEST_P(SameAsCompute, FieldForField) {
 
     TDecoration computed{};
     ComputeInto(computed, {row.d1, row.d2, row.dist, "0"}, ".");
-    EXPECT_EQ(club.result.shape, TShape::Sector);
+    EXPECT_EQ(club.result.shape, TTemplateKind::Sector);
     EXPECT_TRUE(sameBits(club.result.record, computed));
     EXPECT_EQ(club.entries.d1, row.d1);
     EXPECT_EQ(club.entries.dist, row.dist);
@@ -82,7 +82,7 @@ TEST(ClubSection, ReadsThePointWhateverTheSeparator) {
 TEST(ClubSection, EqualDiametersUnrollToARectangle) {
     const TClubSectionResult club = ComputeClubSection(
         sectionOf(R"("diameter1": 2.6, "diameter2": 2.6, "distance": 14)"), "c.json");
-    EXPECT_EQ(club.result.shape, TShape::Rectangle);
+    EXPECT_EQ(club.result.shape, TTemplateKind::Rectangle);
     EXPECT_DOUBLE_EQ(club.result.widthCm, 2.6 * std::numbers::pi);
     EXPECT_EQ(club.result.record.Dist, 14);
     EXPECT_EQ(club.result.innerArcCm, club.result.widthCm);
@@ -110,9 +110,9 @@ TEST(ComputeEntries, EqualDiametersFailAsComputeDoesWithoutCylinderOk) {
         EXPECT_STREQ(failure.what(), "Floating point division by zero");
     }
     const TSectionResult cylinder = ComputeEntries({"4", "4", "5", "0"}, ".", true);
-    EXPECT_EQ(cylinder.shape, TShape::Rectangle);
+    EXPECT_EQ(cylinder.shape, TTemplateKind::Rectangle);
     // Unequal diameters with the option are an ordinary sector.
-    EXPECT_EQ(ComputeEntries({"4", "5", "5", "0"}, ".", true).shape, TShape::Sector);
+    EXPECT_EQ(ComputeEntries({"4", "5", "5", "0"}, ".", true).shape, TTemplateKind::Sector);
 }
 
 TEST(ComputeEntries, CylinderNeedsASurface) {
@@ -124,7 +124,8 @@ TEST(ComputeEntries, CylinderNeedsASurface) {
 TEST(ExampleClub, EverySectionComputes) {
     const TClub club = ReadClubFile(CLUBDECO_EXAMPLES "/club.json");
     ASSERT_EQ(club.sections.size(), 4u);
-    const TShape shapes[] = {TShape::Rectangle, TShape::Sector, TShape::Sector, TShape::Sector};
+    const TTemplateKind shapes[] = {TTemplateKind::Rectangle, TTemplateKind::Sector,
+                                    TTemplateKind::Sector, TTemplateKind::Sector};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(club.sections[i].copies, 3);
         EXPECT_EQ(ComputeClubSection(club.sections[i], club.fileName).result.shape, shapes[i]);

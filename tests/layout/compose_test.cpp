@@ -2,11 +2,14 @@
 // template, the pages together hold all of it, registration marks coincide, and only cut
 // lines are black.
 #include "core/decimal_text.h"
+#include "core/failure.h"
 #include "layout/compose.h"
 #include "layout/page_fit.h"
 #include "layout/path_queries.h"
+#include "layout/template.h"
 #include "layout_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -88,10 +91,11 @@ class TilesPagesTest : public ::testing::TestWithParam<TComposeCase> {};
 
 TEST_P(TilesPagesTest, ReadBack) {
     const TComposeCase& c = GetParam();
-    const TTemplateMm shape = SectorTemplate(c.sector, Entries);
-    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName(c.paper), 10, 0, 10));
+    const TTemplate shape = SectorTemplate(c.sector);
+    const TPathMm outline = shape.outline();
+    const TTilesPlan plan = PlanTiles(outline, TilesOn(*PaperByName(c.paper), 10, 0, 10));
     TRecordingSurface surface;
-    DrawTiles(surface, plan, shape);
+    DrawTiles(surface, plan, shape, Entries);
     ASSERT_EQ(surface.pages.size(), plan.pages.size());
 
     std::vector<TPathMm> cutsInTemplate;
@@ -113,7 +117,7 @@ TEST_P(TilesPagesTest, ReadBack) {
             if (pen.role == TRole::Cut) {
                 const TPathMm inTemplate = Transformed(path, back);
                 for (TPointMm p : Samples(inTemplate)) {
-                    EXPECT_LT(Distance(p, shape.outline), OnLine);
+                    EXPECT_LT(Distance(p, outline), OnLine);
                 }
                 cutsInTemplate.push_back(inTemplate);
             } else if (IsRegistrationMark(path)) {
@@ -131,7 +135,7 @@ TEST_P(TilesPagesTest, ReadBack) {
         EXPECT_TRUE(HasText(page, Entries));
         for (const TTextMm& text : page.texts) {
             if (text.text == label && c.labelsOutside) {
-                EXPECT_FALSE(Contains(shape.outline, back(text.at)));
+                EXPECT_FALSE(Contains(outline, back(text.at)));
             }
         }
         EXPECT_EQ(HasText(page, ScaleBoxInstruction), planned.number == 1);
@@ -140,7 +144,7 @@ TEST_P(TilesPagesTest, ReadBack) {
     EXPECT_EQ(ticks, 2 * plan.seamCrossings);
 
     // The pages together hold every point of the outline.
-    for (TPointMm p : Samples(shape.outline, 200)) {
+    for (TPointMm p : Samples(outline, 200)) {
         double nearest = 1e9;
         for (const TPathMm& cut : cutsInTemplate) {
             nearest = std::min(nearest, Distance(p, cut));
@@ -169,8 +173,8 @@ TEST_P(TilesPagesTest, ReadBack) {
             if (text.text == FixedText(c.sector.edgeLength(), 1) + " mm") {
                 ++checkLengths;
                 const TPointMm at = Inverse(plan.pages[i].transform)(text.at);
-                EXPECT_TRUE(Contains(shape.outline, at));
-                EXPECT_LT(Distance(at, TPathMm{{*shape.checkEdge}}), 6);
+                EXPECT_TRUE(Contains(outline, at));
+                EXPECT_LT(Distance(at, TPathMm{{shape.straightEdge()}}), 6);
             }
         }
     }
@@ -185,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TilesPagesTest, ScaleBoxMeasuresTrue) {
-    const TTemplateMm shape = SectorTemplate({250, 450, 18 * Deg}, Entries);
-    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName("a4"), 10, 0, 10));
+    const TTemplate shape = SectorTemplate({250, 450, 18 * Deg});
+    const TTilesPlan plan = PlanTiles(shape.outline(), TilesOn(*PaperByName("a4"), 10, 0, 10));
     TRecordingSurface surface;
-    DrawTiles(surface, plan, shape);
+    DrawTiles(surface, plan, shape, Entries);
     bool inner = false, outer = false;
     for (const auto& [path, pen] : surface.pages.at(0).strokes) {
         if (path.segments.size() == 4 && pen.role == TRole::Mark) {
@@ -209,7 +213,7 @@ TEST_P(PiecesPagesTest, ReadBack) {
     const TComposeCase& c = GetParam();
     const TPiecesPlan plan = PlanPieces(c.sector, {{*PaperByName(c.paper), 10, 0}, 10});
     TRecordingSurface surface;
-    DrawPieces(surface, plan, Entries);
+    DrawPieces(surface, plan, SectorTemplate(c.sector), Entries);
     ASSERT_EQ(surface.pages.size(), plan.pages.size());
     std::vector<TPathMm> edgesInTemplate; // cut lines and folds of every piece
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
@@ -296,14 +300,14 @@ bool HasScaleBox(const TRecordedPage& page) {
 
 TEST(PageMarksTest, RulersOnlyWhenAskedTheScaleBoxAlways) {
     const TSectorMm body{250, 450, 18 * Deg};
-    const TTemplateMm shape = SectorTemplate(body, Entries);
-    const TTilesPlan tiles = PlanTiles(shape.outline, TilesOn(*PaperByName("a4")));
+    const TTemplate shape = SectorTemplate(body);
+    const TTilesPlan tiles = PlanTiles(shape.outline(), TilesOn(*PaperByName("a4")));
     const TPiecesPlan pieces = PlanPieces(body, {{*PaperByName("a4"), 10, 0}, 10});
     for (const bool rulers : {true, false}) {
         SCOPED_TRACE(rulers ? "rulers" : "no rulers");
         TRecordingSurface tilePages, piecePages;
-        DrawTiles(tilePages, tiles, shape, TPageMarks{rulers});
-        DrawPieces(piecePages, pieces, Entries, TPageMarks{rulers});
+        DrawTiles(tilePages, tiles, shape, Entries, TPageMarks{rulers});
+        DrawPieces(piecePages, pieces, shape, Entries, TPageMarks{rulers});
         ASSERT_EQ(tilePages.pages.size(), 2u);
         ASSERT_EQ(piecePages.pages.size(), 2u);
         for (const TRecordedPage* page : {&tilePages.pages[0], &tilePages.pages[1],
@@ -323,26 +327,20 @@ TEST(PageMarksTest, RulersOnlyWhenAskedTheScaleBoxAlways) {
 }
 
 /// Guides of the body: 8 stripes (radial lines), 3 bands (arcs) and notches a quarter, a half
-/// and three quarters round, as a club's guides are drawn.
-TPathMm BodyGuides(const TSectorMm& s) {
-    TPathMm guides;
-    for (int k = 1; k < 8; ++k) {
-        const double angle = -s.halfAngle + 2 * s.halfAngle * k / 8;
-        guides.segments.push_back(
-            TLineMm{PolarPoint(s.innerRadius, angle), PolarPoint(s.outerRadius, angle)});
+/// and three quarters round.
+TTemplate BodyWithGuides(const TSectorMm& s) {
+    TTemplate shape = SectorTemplate(s);
+    shape.guides = GuidePaths(shape, 8, 3, true);
+    return shape;
+}
+
+/// Every guide of the template in one path.
+TPathMm AllGuides(const TGuides& guides) {
+    TPathMm all;
+    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+        all.segments.insert(all.segments.end(), path->segments.begin(), path->segments.end());
     }
-    for (int k = 1; k < 3; ++k) {
-        guides.segments.push_back(
-            ApexArc(s.innerRadius + s.edgeLength() * k / 3, -s.halfAngle, s.halfAngle));
-    }
-    for (double f : {0.25, 0.5, 0.75}) {
-        const double angle = -s.halfAngle + 2 * s.halfAngle * f;
-        guides.segments.push_back(
-            TLineMm{PolarPoint(s.innerRadius, angle), PolarPoint(s.innerRadius + 3, angle)});
-        guides.segments.push_back(
-            TLineMm{PolarPoint(s.outerRadius, angle), PolarPoint(s.outerRadius - 3, angle)});
-    }
-    return guides;
+    return all;
 }
 
 void ExpectGuidePen(const TPenMm& pen) {
@@ -365,12 +363,13 @@ void ExpectGuidesCovered(const TPathMm& guides, const std::vector<TPathMm>& part
 
 TEST(GuidesOnPagesTest, TilesShowTheGuidesThatLieOnThem) {
     const TSectorMm body{250, 450, 18 * Deg};
-    TTemplateMm shape = SectorTemplate(body, Entries);
-    shape.guides = BodyGuides(body);
-    const TTilesPlan plan = PlanTiles(shape.outline, TilesOn(*PaperByName("a4")));
+    const TTemplate shape = BodyWithGuides(body);
+    const TPathMm guides = AllGuides(shape.guides);
+    const TTilesPlan plan = PlanTiles(shape.outline(), TilesOn(*PaperByName("a4")));
     TRecordingSurface surface;
-    DrawTiles(surface, plan, shape);
+    DrawTiles(surface, plan, shape, Entries);
     std::vector<TPathMm> parts;
+    TPathMm onFirst; // the guides the first page shows, in page millimetres
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
         const TTilePage& planned = plan.pages[i];
         const TTransformMm back = Inverse(planned.transform);
@@ -385,16 +384,21 @@ TEST(GuidesOnPagesTest, TilesShowTheGuidesThatLieOnThem) {
             EXPECT_TRUE(InWindow(Bounds(path), planned.window));
             const TPathMm inTemplate = Transformed(path, back);
             for (TPointMm p : Samples(inTemplate)) {
-                EXPECT_LT(Distance(p, shape.guides), OnLine);
+                EXPECT_LT(Distance(p, guides), OnLine);
             }
             parts.push_back(inTemplate);
+            if (i == 0) {
+                onFirst.segments.insert(onFirst.segments.end(), path.segments.begin(),
+                                        path.segments.end());
+            }
         }
-        EXPECT_EQ(guideStrokes, 1) << planned.label;
+        // Stripes, bands and notches each a path of their own, where they lie on the page.
+        EXPECT_GE(guideStrokes, 1) << planned.label;
+        EXPECT_LE(guideStrokes, 3) << planned.label;
         ExpectColoursKeptApart(surface.pages[i]);
     }
-    ExpectGuidesCovered(shape.guides, parts);
+    ExpectGuidesCovered(guides, parts);
     // Where the page has room, the scale box and the rulers keep clear of the guides.
-    const TPathMm onFirst = Transformed(parts.at(0), plan.pages[0].transform);
     int clear = 0;
     for (const auto& [path, pen] : surface.pages[0].strokes) {
         if (pen.role == TRole::Mark && (path.segments.size() == 4 || path.segments.size() == 102)) {
@@ -407,11 +411,12 @@ TEST(GuidesOnPagesTest, TilesShowTheGuidesThatLieOnThem) {
 
 TEST(GuidesOnPagesTest, APieceShowsOnlyItsOwnPart) {
     for (const TSectorMm& sector : {TSectorMm{250, 450, 18 * Deg}, TSectorMm{200, 450, 60 * Deg}}) {
-        const TPathMm guides = BodyGuides(sector);
+        const TTemplate whole = BodyWithGuides(sector);
+        const TPathMm guides = AllGuides(whole.guides);
         const TPiecesPlan plan = PlanPieces(sector, {{*PaperByName("a4"), 10, 0}, 10});
         ASSERT_GE(plan.count, 2);
         TRecordingSurface surface;
-        DrawPieces(surface, plan, Entries, {}, guides);
+        DrawPieces(surface, plan, whole, Entries);
         std::vector<TPathMm> parts;
         for (std::size_t i = 0; i < plan.pages.size(); ++i) {
             const TPiecePage& planned = plan.pages[i];
@@ -433,42 +438,81 @@ TEST(GuidesOnPagesTest, APieceShowsOnlyItsOwnPart) {
                 parts.push_back(inTemplate);
             }
         }
-        ExpectGuidesCovered(guides, parts);
+        // Every guide is on some piece but the stripes a cut runs along: the cut is the line.
+        TPathMm expected = AllGuides({{}, whole.guides.bands, whole.guides.notches});
+        for (const TSegmentMm& stripe : whole.guides.stripes.segments) {
+            const TLineMm& line = std::get<TLineMm>(stripe);
+            const double angle = std::atan2(line.to.x, line.to.y);
+            const bool onCut =
+                std::any_of(plan.pages.begin() + 1, plan.pages.end(), [&](const TPiecePage& page) {
+                    return std::abs(page.piece.fromAngle - angle) < 1e-9;
+                });
+            if (!onCut) {
+                expected.segments.push_back(stripe);
+            }
+        }
+        ExpectGuidesCovered(expected, parts);
     }
 }
 
-TEST(ClippedToWedgeTest, LinesAndApexArcsCutAtTheRadialLines) {
-    const double from = -10 * Deg, to = 20 * Deg;
-    TPathMm path;
-    path.segments = {
-        TLineMm{{-100, 200}, {100, 200}},                                // across the wedge
-        TLineMm{PolarPoint(100, 0), PolarPoint(200, 0)},                 // radial, wholly inside
-        TLineMm{PolarPoint(100, -30 * Deg), PolarPoint(200, -30 * Deg)}, // wholly outside
-        ApexArc(150, -40 * Deg, 40 * Deg),                               // through both edges
-        ApexArc(120, 40 * Deg, -40 * Deg),                               // the other way round
-        ApexArc(130, 5 * Deg, 15 * Deg),                                 // wholly inside
-    };
-    const TPathMm clipped = ClippedToWedge(path, from, to);
-    ASSERT_EQ(clipped.segments.size(), 5u);
-    const auto& across = std::get<TLineMm>(clipped.segments[0]);
-    // Points within a ten-millionth of a millimetre outside still count as on the edge.
-    EXPECT_NEAR(across.from.x, 200 * std::tan(from), 1e-6);
-    EXPECT_NEAR(across.to.x, 200 * std::tan(to), 1e-6);
-    EXPECT_NEAR(across.from.y, 200, 1e-9);
-    EXPECT_LT(Distance(std::get<TLineMm>(clipped.segments[1]).to, PolarPoint(200, 0)), 1e-12);
-    for (std::size_t i = 2; i < 4; ++i) {
-        const auto& arc = std::get<TArcMm>(clipped.segments[i]);
-        const TPointMm ends[] = {arc.start(), arc.end()};
-        const double lo =
-            std::min(std::atan2(ends[0].x, ends[0].y), std::atan2(ends[1].x, ends[1].y));
-        const double hi =
-            std::max(std::atan2(ends[0].x, ends[0].y), std::atan2(ends[1].x, ends[1].y));
-        EXPECT_NEAR(lo, from, 1e-9);
-        EXPECT_NEAR(hi, to, 1e-9);
+// The one rule for guides on a piece: a stripe on a cut belongs to neither piece, a notch on
+// it to the piece after it, a band is cut with the pieces; in its own millimetres each piece
+// hangs symmetric about the axis with its guides inside it.
+TEST(CutInPiecesTest, GuidesGoWithThePieceTheyLieOn) {
+    const TTemplate whole = BodyWithGuides({200, 450, 60 * Deg});
+    // Eight stripes in four pieces: the stripes at a quarter, a half and three quarters are
+    // the cuts, and so are the notches.
+    const std::vector<TTemplatePiece> pieces = CutInPieces(whole, 4, 10);
+    ASSERT_EQ(pieces.size(), 4u);
+    double bandSweep = 0;
+    for (const TTemplatePiece& piece : pieces) {
+        SCOPED_TRACE(piece.index);
+        EXPECT_EQ(piece.count, 4);
+        EXPECT_NEAR(piece.shape.sector.halfAngle, 15 * Deg, 1e-12);
+        EXPECT_EQ(piece.shape.tabMm, 10);
+        EXPECT_EQ(piece.shape.guides.stripes.segments.size(), 1u);
+        // Notches at the cuts: three, one on each of the pieces after them, both arcs.
+        EXPECT_EQ(piece.shape.guides.notches.segments.size(), piece.index == 1 ? 0u : 2u);
+        ASSERT_EQ(piece.shape.guides.bands.segments.size(), 2u);
+        for (const TSegmentMm& band : piece.shape.guides.bands.segments) {
+            const auto& arc = std::get<TArcMm>(band);
+            bandSweep += std::abs(arc.sweep);
+            // Symmetric about the axis: from −15° to 15° in the arc's angles (axis at −90°).
+            EXPECT_NEAR(arc.startAngle, -Pi / 2 - 15 * Deg, 1e-9);
+        }
+        for (TPointMm p : Samples(AllGuides(piece.shape.guides))) {
+            EXPECT_LE(std::abs(std::atan2(p.x, p.y)), 15 * Deg + 1e-9);
+        }
+        // Back in the whole template's millimetres the piece's guides are the whole's.
+        for (TPointMm p : Samples(Transformed(AllGuides(piece.shape.guides), piece.toWhole))) {
+            EXPECT_LT(Distance(p, AllGuides(whole.guides)), OnLine);
+        }
+        EXPECT_FALSE(piece.shape.fold().segments.empty());
     }
-    // The arc drawn the other way round keeps its direction.
-    EXPECT_LT(std::get<TArcMm>(clipped.segments[3]).sweep, 0);
-    EXPECT_NEAR(std::get<TArcMm>(clipped.segments[4]).sweep, 10 * Deg, 1e-12);
+    EXPECT_NEAR(bandSweep, 2 * 2 * whole.sector.halfAngle, 1e-9);
+}
+
+TEST(CutInPiecesTest, TheLastPieceKeepsTheTemplatesOwnTab) {
+    TTemplate whole = RectangleTemplate(300, 100);
+    whole.tabMm = 5;
+    whole.guides = GuidePaths(whole, 3, 2, false);
+    const std::vector<TTemplatePiece> strips = CutInPieces(whole, 3, 10);
+    ASSERT_EQ(strips.size(), 3u);
+    for (const TTemplatePiece& strip : strips) {
+        SCOPED_TRACE(strip.index);
+        EXPECT_EQ(strip.shape.kind, TTemplateKind::Rectangle);
+        EXPECT_DOUBLE_EQ(strip.shape.widthMm, 100);
+        EXPECT_EQ(strip.shape.tabMm, strip.index == 3 ? 5 : 10);
+        // The stripes are the cuts; the band is cut with the strips, at the origin.
+        EXPECT_TRUE(strip.shape.guides.stripes.segments.empty());
+        ASSERT_EQ(strip.shape.guides.bands.segments.size(), 1u);
+        const auto& band = std::get<TLineMm>(strip.shape.guides.bands.segments[0]);
+        EXPECT_NEAR(band.from.x, 0, 1e-9);
+        EXPECT_NEAR(band.to.x, 100, 1e-9);
+        EXPECT_EQ(Bounds(strip.shape.outline()).right, 100 + strip.shape.tabMm);
+    }
+    TTemplate tooWide = SectorTemplate({20, 40, 30 * Deg});
+    EXPECT_THROW(CutInPieces(tooWide, 2, 50), TFailure);
 }
 
 } // namespace

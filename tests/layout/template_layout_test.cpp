@@ -101,10 +101,8 @@ TEST(TemplateLayoutTest, PageFitIsThatOfTheOutlineAsDrawn) {
 }
 
 TEST(TemplateLayoutTest, RectangleStandsWhereTheSectorWould) {
-    TLayoutTemplate handle;
-    handle.widthMm = 81.68;
-    handle.heightMm = 140;
-    handle.guides.segments.push_back(TLineMm{{40.84, 0}, {40.84, 140}});
+    TTemplate handle = RectangleTemplate(81.68, 140);
+    handle.guides.stripes.segments.push_back(TLineMm{{40.84, 0}, {40.84, 140}});
     TLayoutRequest request;
     request.rules.paper = *PaperByName("a4");
     request.shiftMm = 12;

@@ -339,7 +339,14 @@ class ExportedPages(PageChecks, GuideChecks, unittest.TestCase):
         result, pdf, _ = self.export(*BODY, "--layout", "pieces", "--stripes", "8")
         self.assertEqual(result.returncode, 0, result.stderr)
         report = json.loads(result.stdout)
-        pages = self.check_guides(pdf, report, sector_guides(*BODY_SECTOR, 8, 1, False))
+        guides = sector_guides(*BODY_SECTOR, 8, 1, False)
+        # A stripe along a cut between two pieces is the cut itself: it is on neither piece.
+        cuts = [math.radians(entry["piece"]["from_deg"]) for entry in report["pages"][1:]]
+        on_no_cut = [line for line in guides.lines
+                     if all(abs(layout_pdf._angle(line[1]) - cut) > 1e-9 for cut in cuts)]
+        self.assertEqual(len(on_no_cut), len(guides.lines) - len(cuts))
+        guides.lines = on_no_cut
+        pages = self.check_guides(pdf, report, guides)
         for page, entry in zip(pages, report["pages"]):
             low, high = (math.radians(entry["piece"][k]) for k in ("from_deg", "to_deg"))
             for stroke in filter(is_guide, page.strokes):

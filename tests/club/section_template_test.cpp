@@ -1,8 +1,9 @@
-// Template outlines and guides, each checked against what defines it: equal angles, equal
-// bands along the surface, notches at quarters of the way round.
-#include "club/template_shape.h"
+// Sections' templates: outlines, guides and pieces, each checked against what defines it:
+// equal angles, equal bands along the surface, notches at quarters of the way round.
+#include "club/section.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "layout/template.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,24 +14,24 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-TTemplateShape sector(const char* d1, const char* d2, const char* dist) {
-    return ShapeOf(ComputeEntries({d1, d2, dist, "0"}, ".", true));
+TTemplate sector(const char* d1, const char* d2, const char* dist) {
+    return TemplateOf(ComputeEntries({d1, d2, dist, "0"}, ".", true));
 }
 
 // The angle of a point about the apex, measured from the sector's left edge towards its right.
-double fromLeftEdge(TPointMm p, const TTemplateShape& s) {
-    return std::atan2(p.x, p.y) + s.alpha;
+double fromLeftEdge(TPointMm p, const TTemplate& s) {
+    return std::atan2(p.x, p.y) + s.sector.halfAngle;
 }
 
 double radius(TPointMm p) {
     return std::hypot(p.x, p.y);
 }
 
-TEST(TemplateShape, SectorOutlineIsClosedAndHangsBelowTheApex) {
-    const TTemplateShape s = sector("4.385", "5.97", "4");
-    EXPECT_NEAR(s.innerMm, 110.662460567823, 1e-9);
-    EXPECT_NEAR(s.outerMm, 150.662460567823, 1e-9);
-    const TPathMm path = OutlinePath(s);
+TEST(SectionTemplate, SectorOutlineIsClosedAndHangsBelowTheApex) {
+    const TTemplate s = sector("4.385", "5.97", "4");
+    EXPECT_NEAR(s.sector.innerRadius, 110.662460567823, 1e-9);
+    EXPECT_NEAR(s.sector.outerRadius, 150.662460567823, 1e-9);
+    const TPathMm path = s.outline();
     ASSERT_EQ(path.segments.size(), 4u);
     // Each segment starts where the one before it ended, and the last ends at the first.
     auto endOf = [](const TSegmentMm& g) {
@@ -67,65 +68,65 @@ TEST(TemplateShape, SectorOutlineIsClosedAndHangsBelowTheApex) {
     EXPECT_NEAR(box.top, 89.90941, 1e-4);
 }
 
-TEST(TemplateShape, WideEndFirstGivesTheSameSector) {
-    const TTemplateShape a = sector("4", "8.6", "17"), b = sector("8.6", "4", "17");
-    EXPECT_DOUBLE_EQ(a.innerMm, b.innerMm);
-    EXPECT_DOUBLE_EQ(a.outerMm, b.outerMm);
-    EXPECT_DOUBLE_EQ(a.alpha, b.alpha);
+TEST(SectionTemplate, WideEndFirstGivesTheSameSector) {
+    const TTemplate a = sector("4", "8.6", "17"), b = sector("8.6", "4", "17");
+    EXPECT_DOUBLE_EQ(a.sector.innerRadius, b.sector.innerRadius);
+    EXPECT_DOUBLE_EQ(a.sector.outerRadius, b.sector.outerRadius);
+    EXPECT_DOUBLE_EQ(a.sector.halfAngle, b.sector.halfAngle);
 }
 
 TEST(Guides, StripesCutEqualWidthsOnEveryCircle) {
-    const TTemplateShape s = sector("4", "8.6", "17");
+    const TTemplate s = sector("4", "8.6", "17");
     for (int n : {2, 3, 7}) {
         const TGuides g = GuidePaths(s, n, 0, false);
         ASSERT_EQ(g.stripes.segments.size(), static_cast<std::size_t>(n - 1));
         for (int k = 1; k < n; ++k) {
             const auto& line = std::get<TLineMm>(g.stripes.segments[k - 1]);
-            EXPECT_NEAR(radius(line.from), s.innerMm, 1e-9);
-            EXPECT_NEAR(radius(line.to), s.outerMm, 1e-9);
+            EXPECT_NEAR(radius(line.from), s.sector.innerRadius, 1e-9);
+            EXPECT_NEAR(radius(line.to), s.sector.outerRadius, 1e-9);
             // The arc to the stripe is k/n of the whole arc, on the inner circle (the club's
             // narrow end) and on the outer (its wide end).
-            EXPECT_NEAR(fromLeftEdge(line.from, s) * s.innerMm, 2 * s.alpha * s.innerMm * k / n,
-                        1e-9);
-            EXPECT_NEAR(fromLeftEdge(line.to, s) * s.outerMm, 2 * s.alpha * s.outerMm * k / n,
-                        1e-9);
+            EXPECT_NEAR(fromLeftEdge(line.from, s) * s.sector.innerRadius,
+                        2 * s.sector.halfAngle * s.sector.innerRadius * k / n, 1e-9);
+            EXPECT_NEAR(fromLeftEdge(line.to, s) * s.sector.outerRadius,
+                        2 * s.sector.halfAngle * s.sector.outerRadius * k / n, 1e-9);
         }
     }
 }
 
 TEST(Guides, BandsDivideTheDistanceEqually) {
-    const TTemplateShape s = sector("4", "8.6", "17");
+    const TTemplate s = sector("4", "8.6", "17");
     const TGuides g = GuidePaths(s, 0, 4, false);
     ASSERT_EQ(g.bands.segments.size(), 3u);
     for (int k = 1; k < 4; ++k) {
         const auto& arc = std::get<TArcMm>(g.bands.segments[k - 1]);
-        EXPECT_NEAR(arc.radius - s.innerMm, 170.0 * k / 4, 1e-9); // along the surface
+        EXPECT_NEAR(arc.radius - s.sector.innerRadius, 170.0 * k / 4, 1e-9); // along the surface
         EXPECT_EQ(arc.centre, (TPointMm{0, 0}));
         EXPECT_NEAR(fromLeftEdge(arc.start(), s), 0, 1e-12);
-        EXPECT_NEAR(arc.sweep, 2 * s.alpha, 1e-12);
+        EXPECT_NEAR(arc.sweep, 2 * s.sector.halfAngle, 1e-12);
     }
 }
 
 TEST(Guides, NotchesAtQuartersOnBothArcsPointingIn) {
-    const TTemplateShape s = sector("4", "8.6", "17");
+    const TTemplate s = sector("4", "8.6", "17");
     const TGuides g = GuidePaths(s, 0, 0, true);
     ASSERT_EQ(g.notches.segments.size(), 6u);
     const double quarters[] = {0.25, 0.5, 0.75};
     for (int q = 0; q < 3; ++q) {
         const auto& inner = std::get<TLineMm>(g.notches.segments[2 * q]);
         const auto& outer = std::get<TLineMm>(g.notches.segments[2 * q + 1]);
-        EXPECT_NEAR(fromLeftEdge(inner.from, s), 2 * s.alpha * quarters[q], 1e-12);
-        EXPECT_NEAR(fromLeftEdge(outer.from, s), 2 * s.alpha * quarters[q], 1e-12);
-        EXPECT_NEAR(radius(inner.from), s.innerMm, 1e-9);
-        EXPECT_NEAR(radius(inner.to), s.innerMm + 3, 1e-9);
-        EXPECT_NEAR(radius(outer.from), s.outerMm, 1e-9);
-        EXPECT_NEAR(radius(outer.to), s.outerMm - 3, 1e-9);
+        EXPECT_NEAR(fromLeftEdge(inner.from, s), 2 * s.sector.halfAngle * quarters[q], 1e-12);
+        EXPECT_NEAR(fromLeftEdge(outer.from, s), 2 * s.sector.halfAngle * quarters[q], 1e-12);
+        EXPECT_NEAR(radius(inner.from), s.sector.innerRadius, 1e-9);
+        EXPECT_NEAR(radius(inner.to), s.sector.innerRadius + 3, 1e-9);
+        EXPECT_NEAR(radius(outer.from), s.sector.outerRadius, 1e-9);
+        EXPECT_NEAR(radius(outer.to), s.sector.outerRadius - 3, 1e-9);
     }
 }
 
 TEST(Guides, OnARectangleTheSameIdeas) {
-    const TTemplateShape s = ShapeOf(ComputeEntries({"2.6", "2.6", "14", "0"}, ".", true));
-    ASSERT_EQ(s.shape, TShape::Rectangle);
+    const TTemplate s = TemplateOf(ComputeEntries({"2.6", "2.6", "14", "0"}, ".", true));
+    ASSERT_EQ(s.kind, TTemplateKind::Rectangle);
     EXPECT_NEAR(s.widthMm, 26 * Pi, 1e-9);
     EXPECT_EQ(s.heightMm, 140);
     const TGuides g = GuidePaths(s, 4, 2, true);
@@ -136,7 +137,7 @@ TEST(Guides, OnARectangleTheSameIdeas) {
     EXPECT_EQ(std::get<TLineMm>(g.bands.segments[0]).from.y, 70);
     ASSERT_EQ(g.notches.segments.size(), 6u);
     EXPECT_NEAR(std::get<TLineMm>(g.notches.segments[2]).from.x, s.widthMm / 2, 1e-12);
-    const TBoxMm box = Bounds(OutlinePath(s));
+    const TBoxMm box = Bounds(s.outline());
     EXPECT_EQ(box.left, 0);
     EXPECT_EQ(box.top, 0);
     EXPECT_NEAR(box.right, 26 * Pi, 1e-9);
@@ -151,12 +152,13 @@ TEST(Guides, OneStripeOrBandDrawsNothing) {
 }
 
 TEST(Tab, StripOfConstantWidthAlongTheRightEdge) {
-    const TTemplateShape s = sector("4", "8.6", "17");
-    const TPathMm path = OutlinePath(s, 10);
+    TTemplate s = sector("4", "8.6", "17");
+    s.tabMm = 10;
+    const TPathMm path = s.outline();
     // left edge, outer arc, the tab's far edge, inner arc
     ASSERT_EQ(path.segments.size(), 4u);
     const auto& far = std::get<TLineMm>(path.segments[2]);
-    const TPathMm fold = FoldPath(s, 10);
+    const TPathMm fold = s.fold();
     const auto& edge = std::get<TLineMm>(fold.segments.at(0));
     // Both ends of the far edge lie 10 mm from the fold line's line, on the two circles.
     auto distanceToEdge = [&](TPointMm p) {
@@ -165,10 +167,11 @@ TEST(Tab, StripOfConstantWidthAlongTheRightEdge) {
     };
     EXPECT_NEAR(distanceToEdge(far.from), 10, 1e-9);
     EXPECT_NEAR(distanceToEdge(far.to), 10, 1e-9);
-    EXPECT_NEAR(radius(far.to), s.innerMm, 1e-9);
-    EXPECT_NEAR(radius(far.from), s.outerMm, 1e-9);
+    EXPECT_NEAR(radius(far.to), s.sector.innerRadius, 1e-9);
+    EXPECT_NEAR(radius(far.from), s.sector.outerRadius, 1e-9);
     EXPECT_GT(far.from.x, edge.from.x); // outwards, on the right
-    EXPECT_THROW(OutlinePath(s, s.outerMm + 1), TFailure);
+    s.tabMm = s.sector.outerRadius + 1;
+    EXPECT_THROW(s.outline(), TFailure);
 }
 
 } // namespace

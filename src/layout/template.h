@@ -1,0 +1,95 @@
+// A template: the flat shape cut for one section (a sector, or a cylinder's rectangle), with
+// its glue tab and its decoration guides, in its own millimetres. Single sections and whole
+// clubs draw, tile, cut and pack this one type.
+#pragma once
+
+#include "core/decoration.h"
+#include "core/geometry.h"
+#include "layout/sector.h"
+
+#include <vector>
+
+namespace clubdeco {
+
+/// The kinds of shape a template has. Each kind answers the same questions (outline, fold,
+/// straight edge, guides, pieces), so that a new kind is added in one place.
+enum class TTemplateKind { Sector, Rectangle };
+
+/// Decoration guides in template millimetres, dashed on every page. Kept apart because a cut
+/// between pieces treats them apart: a line on the cut belongs to neither piece, a mark on it
+/// to the piece after it.
+struct TGuides {
+    /// Lines dividing the template into segments of equal width round the club: radial lines
+    /// at equal angles, or vertical lines on a rectangle.
+    TPathMm stripes;
+    /// Arcs (or horizontal lines) dividing the distance into bands of equal width.
+    TPathMm bands;
+    /// Marks on both arcs (or both long edges) at a quarter, a half and three quarters of the
+    /// way round from the left edge, pointing into the template.
+    TPathMm notches;
+
+    bool empty() const {
+        return stripes.segments.empty() && bands.segments.empty() && notches.segments.empty();
+    }
+};
+
+/// A template in its own millimetres. A sector has its apex at the origin, x to the right,
+/// y down, and hangs below the apex, symmetric about the y axis. A rectangle has its top-left
+/// corner at the origin, the circumference along x and the distance along y. The tab, when
+/// there is one, runs along the right edge (a sector's edge at the larger angle).
+struct TTemplate {
+    TTemplateKind kind = TTemplateKind::Sector;
+    TSectorMm sector;                 ///< a sector's radii and half opening angle
+    double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance
+    double tabMm = 0;                 ///< the glue tab's width; 0 for none
+    TGuides guides;
+
+    /// The cut line as one closed outline, the tab included. A sector: its left edge
+    /// outwards, the outer arc on to the right edge (or the tab's far edge), inwards, and the
+    /// inner arc back. A rectangle clockwise from its top-left corner. Throws TFailure when the
+    /// tab does not fit the template.
+    TPathMm outline() const;
+    /// The fold line between the template and its tab; empty without a tab.
+    TPathMm fold() const;
+    /// The straight edge whose length the pages print: the left edge, the distance entered.
+    TLineMm straightEdge() const;
+    /// The template's depth from edge to edge across the distance.
+    double depthMm() const;
+    /// Template millimetres to millimetres from the printable area's top-left corner on the
+    /// one-page layout: a sector's apex 105 mm from the left edge and Shift below the top
+    /// edge; a rectangle centred on that same vertical line, its top edge Shift below the top.
+    TTransformMm pagePlacement(double shiftMm) const;
+};
+
+/// A sector's template, without tab or guides.
+TTemplate SectorTemplate(const TSectorMm& sector);
+/// A rectangle's template (circumference × distance), without tab or guides.
+TTemplate RectangleTemplate(double widthMm, double heightMm);
+
+/// The closed path round a box, clockwise from its top-left corner.
+TPathMm RectanglePath(const TBoxMm& box);
+
+/// Length of a notch: 3 mm, or a quarter of the template's depth when that is less.
+double NotchLengthMm(const TTemplate& shape);
+/// The guides asked for on the template's shape; 0 or 1 stripes or bands give none.
+TGuides GuidePaths(const TTemplate& shape, int stripes, int bands, bool notches);
+
+/// One of the equal pieces a template is cut into, in millimetres of its own: a sector's piece
+/// turned so that it hangs symmetric about the y axis, a rectangle's strip moved to the
+/// origin.
+struct TTemplatePiece {
+    int index = 1; ///< 1 … count
+    int count = 1;
+    TTemplate shape; ///< the piece with its tab and the guides that lie on it
+    /// The whole template's millimetres → the piece's own, and back.
+    TTransformMm fromWhole, toWhole;
+};
+
+/// The template cut into `count` equal radial pieces of a sector (strips of a rectangle), each
+/// with a tab of `tabMm` beyond its edge at the larger angle (its right edge); the last keeps
+/// the template's own tab when it has one. Guides go with the piece they lie on: a line on a
+/// cut belongs to neither piece, a mark on it to the piece after it (to the last at the end).
+/// Throws TFailure when a tab does not fit.
+std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, double tabMm);
+
+} // namespace clubdeco
