@@ -151,8 +151,8 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
                                                          : ComputeFromArgs(args, d));
         // Told before the pages are written or sent; the command still does its work.
         if (const auto warning = SizeWarning(
-                d, job.rectangle
-                       ? std::optional(std::pair(job.rectangle->widthMm, job.rectangle->heightMm))
+                d, job.shape && job.shape->kind == TTemplateKind::Rectangle
+                       ? std::optional(std::pair(job.shape->widthMm, job.shape->heightMm))
                        : std::nullopt)) {
             warnings.push_back(*warning);
             if (!json) {

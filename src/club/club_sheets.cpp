@@ -84,7 +84,8 @@ void CheckSectionTemplates(const TClub& club, const std::vector<TSectionResult>&
     for (std::size_t i = 0; i < club.sections.size(); ++i) {
         const TClubSection& section = club.sections[i];
         try {
-            OutlinePath(ShapeOf(results.at(i)), section.tabCm * 10);
+            // A tab that does not fit its template fails here; the guides need no check.
+            TemplateOf(results.at(i), 0, 0, false, section.tabCm * 10).outline();
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
                            sectionFailure(section.name, failure.what()).what());
@@ -136,8 +137,6 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
 TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
     return TTransformMm::Translation(marginMm, marginMm).after(placement.transform);
 }
-
-} // namespace
 
 std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, double tabMm) {
     std::vector<TClubTemplate> out;
