@@ -53,8 +53,9 @@ const std::vector<TCommand>& Commands() {
             exportOptions.push_back(option);
         }
         exportOptions.push_back(
-            {"correct-for", "PRINTER",
-             "pdf: drawn at the calibration stored for PRINTER (default: none)"});
+            {"correct-for", "NAME",
+             "pdf: drawn at the calibration stored for the printer or name NAME (default: "
+             "none)"});
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});
@@ -86,6 +87,9 @@ const std::vector<TCommand>& Commands() {
               {"measured", "X_MM,Y_MM",
                "the rulers across and down as measured (C-locale numbers): stores 150/X, 150/Y, "
                "each within 0.95-1.05"},
+              {"name", "NAME",
+               "a correction of its own name, for PDFs printed elsewhere (\"Copy shop\"): "
+               "with --measured, --show or --reset, no printer needed"},
               {"reset", "", "remove the printer's correction"},
               {"show", "", "print the printer's correction"}},
              &RunCalibrate});

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "core/failure.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -149,8 +150,11 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
     TDecoration d{};
     try {
         // One section with its guides, or a cylinder, is computed as the club's sections are.
-        job.title = PatternTitle(HasSectionOptions(args) ? SectionIntoJob(args, d, job)
-                                                         : ComputeFromArgs(args, d));
+        const TEntries entries =
+            HasSectionOptions(args) ? SectionIntoJob(args, d, job) : ComputeFromArgs(args, d);
+        // The separator is the one the entries were just read with.
+        job.title = PatternTitle(entries);
+        job.name = PatternName(entries, DecimalSeparator());
         const TLayout layout = output(d, job);
         if (json) {
             std::cout << LayoutJson(&layout, job, nullptr) << "\n";

@@ -98,7 +98,7 @@ void TTemplateOptions::save() const {
     settings->setValue("tab", tabMm);
     settings->setValue("rulers", rulers);
     settings->endGroup();
-    settings->sync();
+    SyncUserSettings(*settings);
 }
 
 TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, QWidget* parent)

@@ -1,6 +1,6 @@
 // The calibration page's rulers and scale box, and the correction from measured rulers.
-#include "core/failure.h"
 #include "core/calibration.h"
+#include "core/failure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +105,54 @@ TEST(CorrectionFromMeasuredText, ReadsTwoCLocaleLengths) {
     for (const char* bad : {"", "150.9", "150.9,", ",149.1", "150,9;149,1", "150.9,149.1,1", "a,b",
                             " 150.9,149.1", "150.9 ,149.1", "inf,150", "1e999,150"}) {
         EXPECT_THROW(CorrectionFromMeasuredText(bad), TFailure) << bad;
+    }
+}
+
+TEST(ReadMeasuredLength, TheSeparatorOrAPointAndNothingElse) {
+    const struct {
+        const char* text;
+        const char* separator;
+        double value; // 0: refused
+    } cases[] = {
+        {"150.9", ".", 150.9},
+        {"150,9", ",", 150.9},
+        {"150.9", ",", 150.9}, // a point is read wherever the separator is a comma
+        {" 149 ", ",", 149},
+        {"150\xd9\xab"
+         "25",
+         "\xd9\xab", 150.25}, // a separator of two bytes
+        {"150,9", ".", 0},
+        {"150,9.1", ",", 0},
+        {"1.500,2", ",", 0},
+        {"150.", ".", 0},
+        {",9", ",", 0},
+        {"", ".", 0},
+        {"  ", ".", 0},
+        {"-150", ".", 0},
+        {"+150", ".", 0},
+        {"1.5e2", ".", 0},
+        {"150 mm", ".", 0},
+        {"15 0", ".", 0},
+        {"inf", ".", 0},
+        {"nan", ".", 0},
+        {"0x96", ".", 0},
+        {"\xd9\xa1\xd9\xa5\xd9\xa0", ".", 0}, // Arabic-Indic digits
+    };
+    for (const auto& c : cases) {
+        if (c.value != 0) {
+            EXPECT_EQ(ReadMeasuredLength(c.text, c.separator), c.value) << c.text;
+            continue;
+        }
+        try {
+            ReadMeasuredLength(c.text, c.separator);
+            ADD_FAILURE() << "accepted '" << c.text << "'";
+        } catch (const TFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "'" + std::string(c.text) + "' is not a length in millimetres: write it as " +
+                          (std::string(c.separator) == "."
+                               ? "150.9"
+                               : "150" + std::string(c.separator) + "9 or 150.9"));
+        }
     }
 }
 
