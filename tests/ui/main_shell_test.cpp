@@ -86,15 +86,16 @@ QByteArray contents(const QString& path) {
 }
 
 // The command line's own export of the window's default entries, for comparing files.
-QByteArray cliExport(const QString& format, const QString& path) {
+QByteArray cliExport(const QString& format, const QString& path, const QStringList& extra = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(env);
     // The window's entries as typed there, in its comma locale: the PDF's title names them.
-    process.start(CLUBDECO_PROGRAM,
-                  {"export", "--format", format, "--output", path, "--decimal-separator", ",",
-                   "--diameter1", "4,385", "--diameter2", "5,97", "--distance", "4"});
+    process.start(CLUBDECO_PROGRAM, QStringList{"export", "--format", format, "--output", path,
+                                                "--decimal-separator", ",", "--diameter1", "4,385",
+                                                "--diameter2", "5,97", "--distance", "4"} +
+                                        extra);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning("clubdeco export: %s", process.readAllStandardError().constData());
         return {};
@@ -369,16 +370,32 @@ void TestMainShell::suggestedFileName() {
 void TestMainShell::exportsMatchTheCommandLine_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg";
-    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf";
-    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf";
+    QTest::addColumn<QString>("correctFor"); // Template options' "Correct PDFs for"
+    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg"
+                         << "";
+    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf"
+                         << "";
+    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf"
+                         << "";
+    QTest::newRow("pdf for a named correction") << int(TExportFormat::Pdf) << "pdf"
+                                                << "Copy shop";
 }
 
 void TestMainShell::exportsMatchTheCommandLine() {
     QFETCH(int, format);
     QFETCH(QString, extension);
+    QFETCH(QString, correctFor);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QStringList extra;
+    if (!correctFor.isEmpty()) {
+        // Drawn as export --correct-for draws it, for a correction named for no printer.
+        StoreCorrection(correctFor, {150 / 150.9, 150 / 149.1});
+        TTemplateOptions options;
+        options.correctFor = correctFor;
+        options.save();
+        extra = {"--correct-for", correctFor};
+    }
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
 
     QStringList suggestions;
@@ -399,7 +416,7 @@ void TestMainShell::exportsMatchTheCommandLine() {
     QCOMPARE(RememberedFolder(), QFileInfo(chosen).absolutePath());
 
     const QByteArray mine = contents(chosen);
-    const QByteArray theirs = cliExport(extension, folder.filePath("cli." + extension));
+    const QByteArray theirs = cliExport(extension, folder.filePath("cli." + extension), extra);
     QVERIFY(!mine.isEmpty());
     QVERIFY(!theirs.isEmpty());
     if (extension == "pdf") {
