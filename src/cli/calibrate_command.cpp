@@ -63,6 +63,20 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
         request.paper = paperNamed(*NameOption(args, "paper"));
     }
     request.printer = args.value("printer").value_or("");
+    if (args.has("name")) {
+        if (args.has("printer")) {
+            throw TUsageError("calibrate takes --printer or --name, not both");
+        }
+        if (request.action == TAction::Print || request.action == TAction::WritePdf) {
+            throw TUsageError("--name takes --measured, --show or --reset (a named correction has "
+                              "no printer to print on: write the page with --output FILE)");
+        }
+        request.printer = *args.value("name");
+        request.named = true;
+        if (request.printer.empty()) {
+            throw TUsageError("--name needs a name");
+        }
+    }
     if (!context.qt.calibrate) {
         HandOverToQtProgram(context.argv);
     }

@@ -57,8 +57,9 @@ const std::vector<TCommand>& Commands() {
             exportOptions.push_back(option);
         }
         exportOptions.push_back(
-            {"correct-for", "PRINTER",
-             "pdf: drawn at the calibration stored for PRINTER (default: none)"});
+            {"correct-for", "NAME",
+             "pdf: drawn at the calibration stored for the printer or name NAME (default: "
+             "none)"});
         for (const TOptionSpec& option : OutputOptionSpecs()) {
             exportOptions.push_back(option);
         }
@@ -96,6 +97,9 @@ const std::vector<TCommand>& Commands() {
               {"measured", "X_MM,Y_MM",
                "the rulers across and down as measured, with a point or the locale's "
                "separator (150,9;149,1): stores 150/X, 150/Y, each within 0.95-1.05"},
+              {"name", "NAME",
+               "a correction of its own name, for PDFs printed elsewhere (\"Copy shop\"): "
+               "with --measured, --show or --reset, no printer needed"},
               {"reset", "", "remove the printer's correction"},
               {"show", "", "print the printer's correction"}},
              &RunCalibrate});

@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/output_options.h"
 #include "core/failure.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <iostream>
@@ -147,8 +148,11 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
     std::vector<std::string> warnings;
     try {
         // One section with its guides, or a cylinder, is computed as the club's sections are.
-        job.title = PatternTitle(HasSectionOptions(args) ? SectionFromArgs(args, d, job)
-                                                         : ComputeFromArgs(args, d));
+        const TEntries entries =
+            HasSectionOptions(args) ? SectionFromArgs(args, d, job) : ComputeFromArgs(args, d);
+        // The separator is the one the entries were just read with.
+        job.title = PatternTitle(entries);
+        job.name = PatternName(entries, DecimalSeparator());
         // Told before the pages are written or sent; the command still does its work.
         if (const auto warning = SizeWarning(
                 d, job.shape && job.shape->kind == TTemplateKind::Rectangle

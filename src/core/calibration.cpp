@@ -128,6 +128,43 @@ TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string
                                   readLength(text.substr(*at + 1), separator));
 }
 
+double ReadMeasuredLength(std::string_view text, std::string_view separator) {
+    const auto first = text.find_first_not_of(' ');
+    const std::string_view trimmed =
+        first == std::string_view::npos
+            ? std::string_view()
+            : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string example = separator == "." ? "150.9" : "150" + std::string(separator) + "9";
+    const std::string refusal = "'" + std::string(text) +
+                                "' is not a length in millimetres: write it as " + example +
+                                (separator == "." ? std::string() : " or 150.9");
+    // Plain decimals only: no sign, no exponent, one separator, digits on both sides of it.
+    std::string plain;
+    int separators = 0, digits = 0;
+    for (std::size_t i = 0; i < trimmed.size();) {
+        if (trimmed[i] >= '0' && trimmed[i] <= '9') {
+            plain += trimmed[i++];
+            ++digits;
+        } else if (trimmed[i] == '.' ||
+                   (!separator.empty() && trimmed.substr(i, separator.size()) == separator)) {
+            plain += '.';
+            i += trimmed[i] == '.' ? 1 : separator.size();
+            ++separators;
+        } else {
+            throw TFailure(refusal);
+        }
+    }
+    if (digits == 0 || separators > 1 || plain.front() == '.' || plain.back() == '.') {
+        throw TFailure(refusal);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
+        throw TFailure(refusal);
+    }
+    return value;
+}
+
 std::string DescribeCorrection(const TScaleCorrection& correction) {
     return "x " + FixedText(correction.x, 5) + " × y " + FixedText(correction.y, 5);
 }

@@ -37,6 +37,11 @@ TScaleCorrection CorrectionFromMeasured(double xMm, double yMm);
 /// by the middle one of three commas): "150,9;149,1". Throws TFailure for anything else.
 TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string_view separator);
 
+/// Reads one measured ruler as the window reads its entries: digits with the user's decimal
+/// `separator` or a point ("150,9" or "150.9" where the separator is a comma), spaces around.
+/// Throws TFailure for any other text, never reading part of it.
+double ReadMeasuredLength(std::string_view text, std::string_view separator);
+
 /// The factors as the user reads them: "x 0.99404 × y 1.00604".
 std::string DescribeCorrection(const TScaleCorrection& correction);
 
@@ -61,7 +66,10 @@ struct TCalibrateRequest {
         Show,     ///< tell the correction of `printer`
     };
     TAction action = TAction::Print;
-    std::string printer;         ///< the printer (CUPS queue); empty for the system's default
+    std::string printer; ///< the printer (CUPS queue); empty for the system's default
+    /// `printer` names a correction of its own, not a CUPS queue: for PDFs printed elsewhere
+    /// (`export --correct-for NAME`); nothing is printed and no queue is looked up.
+    bool named = false;
     std::string output;          ///< the PDF file, for WritePdf
     std::optional<TPaper> paper; ///< the paper; none for the printer's (A4 for a PDF)
     TScaleCorrection measured;   ///< for Store

@@ -7,6 +7,24 @@
 
 namespace clubdeco {
 
+std::string JobTitle(std::string_view title) {
+    std::string name;
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        name += c == '/' ? '-' : (byte < 0x20 || byte == 0x7F) ? ' ' : c;
+    }
+    if (name.size() <= LongestJobTitle) {
+        return name;
+    }
+    static constexpr std::string_view Ellipsis = "\u2026";
+    std::size_t cut = LongestJobTitle - Ellipsis.size();
+    // Never inside a UTF-8 character: back to the first byte of the one that would be split.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return name.substr(0, cut) + std::string(Ellipsis);
+}
+
 void PrintOutline(TDecoration& d, TPrinter& printer) {
     // Pixels over the exact printable size: whole millimetres would make the template up to
     // 0.3% too small or too large, and a cut template of the club's circumference would not

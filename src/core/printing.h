@@ -10,6 +10,10 @@
 #include "core/decoration.h"
 #include "core/extended.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace clubdeco {
 
 namespace messages {
@@ -40,6 +44,15 @@ class TPrinter {
     /// 1 × 1 unless the printer was calibrated.
     virtual TScaleCorrection Correction() { return {}; }
 };
+
+/// The longest job title sent to a print system, in bytes: IPP names end at 255, and a longer
+/// one makes the scheduler refuse the job.
+inline constexpr std::size_t LongestJobTitle = 200;
+
+/// `title` as a print job's name: slashes (which a "Print to File" dialog would take for
+/// folders) written as "-", control characters as spaces, and cut on a character's boundary
+/// with "…" to at most LongestJobTitle bytes.
+std::string JobTitle(std::string_view title);
 
 /// The print job without a dialog: measures the record's PixPerMmY, then PixPerMmX, from the
 /// exact printable size (each times the printer's correction, so that a calibrated printer

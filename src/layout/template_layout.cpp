@@ -1,6 +1,7 @@
 #include "layout/template_layout.h"
 
 #include "core/failure.h"
+#include "core/printing.h"
 #include "layout/compose.h"
 #include "layout/front_end_words.h"
 
@@ -33,6 +34,42 @@ std::optional<TLayoutKind> LayoutKindByName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// One entry as a part of a name: the separator written as ".", every character a file name on
+// some system would not take (a slash above all) replaced by "_", one "_" for each character
+// of several bytes. Long entries are cut: a file name must stay well below the 255 bytes most
+// file systems allow.
+std::string namePart(std::string_view text, std::string_view separator) {
+    const auto first = text.find_first_not_of(" \t");
+    text = first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    constexpr std::size_t Longest = 40;
+    std::string part;
+    for (std::size_t i = 0; i < text.size() && part.size() < Longest;) {
+        if (!separator.empty() && separator != "." &&
+            text.substr(i, separator.size()) == separator) {
+            part += '.';
+            i += separator.size();
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool safe = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                          (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '+';
+        part += safe ? char(c) : '_';
+        ++i;
+        // The continuation bytes of a UTF-8 character belong to the "_" already written.
+        while (c >= 0x80 && i < text.size() &&
+               (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+            ++i;
+        }
+    }
+    return part.empty() ? std::string("_") : part;
+}
+
+} // namespace
+
 std::string PatternTitle(const TEntries& entries) {
     auto trimmed = [](std::string_view text) {
         const auto first = text.find_first_not_of(" \t");
@@ -43,6 +80,15 @@ std::string PatternTitle(const TEntries& entries) {
     };
     return "clubdeco " + trimmed(entries.d1) + " / " + trimmed(entries.d2) + " / " +
            trimmed(entries.dist);
+}
+
+std::string PatternName(const TEntries& entries, std::string_view separator) {
+    return "club-" + namePart(entries.d1, separator) + "-" + namePart(entries.d2, separator) + "-" +
+           namePart(entries.dist, separator);
+}
+
+std::string JobNameOf(const TTemplateJob& job) {
+    return JobTitle(job.name.empty() ? job.title : job.name);
 }
 
 TTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job) {

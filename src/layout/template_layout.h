@@ -72,7 +72,10 @@ struct TTemplateJob {
     TLayoutKind kind = TLayoutKind::Page;
     std::optional<TPaperSize> paper; ///< none: the printer's paper, or A4 for a PDF
     double marginMm = 10, overlapMm = 10, tabMm = 10;
-    std::string title; ///< names the pattern: the job's and the PDF's title, and on labels
+    std::string title; ///< names the pattern: the PDF's title, and on labels
+    /// The print job's name, which a "Print to File" dialog proposes as the file's: the
+    /// pattern's name (PatternName); the title when empty.
+    std::string name;
     /// A PDF drawn at the correction stored for this printer, to be printed on it; empty for
     /// none. A print always takes its own printer's correction.
     std::string correctFor;
@@ -98,8 +101,17 @@ struct TTemplateJob {
 TTemplate JobTemplate(const TDecoration& d, const TTemplateJob& job);
 
 /// "clubdeco 4.385 / 5.97 / 4": the program and the three entries that make the pattern, as
-/// typed (without surrounding spaces).
+/// typed (without surrounding spaces); the pages' labels and the PDF's title.
 std::string PatternTitle(const TEntries& entries);
+
+/// "club-4.385-5.97-4": the three entries as typed (without surrounding spaces), the decimal
+/// `separator` written as "." and every character a file name would not take (a slash above
+/// all) as "_". Names print jobs and the files the window suggests, so that a "Print to File"
+/// dialog proposes a name that can be written.
+std::string PatternName(const TEntries& entries, std::string_view separator);
+
+/// The job's name as sent to a print system (JobTitle of its name, else of its title).
+std::string JobNameOf(const TTemplateJob& job);
 
 /// Plans the pages. The page layout is always planned; whether it fits is in `overrun`.
 /// Tiles and pieces throw TFailure as their planners do; pieces of a rectangle are refused.

@@ -4,6 +4,7 @@
 
 #include "core/failure.h"
 #include "core/printing.h"
+#include "qt/cups_queue.h"
 #include "qt/gui_application.h"
 #include "qt/painter_surface.h"
 #include "qt/pdf_export.h"
@@ -65,13 +66,15 @@ void WriteCalibrationPdf(const std::string& path, TPaper paper) {
 }
 
 QString CalibratedPrinterName(const std::string& name) {
+    // Without a scheduler Qt sees no printer at all and would blame the name or the default.
+    CheckPrintSystem();
     const QString chosen =
         name.empty() ? QPrinterInfo::defaultPrinterName() : QString::fromStdString(name);
     if (chosen.isEmpty()) {
         throw TFailure(messages::NoDefaultPrinter);
     }
     if (!QPrinterInfo::availablePrinterNames().contains(chosen)) {
-        throw TFailure("There is no printer " + quoted(chosen) + " (lpstat -p lists them)");
+        throw UnknownPrinter(chosen.toStdString());
     }
     return chosen;
 }
@@ -97,13 +100,20 @@ std::string RunCalibrateRequest(const TCalibrateRequest& request) {
                name.toStdString() + " --measured ACROSS_MM,DOWN_MM";
     }
     case TAction::Store: {
+        if (request.named) {
+            const QString name = QString::fromStdString(request.printer);
+            StoreCorrection(name, request.measured);
+            return "Stored for " + quoted(name) + ": " + DescribeCorrection(request.measured) +
+                   ". PDFs exported with --correct-for " + quoted(name) + " apply it.";
+        }
         const QString name = CalibratedPrinterName(request.printer);
         StoreCorrection(name, request.measured);
         return "Stored for " + quoted(name) + ": " + DescribeCorrection(request.measured) +
                ". Every print to it now applies this correction.";
     }
     case TAction::Reset: {
-        // A printer removed from the system can still have its correction removed.
+        // A printer removed from the system can still have its correction removed, as can a
+        // named correction.
         const QString name = request.printer.empty() ? CalibratedPrinterName(request.printer)
                                                      : QString::fromStdString(request.printer);
         return ResetCorrection(name) ? "Removed the correction of " + quoted(name) + "."

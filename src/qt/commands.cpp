@@ -109,7 +109,7 @@ TPrinterPaper PrinterPaperOf(const QPrinter& qprinter) {
 
 std::string PrintPagesOn(QPrinter& qprinter, const TPageDrawing& draw, const std::string& title) {
     TQtPrinter printer(qprinter);
-    qprinter.setDocName(QString::fromStdString(title));
+    qprinter.setDocName(QString::fromStdString(JobTitle(title)));
     // The paper's corner is the device's origin: pages are drawn in the paper's millimetres.
     qprinter.setFullPage(true);
     const TPrinterPaper paper = PrinterPaperOf(qprinter);

@@ -16,14 +16,6 @@ QString group(const QString& printer) {
     return "printers/" + QString::fromLatin1(QUrl::toPercentEncoding(printer));
 }
 
-// A correction that silently failed to be stored would leave every print off scale.
-void checkWritten(const QSettings& settings) {
-    if (settings.status() != QSettings::NoError) {
-        throw TFailure("Cannot write the settings file '" + settings.fileName().toStdString() +
-                       "'");
-    }
-}
-
 bool usable(double factor) {
     return std::isfinite(factor) && factor >= LeastCorrection && factor <= GreatestCorrection;
 }
@@ -36,11 +28,25 @@ std::optional<TScaleCorrection> StoredCorrection(const QString& printer) {
     }
     const auto settings = UserSettings();
     settings->beginGroup(group(printer));
-    bool okX = false, okY = false;
-    const TScaleCorrection stored{settings->value("x").toDouble(&okX),
-                                  settings->value("y").toDouble(&okY)};
-    if (!okX || !okY || !usable(stored.x) || !usable(stored.y)) {
+    if (!settings->contains("x") && !settings->contains("y")) {
         return std::nullopt;
+    }
+    const QString x = settings->value("x").toString(), y = settings->value("y").toString();
+    bool okX = false, okY = false;
+    // Read in the C locale, as written.
+    const TScaleCorrection stored{x.toDouble(&okX), y.toDouble(&okY)};
+    if (!okX || !okY || !usable(stored.x) || !usable(stored.y)) {
+        // Cut: a damaged file may hold anything.
+        auto shown = [](const QString& text) {
+            return "'" + (text.size() > 40 ? text.left(40) + "…" : text).toStdString() + "'";
+        };
+        TFailure failure("The stored correction of '" + printer.toStdString() +
+                         "' cannot be used: x " + shown(x) + ", y " + shown(y) +
+                         " are not two factors within 0.95-1.05 (the settings file " +
+                         settings->fileName().toStdString() + " was changed by hand?)");
+        failure.setHint("calibrate it again (calibrate --measured X_MM,Y_MM) or remove it "
+                        "(calibrate --reset)");
+        throw failure;
     }
     return stored;
 }
@@ -56,16 +62,15 @@ void StoreCorrection(const QString& printer, const TScaleCorrection& correction)
     settings->setValue("x", QString::number(correction.x, 'g', 17));
     settings->setValue("y", QString::number(correction.y, 'g', 17));
     settings->endGroup();
-    settings->sync();
-    checkWritten(*settings);
+    SyncUserSettings(*settings);
 }
 
 bool ResetCorrection(const QString& printer) {
     const auto settings = UserSettings();
-    const bool had = settings->contains(group(printer) + "/x");
+    const bool had =
+        settings->contains(group(printer) + "/x") || settings->contains(group(printer) + "/y");
     settings->remove(group(printer));
-    settings->sync();
-    checkWritten(*settings);
+    SyncUserSettings(*settings);
     return had;
 }
 

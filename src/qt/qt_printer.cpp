@@ -29,7 +29,7 @@ void TQtPrinter::SelectPrinter(const QString& name) {
         throw TFailure(messages::NoDefaultPrinter);
     }
     if (!QPrinterInfo::availablePrinterNames().contains(chosen)) {
-        throw TFailure(messages::PrinterNotValid);
+        throw UnknownPrinter(chosen.toStdString());
     }
     printer_.setOutputFormat(QPrinter::NativeFormat);
     printer_.setPrinterName(chosen);
@@ -91,6 +91,13 @@ void TQtPrinter::checkQueueAccepts() {
         queueState_ = ReadQueueState(queueName());
         if (!queueState_.accepting) {
             throw TFailure("The printer " + queueName() + " is not accepting jobs");
+        }
+        if (!queueState_.fault.empty()) {
+            // Stopped by its own failure, not paused by a person: a job would only wait there.
+            TFailure failure("The printer " + queueName() + " is stopped: " + queueState_.fault);
+            failure.setHint("once the printer is ready, enable it (cupsenable " + queueName() +
+                            ") and print again");
+            throw failure;
         }
     }
 }

@@ -91,9 +91,11 @@ TScaleCorrection PdfCorrection(const TTemplateJob& job) {
     }
     const auto stored = StoredCorrection(QString::fromStdString(job.correctFor));
     if (!stored) {
-        throw TFailure("There is no correction for the printer '" + job.correctFor +
-                       "': calibrate it first (clubdeco calibrate --printer " + job.correctFor +
-                       ")");
+        TFailure failure("There is no correction for '" + job.correctFor + "'");
+        failure.setHint("calibrate it first: clubdeco calibrate --printer " + job.correctFor +
+                        " for a printer, --name " + job.correctFor +
+                        " --measured X_MM,Y_MM for a page printed elsewhere");
+        throw failure;
     }
     return *stored;
 }
@@ -176,7 +178,7 @@ TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& j
     // The printer's own correction; the one-page print applies it to the scale it measures.
     layout.correction = printer.Correction();
     QPrinter& q = printer.qprinter();
-    q.setDocName(QString::fromStdString(job.title));
+    q.setDocName(QString::fromStdString(JobNameOf(job)));
     if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
         throw TFailure(PageOverrunMessage(layout.overrun));
     }

@@ -1,63 +1,186 @@
-// The dialog that takes the measured rulers and stores the printer's correction.
+// The dialog that takes the measured rulers and stores a printer's correction.
 #include "ui/calibration_dialog.h"
 
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "qt/printer_corrections.h"
 #include "ui/application.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
 
 namespace clubdeco::ui {
 
 namespace {
 
-QDoubleSpinBox* rulerBox(QWidget* parent, const char* name) {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setObjectName(name);
-    // Wide enough to take a page printed with "fit to page", which is then refused with a
-    // message that says so, rather than clamped without one.
-    box->setRange(100, 200);
-    box->setDecimals(2);
-    box->setSingleStep(0.1);
-    box->setSuffix(" mm");
-    box->setValue(CalibrationRulerMm);
-    return box;
+QLineEdit* rulerEntry(QWidget* parent, const char* name) {
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(name);
+    // A text, read as the entries are: a spin box would round "150.9" to 150,00 where the
+    // separator is a comma, and store a wrong correction without a word.
+    const QString separator = QString::fromStdString(DecimalSeparator());
+    entry->setPlaceholderText("150" + separator + "0 mm");
+    return entry;
+}
+
+QString described(const TScaleCorrection& correction) {
+    return QString::fromStdString(DescribeCorrection(correction));
 }
 
 } // namespace
 
-TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent)
-    : QDialog(parent), printer_(printer) {
+TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) : QDialog(parent) {
     setObjectName("CalibrationDialog");
     setWindowTitle("Calibrate printer");
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(
-        "The calibration page went to <b>" + printer.toHtmlEscaped() +
-            "</b>. Measure each ruler on the paper from 0 to 150 with a good ruler, to a "
-            "tenth of a millimetre if you can, and enter the lengths.",
+        "Print the calibration page at actual size (or take one printed already), measure each "
+        "ruler on the paper from 0 to 150 with a good ruler, to a tenth of a millimetre if you "
+        "can, and enter the lengths. A name that is no printer (\"Copy shop\") keeps a "
+        "correction for PDFs printed elsewhere.",
         this);
     intro->setWordWrap(true);
     form->addRow(intro);
-    across_ = rulerBox(this, "across");
-    down_ = rulerBox(this, "down");
-    form->addRow("Ruler &across the page:", across_);
-    form->addRow("Ruler &down the page:", down_);
+
+    target_ = new QComboBox(this);
+    target_->setObjectName("target");
+    target_->setEditable(true);
+    target_->addItems(QPrinterInfo::availablePrinterNames());
+    target_->setCurrentText(printer);
+    printPage_ = new QPushButton("&Print the page…", this);
+    printPage_->setObjectName("printPage");
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(target_, 1);
+    targetRow->addWidget(printPage_);
+    form->addRow("Printer or &name:", targetRow);
+
+    across_ = rulerEntry(this, "across");
+    down_ = rulerEntry(this, "down");
+    form->addRow("Ruler &across the page (mm):", across_);
+    form->addRow("Ruler &down the page (mm):", down_);
+    preview_ = new QLabel(this);
+    preview_->setObjectName("preview");
+    preview_->setWordWrap(true);
+    form->addRow(preview_);
+    current_ = new QLabel(this);
+    current_->setObjectName("current");
+    current_->setWordWrap(true);
+    form->addRow(current_);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* show = buttons->addButton("&Show", QDialogButtonBox::ActionRole);
+    show->setObjectName("show");
+    QPushButton* reset = buttons->addButton("&Reset", QDialogButtonBox::ActionRole);
+    reset->setObjectName("reset");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(show, &QPushButton::clicked, this, [this] { RunHandler([this] { showStored(); }); });
+    connect(reset, &QPushButton::clicked, this, [this] { RunHandler([this] { resetStored(); }); });
+    connect(printPage_, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (!pagePrinter_) {
+                return;
+            }
+            const QString printed = pagePrinter_(this->printer());
+            if (!printed.isEmpty()) {
+                target_->setCurrentText(printed);
+                current_->setText("The calibration page went to " + printed + ".");
+            }
+        });
+    });
     form->addRow(buttons);
+    connect(across_, &QLineEdit::textChanged, this, &TCalibrationDialog::updatePreview);
+    connect(down_, &QLineEdit::textChanged, this, &TCalibrationDialog::updatePreview);
+    connect(target_, &QComboBox::currentTextChanged, this, [this] { current_->clear(); });
+    updatePreview();
+}
+
+QString TCalibrationDialog::printer() const {
+    return target_->currentText().trimmed();
+}
+
+TScaleCorrection TCalibrationDialog::measured() const {
+    const std::string& separator = DecimalSeparator();
+    const double x = ReadMeasuredLength(across_->text().toStdString(), separator);
+    const double y = ReadMeasuredLength(down_->text().toStdString(), separator);
+    return CorrectionFromMeasured(x, y);
+}
+
+void TCalibrationDialog::updatePreview() {
+    if (across_->text().trimmed().isEmpty() || down_->text().trimmed().isEmpty()) {
+        preview_->setText("Enter both lengths.");
+        return;
+    }
+    try {
+        preview_->setText("OK stores the correction " + described(measured()) + ".");
+    } catch (const TFailure& failure) {
+        preview_->setText(QString::fromStdString(failure.what()));
+    }
+}
+
+bool TCalibrationDialog::confirm(const QString& question) {
+    if (confirm_) {
+        return confirm_(question);
+    }
+    return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
 }
 
 void TCalibrationDialog::accept() {
     RunHandler([this] {
-        const TScaleCorrection correction =
-            CorrectionFromMeasured(across_->value(), down_->value());
-        StoreCorrection(printer_, correction);
+        const QString name = printer();
+        if (name.isEmpty()) {
+            throw TFailure("Name the printer, or a name of your own, the correction is for");
+        }
+        const TScaleCorrection correction = measured();
+        std::optional<TScaleCorrection> earlier;
+        QString damaged;
+        try {
+            earlier = StoredCorrection(name);
+        } catch (const TFailure& failure) {
+            damaged = QString::fromStdString(failure.what());
+        }
+        if (!damaged.isEmpty() &&
+            !confirm(damaged + ".\n\nReplace it with " + described(correction) + "?")) {
+            return;
+        }
+        if (earlier && *earlier != correction &&
+            !confirm(name + " has the correction " + described(*earlier) + ". Replace it with " +
+                     described(correction) + "?")) {
+            return;
+        }
+        StoreCorrection(name, correction);
         stored_ = correction;
         QDialog::accept();
     });
+}
+
+void TCalibrationDialog::showStored() {
+    const QString name = printer();
+    const auto stored = StoredCorrection(name);
+    current_->setText(stored ? name + ": " + described(*stored) : name + ": no correction");
+}
+
+void TCalibrationDialog::resetStored() {
+    const QString name = printer();
+    std::optional<TScaleCorrection> earlier;
+    try {
+        earlier = StoredCorrection(name);
+    } catch (const TFailure&) {
+        // A damaged correction is removed as any other.
+    }
+    if (!confirm("Remove the correction of " + name +
+                 (earlier ? " (" + described(*earlier) + ")" : QString()) + "?")) {
+        return;
+    }
+    current_->setText(ResetCorrection(name) ? "Removed the correction of " + name + "."
+                                            : name + " had no correction.");
 }
 
 } // namespace clubdeco::ui

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <fstream>
@@ -199,8 +200,9 @@ TTemplatePreview* TMainShell::openTemplatePreview() {
     // Set up as the form's printer object: the printer chosen for Print is the one shown, and
     // the one the preview prints on unless the user picks another there. Print's own settings
     // stay as they are.
-    auto* preview = new TTemplatePreview(form_->printer().qprinter(),
-                                         TTemplateOptions::Load().job(form_->patternTitle()), this);
+    TTemplateJob job = TTemplateOptions::Load().job(form_->patternTitle());
+    job.name = form_->patternName();
+    auto* preview = new TTemplatePreview(form_->printer().qprinter(), job, this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->open();
     return preview;
@@ -221,11 +223,28 @@ void TMainShell::setPrinterChooser(PrinterChooser chooser) {
 }
 
 void TMainShell::calibratePrinter() {
+    // The measurements can be entered without printing the page again: printing it is a
+    // button of the dialog.
+    TCalibrationDialog dialog(form_->printer().qprinter().printerName(), this);
+    dialog.setPagePrinter([this](const QString& printer) { return printCalibrationPage(printer); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.stored()) {
+        return;
+    }
+    const QString name = dialog.printer();
+    const QString factors = QString::fromStdString(DescribeCorrection(*dialog.stored()));
+    QMessageBox::information(
+        this, "Printer calibrated",
+        QPrinterInfo::availablePrinterNames().contains(name)
+            ? "Every print to " + name + " now applies the correction " + factors + "."
+            : "PDFs exported for " + name + " (clubdeco export --correct-for \"" + name +
+                  "\") now apply the correction " + factors + ".");
+}
+
+QString TMainShell::printCalibrationPage(const QString& printer) {
     // A printer object of its own: the page takes the whole paper, which Print's must not.
     QPrinter page(QPrinter::HighResolution);
-    const QString current = form_->printer().qprinter().printerName();
-    if (!current.isEmpty()) {
-        page.setPrinterName(current);
+    if (!printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer)) {
+        page.setPrinterName(printer);
     }
     const bool chosen = printerChooser_ ? printerChooser_(page) : [&] {
         QPrintDialog dialog(&page, this);
@@ -233,21 +252,15 @@ void TMainShell::calibratePrinter() {
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!chosen) {
-        return;
+        return {};
     }
     if (page.outputFormat() != QPrinter::NativeFormat || page.printerName().isEmpty()) {
         throw TFailure("A correction belongs to a printer: choose a printer, not a file, for "
-                       "the calibration page");
+                       "the calibration page (for a page printed elsewhere, write it with "
+                       "clubdeco calibrate --output FILE)");
     }
     DrawCalibrationOn(page);
-    TCalibrationDialog measured(page.printerName(), this);
-    if (measured.exec() != QDialog::Accepted || !measured.stored()) {
-        return;
-    }
-    QMessageBox::information(
-        this, "Printer calibrated",
-        "Every print to " + page.printerName() + " now applies the correction " +
-            QString::fromStdString(DescribeCorrection(*measured.stored())) + ".");
+    return page.printerName();
 }
 
 void TMainShell::openClub() {

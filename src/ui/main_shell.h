@@ -75,9 +75,13 @@ class TMainShell : public QMainWindow {
     /// an answer here in place of the print dialog.
     using PrinterChooser = std::function<bool(QPrinter& printer)>;
     void setPrinterChooser(PrinterChooser chooser);
-    /// Calibrate printer: prints the calibration page on the printer the user picks, then asks
-    /// for the two measured rulers and stores the printer's correction.
+    /// Calibrate printer: asks for the two measured rulers, printing the calibration page first
+    /// when the user asks (on the printer picked), and stores the correction for that printer
+    /// or a name of the user's own.
     void calibratePrinter();
+    /// Prints the calibration page on the printer the user picks (starting at `printer`);
+    /// returns its name, empty when cancelled. Throws TFailure for a file.
+    QString printCalibrationPage(const QString& printer);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

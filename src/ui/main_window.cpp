@@ -229,6 +229,7 @@ void TFMain::BComputeClick() {
     const TEntries entries{entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift)};
     ComputeDecoration(entries.d1, entries.d2, entries.dist, entries.shift);
     title_ = PatternTitle(entries);
+    name_ = PatternName(entries, DecimalSeparator());
     showResult(EUpDist, Decoration.UpDist);
     showResult(EBigR, Decoration.BigR);
     showResult(ESideA, Decoration.SideA);
@@ -269,7 +270,7 @@ void TFMain::BPrintClick() {
     if (!fitQuestion_) {
         fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
     }
-    PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_);
+    PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_, name_);
     // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
     const std::string notice = printer().TakeNotice();
     if (!notice.empty()) {

@@ -7,8 +7,8 @@
 #include "ui/print_decoration.h"
 #include "ui/print_template.h"
 
-#include <QString>
 #include <QHash>
+#include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
@@ -39,6 +39,8 @@ class TFMain : public QWidget {
     const std::optional<TEntryTexts>& computedEntries() const { return computed_; }
     /// The title naming the pattern of the last Compute ("clubdeco 4.385 / 5.97 / 4").
     const std::string& patternTitle() const { return title_; }
+    /// The print job's name for that pattern ("club-4.385-5.97-4").
+    const std::string& patternName() const { return name_; }
 
     /// The printer object Print uses, made on first use (the system's default printer).
     TQtPrinter& printer();
@@ -92,6 +94,7 @@ class TFMain : public QWidget {
     std::unique_ptr<TFitQuestion> fitQuestion_;
     /// Names the pattern of the last successful Compute: the print job's title.
     std::string title_;
+    std::string name_; ///< the print job's name (PatternName)
 
     /// The outline of the last Compute that got through, in window pixels; painted on every
     /// repaint. None after a Compute that computed the numbers but could not draw them.

@@ -1,6 +1,7 @@
 #include "ui/print_template.h"
 
 #include "core/failure.h"
+#include "core/printing.h"
 #include "layout/page_fit.h"
 #include "qt/template_output.h"
 
@@ -23,7 +24,9 @@ int PagesOf(TQtPrinter& printer, TTemplateJob job, TLayoutKind kind) {
 } // namespace
 
 void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
-                             const std::string& title) {
+                             const std::string& title, const std::string& name) {
+    // Before the dialog: it proposes the job's name for "Print to File (PDF)".
+    printer.qprinter().setDocName(QString::fromStdString(JobTitle(name)));
     if (const auto warning = TemplateSizeWarning(Decoration);
         warning && !question.ConfirmSize(*warning)) {
         return;
@@ -33,6 +36,7 @@ void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion
     }
     TTemplateJob job;
     job.title = title;
+    job.name = name;
     const TLayout page = PlanPrint(Decoration, printer, job);
     TFitChoice choice = TFitChoice::PageAnyway;
     if (!page.overrun.fits()) {
@@ -44,7 +48,6 @@ void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion
     case TFitChoice::Cancel:
         return;
     case TFitChoice::PageAnyway:
-        printer.qprinter().setDocName(QString::fromStdString(title));
         PrintOutline(Decoration, printer);
         return;
     case TFitChoice::Tiles:

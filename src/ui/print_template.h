@@ -29,10 +29,11 @@ class TFitQuestion {
 };
 
 /// Asks to confirm a template larger than any club first (ConfirmSize). Runs the print
-/// dialog; on confirm prints the window's record: the design's page when the
-/// outline fits (PrintOutline, as always), else what the question's answer says. The job is
-/// titled `title`. Failures throw TFailure.
+/// dialog; on confirm prints the window's record: the one-page layout when the outline fits
+/// (PrintOutline, as always), else what the question's answer says. Pages are labelled
+/// `title`; the job is named `name`, which the dialog proposes for "Print to File". Failures
+/// throw TFailure.
 void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
-                             const std::string& title);
+                             const std::string& title, const std::string& name);
 
 } // namespace clubdeco

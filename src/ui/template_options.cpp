@@ -1,6 +1,7 @@
 // The template options: loading, saving and their dialog.
 #include "ui/template_options.h"
 
+#include "ui/application.h"
 #include "ui/settings.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <cmath>
 
 namespace clubdeco::ui {
@@ -68,6 +70,7 @@ TTemplateJob TTemplateOptions::job(const std::string& title) const {
     job.tabMm = tabMm;
     job.rulers = rulers;
     job.title = title;
+    job.correctFor = correctFor.trimmed().toStdString();
     return job;
 }
 
@@ -85,6 +88,7 @@ TTemplateOptions TTemplateOptions::Load() {
     const QVariant rulers = settings->value("rulers");
     const QString rulersText = rulers.toString();
     options.rulers = rulersText == "true" ? true : rulersText == "false" ? false : defaults.rulers;
+    options.correctFor = settings->value("correctFor").toString();
     return options;
 }
 
@@ -97,8 +101,9 @@ void TTemplateOptions::save() const {
     settings->setValue("overlap", overlapMm);
     settings->setValue("tab", tabMm);
     settings->setValue("rulers", rulers);
+    settings->setValue("correctFor", correctFor);
     settings->endGroup();
-    settings->sync();
+    SyncUserSettings(*settings);
 }
 
 TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, QWidget* parent)
@@ -139,6 +144,12 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     rulers_->setToolTip("A 100 mm ruler along each side of every page of tiles and pieces");
     rulers_->setChecked(options.rulers);
     form->addRow(rulers_);
+    correctFor_ = new QLineEdit(options.correctFor, this);
+    correctFor_->setObjectName("correctFor");
+    correctFor_->setPlaceholderText("none");
+    correctFor_->setToolTip("PDF exports are drawn at the correction stored for this printer or "
+                            "name (File → Calibrate printer…), for printing them there");
+    form->addRow("&Correct PDFs for:", correctFor_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -154,12 +165,16 @@ TTemplateOptions TTemplateOptionsDialog::options() const {
     options.overlapMm = overlap_->value();
     options.tabMm = tab_->value();
     options.rulers = rulers_->isChecked();
+    options.correctFor = correctFor_->text().trimmed();
     return options;
 }
 
 void TTemplateOptionsDialog::accept() {
-    options().save();
-    QDialog::accept();
+    // A settings file that cannot be written goes to the error box; the dialog stays open.
+    RunHandler([this] {
+        options().save();
+        QDialog::accept();
+    });
 }
 
 } // namespace clubdeco::ui

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 
 namespace clubdeco::ui {
 
@@ -20,6 +21,9 @@ struct TTemplateOptions {
     double overlapMm = 10;
     double tabMm = 10;
     bool rulers = true; ///< tiles and pieces: the 100 mm rulers on every page
+    /// PDF exports drawn at the correction stored for this printer or name ("Copy shop"), as
+    /// `export --correct-for` draws them; empty for none.
+    QString correctFor;
 
     bool operator==(const TTemplateOptions&) const = default;
 
@@ -51,6 +55,7 @@ class TTemplateOptionsDialog : public QDialog {
     QDoubleSpinBox* overlap_;
     QDoubleSpinBox* tab_;
     QCheckBox* rulers_;
+    QLineEdit* correctFor_;
 };
 
 } // namespace clubdeco::ui

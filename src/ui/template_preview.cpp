@@ -33,7 +33,7 @@ TTemplatePrint PrintTemplatePages(QPrinter& printer, const TTemplateJob& job) {
     if (plan.kind == TLayoutKind::Page && !plan.overrun.fits() && job.isOnePageOutline()) {
         // What "print this page anyway" gives: the design's page, cut off by the device.
         done.overrun = PageOverrunMessage(plan.overrun);
-        printer.setDocName(QString::fromStdString(job.title));
+        printer.setDocName(QString::fromStdString(JobNameOf(job)));
         PrintOutline(Decoration, target);
         done.pages = 1;
         return done;

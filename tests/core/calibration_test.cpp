@@ -120,6 +120,54 @@ TEST(CorrectionFromMeasuredText, ReadsTwoLengthsWithThePointOrTheEntriesSeparato
     }
 }
 
+TEST(ReadMeasuredLength, TheSeparatorOrAPointAndNothingElse) {
+    const struct {
+        const char* text;
+        const char* separator;
+        double value; // 0: refused
+    } cases[] = {
+        {"150.9", ".", 150.9},
+        {"150,9", ",", 150.9},
+        {"150.9", ",", 150.9}, // a point is read wherever the separator is a comma
+        {" 149 ", ",", 149},
+        {"150\xd9\xab"
+         "25",
+         "\xd9\xab", 150.25}, // a separator of two bytes
+        {"150,9", ".", 0},
+        {"150,9.1", ",", 0},
+        {"1.500,2", ",", 0},
+        {"150.", ".", 0},
+        {",9", ",", 0},
+        {"", ".", 0},
+        {"  ", ".", 0},
+        {"-150", ".", 0},
+        {"+150", ".", 0},
+        {"1.5e2", ".", 0},
+        {"150 mm", ".", 0},
+        {"15 0", ".", 0},
+        {"inf", ".", 0},
+        {"nan", ".", 0},
+        {"0x96", ".", 0},
+        {"\xd9\xa1\xd9\xa5\xd9\xa0", ".", 0}, // Arabic-Indic digits
+    };
+    for (const auto& c : cases) {
+        if (c.value != 0) {
+            EXPECT_EQ(ReadMeasuredLength(c.text, c.separator), c.value) << c.text;
+            continue;
+        }
+        try {
+            ReadMeasuredLength(c.text, c.separator);
+            ADD_FAILURE() << "accepted '" << c.text << "'";
+        } catch (const TFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "'" + std::string(c.text) + "' is not a length in millimetres: write it as " +
+                          (std::string(c.separator) == "."
+                               ? "150.9"
+                               : "150" + std::string(c.separator) + "9 or 150.9"));
+        }
+    }
+}
+
 TEST(DescribeCorrection, FiveDecimalsWithAPoint) {
     EXPECT_EQ(DescribeCorrection({150 / 150.9, 150 / 149.1}), "x 0.99404 × y 1.00604");
 }

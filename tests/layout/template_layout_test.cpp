@@ -26,6 +26,29 @@ TEST(TemplateLayoutTest, TitleNamesThePatternAsTyped) {
     EXPECT_EQ(PatternTitle({" 4,385 ", "5,97", "\t4", "-8"}), "clubdeco 4,385 / 5,97 / 4");
 }
 
+TEST(TemplateLayoutTest, JobNameIsAFileNameWithoutSlashes) {
+    // The name a "Print to File" dialog proposes: never a slash in it.
+    const struct {
+        TEntries entries;
+        const char* separator;
+        const char* name;
+    } cases[] = {
+        {{"4.385", "5.97", "4", "0"}, ".", "club-4.385-5.97-4"},
+        {{" 4,385 ", "5,97", "\t4", "-8"}, ",", "club-4.385-5.97-4"},
+        {{"4/3", "5", "a/b", "0"}, ".", "club-4_3-5-a_b"},
+        // An Arabic decimal separator of two bytes; a character of two bytes is one "_".
+        {{"4\xd9\xab"
+          "385",
+          "\xd9\xa5", "6", "0"},
+         "\xd9\xab",
+         "club-4.385-_-6"},
+        {{"", "  ", "6", "0"}, ".", "club-_-_-6"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PatternName(c.entries, c.separator), c.name) << c.entries.d1;
+    }
+}
+
 TEST(TemplateLayoutTest, PagePlacesTheApexAsTheDesignDoes) {
     TLayoutRequest request;
     request.rules.paper = *PaperByName("a4");

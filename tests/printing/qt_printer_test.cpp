@@ -114,8 +114,14 @@ TEST_F(QtPrinterTest, ExportReplacesTheTargetOnlyWhenDone) {
 // The dialog on a real CUPS queue, rejected as a user would: nothing measured or printed.
 TEST(QtPrintDialogTest, CancelLeavesTheScaleUnchanged) {
     const char* queue = std::getenv("CLUBDECO_TEST_PRINTER");
-    ASSERT_TRUE(queue && *queue)
-        << "CLUBDECO_TEST_PRINTER is not set: run through ./test, which adds a CUPS-PDF queue";
+    if (!queue || !*queue) {
+        // ./test starts the CUPS service and requires it; run alone, the test says why not.
+        const char* required = std::getenv("CLUBDECO_REQUIRE_SERVICES");
+        ASSERT_FALSE(required && *required)
+            << "CLUBDECO_TEST_PRINTER is not set although ./test's CUPS service should add it";
+        GTEST_SKIP() << "CLUBDECO_TEST_PRINTER is not set: ./test's CUPS service adds a "
+                        "CUPS-PDF queue (source tests/support/services.sh; services_start)";
+    }
     Decoration.PixPerMmX = 11.5;
     Decoration.PixPerMmY = 12.5;
     TQtPrinter printer;

@@ -19,6 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_trace  # noqa: E402
+from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
 TRUE_SIZE_MM = 0.05
@@ -45,11 +46,7 @@ def same_letters(printed, text):
 
 
 def env_or_fail(*names):
-    missing = [n for n in names if not os.environ.get(n)]
-    if missing:
-        raise AssertionError("%s unset: run through ./test, whose CUPS service adds the test "
-                             "queues" % ", ".join(missing))
-    return [os.environ[n] for n in names]
+    return required(*names)
 
 
 class Calibration(unittest.TestCase):
@@ -318,6 +315,115 @@ class Calibration(unittest.TestCase):
         # Without a stored correction, --correct-for names a printer it cannot correct for.
         self.clubdeco("export", "--output", str(corrected), "--correct-for", "no-such-queue",
                       status=1)
+
+
+class Settings(unittest.TestCase):
+    """Corrections named for no printer, and a settings file that is damaged or in the way:
+    every fault told at once with the file and the reason, nothing printed off scale."""
+
+    def setUp(self):
+        self.config = tempfile.TemporaryDirectory()
+        self.addCleanup(self.config.cleanup)
+        self.folder = Path(self.config.name) / "clubdeco"
+        self.file = self.folder / "clubdeco.conf"
+
+    def clubdeco(self, *args):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config.name, LC_ALL="C.UTF-8")
+        # Short: a settings file that blocks its reader must not hang the command.
+        result = subprocess.run([CLUBDECO, *args], capture_output=True, text=True, env=env,
+                                timeout=30, cwd=self.config.name)
+        lines = [line for line in (result.stdout + result.stderr).strip().splitlines()
+                 if not line.startswith("qt.")]
+        return result.returncode, lines
+
+    def damage(self, name, value):
+        """Stores a correction for `name`, then replaces its x factor in the file by hand."""
+        self.assertEqual(self.clubdeco("calibrate", "--name", name, "--measured",
+                                       "150.9,149.1")[0], 0)
+        text = self.file.read_text()
+        self.file.write_text(re.sub(r"(?m)^(%s\\x=).*$" % re.escape(name),
+                                    lambda m: m.group(1) + value, text))
+
+    def test_named_corrections_need_no_printer(self):
+        name = "Copy shop"
+        pdf = Path(self.config.name) / "pattern.pdf"
+        steps = [
+            (["calibrate", "--name", name, "--measured", "150.9,149.1"], 0,
+             ["Stored for 'Copy shop': x 0.99404 × y 1.00604. PDFs exported with "
+              "--correct-for 'Copy shop' apply it."]),
+            (["calibrate", "--name", name, "--show"], 0, ["Copy shop: x 0.99404 × y 1.00604"]),
+            (["export", "--output", str(pdf), "--correct-for", name], 0, None),
+            (["calibrate", "--name", name, "--reset"], 0,
+             ["Removed the correction of 'Copy shop'."]),
+            (["export", "--output", str(pdf), "--correct-for", name], 1,
+             ["There is no correction for 'Copy shop'"]),
+            (["calibrate", "--name", name], 2, None),
+            (["calibrate", "--name", name, "--printer", "x", "--show"], 2, None),
+            (["calibrate", "--name", "", "--show"], 2, None),
+        ]
+        for args, status, lines in steps:
+            with self.subTest(" ".join(args)):
+                code, said = self.clubdeco(*args)
+                self.assertEqual(code, status, said)
+                if lines is not None:
+                    self.assertEqual(said[:len(lines)], lines)
+
+    def test_faults_of_the_settings_file(self):
+        def damaged():
+            self.damage("Office", "lots")
+
+        def fifo():
+            self.folder.mkdir()
+            os.mkfifo(self.file)
+
+        def folder():
+            self.file.mkdir(parents=True)
+
+        def folder_is_a_file():
+            self.folder.write_text("")
+
+        not_regular = "The settings file '{file}' is not a regular file"
+        cases = [
+            ("damaged, shown", damaged, ["calibrate", "--name", "Office", "--show"],
+             "The stored correction of 'Office' cannot be used: x 'lots', y '"),
+            ("damaged, exported", damaged, ["export", "--output", "x.pdf", "--correct-for",
+                                            "Office"],
+             "The stored correction of 'Office' cannot be used: x 'lots', y '"),
+            ("fifo, shown", fifo, ["calibrate", "--name", "Office", "--show"], not_regular),
+            ("fifo, stored", fifo, ["calibrate", "--name", "Office", "--measured", "150,150"],
+             not_regular),
+            ("folder, stored", folder, ["calibrate", "--name", "Office", "--measured",
+                                        "150,150"], not_regular),
+            ("folder is a file, stored", folder_is_a_file,
+             ["calibrate", "--name", "Office", "--measured", "150,150"],
+             "Cannot write the settings file '{file}': its folder '{folder}' is not a folder"),
+        ]
+        for label, prepare, args, message in cases:
+            with self.subTest(label):
+                self.setUp()  # a settings folder of its own
+                prepare()
+                code, said = self.clubdeco(*args)
+                self.assertEqual(code, 1, said)
+                message = message.format(file=self.file, folder=self.folder)
+                self.assertTrue(said and said[0].startswith(message), said)
+
+    def test_a_damaged_correction_is_told_before_printing(self):
+        queue, = env_or_fail("CLUBDECO_TEST_PRINTER_PAUSED")
+        self.addCleanup(subprocess.run, ["cancel", "-x", "-a", queue], capture_output=True)
+        self.damage(queue, "1.2")
+        before = subprocess.run(["lpstat", "-W", "all", "-o", queue], capture_output=True,
+                                text=True).stdout
+        code, said = self.clubdeco("print", "--printer", queue)
+        self.assertEqual(code, 1, said)
+        self.assertTrue(said[0].startswith(
+            f"The stored correction of '{queue}' cannot be used: x '1.2', y '1.006"), said)
+        self.assertTrue(said[0].endswith(
+            f"' are not two factors within 0.95-1.05 (the settings file {self.file} was "
+            "changed by hand?)"), said)
+        self.assertTrue(said[1].startswith("hint: calibrate it again"), said)
+        # Nothing sent.
+        self.assertEqual(subprocess.run(["lpstat", "-W", "all", "-o", queue],
+                                        capture_output=True, text=True).stdout, before)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+from cups_env import required  # noqa: E402
 import layout_pdf  # noqa: E402
 from test_printed_outline import printed_pdfs  # noqa: E402
 
@@ -148,9 +149,7 @@ class OversizeClub(unittest.TestCase):
         self.check_pages(pdf, layout, 0)
 
     def test_tiles_printed_through_the_queue(self):
-        name = os.environ.get("CLUBDECO_TEST_PRINTER")
-        if not name:
-            raise AssertionError("no CUPS-PDF test queue; run through ./test")
+        name, = required("CLUBDECO_TEST_PRINTER")
         result, pdfs = printed_pdfs([CLUBDECO, "print", "--club", str(self.club), "--printer",
                                      name, "--layout", "tiles", "--json"], self)
         layout = json.loads(result.stdout)

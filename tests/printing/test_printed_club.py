@@ -17,6 +17,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+from cups_env import required  # noqa: E402
 import pdf_outline  # noqa: E402
 from test_printed_outline import printed_pdfs  # noqa: E402
 
@@ -138,9 +139,7 @@ class ExportedClubPdf(ClubPages, unittest.TestCase):
 
 class PrintedClub(ClubPages, unittest.TestCase):
     def test_printed_through_the_queue(self):
-        name = os.environ.get("CLUBDECO_TEST_PRINTER")
-        if not name:
-            raise AssertionError("no CUPS-PDF test queue; run through ./test")
+        name, = required("CLUBDECO_TEST_PRINTER")
         result, pdfs = printed_pdfs([CLUBDECO, "print", "--club", str(EXAMPLE), "--printer",
                                      name, "--json"], self)
         layout = json.loads(result.stdout)
@@ -148,9 +147,7 @@ class PrintedClub(ClubPages, unittest.TestCase):
         self.check_pages(pdfs, layout)
 
     def test_printed_on_the_paper_asked_for(self):
-        name = os.environ.get("CLUBDECO_TEST_PRINTER")
-        if not name:
-            raise AssertionError("no CUPS-PDF test queue; run through ./test")
+        name, = required("CLUBDECO_TEST_PRINTER")
         result, pdfs = printed_pdfs([CLUBDECO, "print", "--club", str(EXAMPLE), "--printer",
                                      name, "--paper", "a3", "--json"], self)
         layout = json.loads(result.stdout)

@@ -4,6 +4,7 @@ queue (the dialog confirmed, and by `clubdeco print`) and exported by `clubdeco 
 Needs CLUBDECO_EXECUTABLE and PRINT_PROBE (set by CMake), and for the queue
 CLUBDECO_TEST_PRINTER and CLUBDECO_TEST_PRINTER_OUT (set by ./test's CUPS service).
 """
+import getpass
 import json
 import math
 import os
@@ -17,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_outline  # noqa: E402
+from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
 PROBE = os.environ["PRINT_PROBE"]
@@ -38,12 +40,7 @@ def record(shift):
 
 
 def queue():
-    name = os.environ.get("CLUBDECO_TEST_PRINTER")
-    out = os.environ.get("CLUBDECO_TEST_PRINTER_OUT")
-    if not name or not out:
-        raise AssertionError("no CUPS-PDF test queue: CLUBDECO_TEST_PRINTER and "
-                             "CLUBDECO_TEST_PRINTER_OUT are unset; run through ./test, whose "
-                             "CUPS service adds the queue")
+    name, out = required("CLUBDECO_TEST_PRINTER", "CLUBDECO_TEST_PRINTER_OUT")
     return name, Path(out)
 
 
@@ -160,27 +157,41 @@ class PrintedThroughTheQueue(OutlineChecks, unittest.TestCase):
 
     def test_print_command_refusals(self):
         queue()
+        unknown = ["Printer selected is not valid",
+                   "hint: there is no printer 'clubdeco-no-such-queue'; lpstat -p lists the "
+                   "printers"]
+        no_cups = {"CUPS_SERVER": "/nonexistent/cups.sock"}
+        not_running = ["The print system (CUPS) is not running"]
+        # print and calibrate word the same fault the same way.
         cases = [
-            ("unknown printer", ["--printer", "clubdeco-no-such-queue"], {},
-             "Printer selected is not valid"),
-            ("no print system", [], {"CUPS_SERVER": "/nonexistent/cups.sock"},
-             "The print system (CUPS) is not running"),
-            ("no print system, named", ["--printer", "x"],
-             {"CUPS_SERVER": "/nonexistent/cups.sock"}, "The print system (CUPS) is not running"),
+            ("unknown printer", ["print", "--printer", "clubdeco-no-such-queue"], {}, unknown),
+            ("calibrate, unknown printer", ["calibrate", "--printer", "clubdeco-no-such-queue"],
+             {}, unknown),
+            ("calibrate --measured, unknown printer",
+             ["calibrate", "--printer", "clubdeco-no-such-queue", "--measured", "150,150"], {},
+             unknown),
+            ("no print system", ["print"], no_cups, not_running),
+            ("no print system, named", ["print", "--printer", "x"], no_cups, not_running),
+            ("calibrate, no print system", ["calibrate"], no_cups, not_running),
+            ("calibrate, no print system, named", ["calibrate", "--printer", "x"], no_cups,
+             not_running),
+            ("calibrate --measured, no print system",
+             ["calibrate", "--printer", "x", "--measured", "150,150"], no_cups, not_running),
+            ("calibrate --show, no print system", ["calibrate", "--show"], no_cups, not_running),
         ]
         for label, args, env, message in cases:
             with self.subTest(label):
-                result = run([CLUBDECO, "print", *args], env=env, check=False)
+                with tempfile.TemporaryDirectory() as config:
+                    result = run([CLUBDECO, *args], env={**env, "XDG_CONFIG_HOME": config},
+                                 check=False)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                # The message is the last line; Qt may warn before it.
-                self.assertEqual(result.stderr.strip().splitlines()[-1], message)
+                # The message ends the output; Qt may warn before it.
+                lines = result.stderr.strip().splitlines()
+                self.assertEqual(lines[-len(message):], message)
 
 
 def state_queue(variable):
-    name = os.environ.get(variable)
-    if not name:
-        raise AssertionError(f"{variable} is unset; run through ./test, whose CUPS service adds "
-                             "the queue")
+    name, = required(variable)
     return name
 
 
@@ -234,6 +245,80 @@ class QueueStates(unittest.TestCase):
         before = job_ids(name)
         self.assertEqual(self.print_on(name), (1, "Quota limit reached."))
         self.assertEqual(job_ids(name), before)
+
+
+def job_name(queue_name, job):
+    """The job's title as the scheduler keeps it."""
+    with tempfile.NamedTemporaryFile("w", suffix=".test") as test:
+        test.write('{ OPERATION Get-Job-Attributes\n GROUP operation-attributes-tag\n'
+                   ' ATTR charset attributes-charset utf-8\n'
+                   ' ATTR naturalLanguage attributes-natural-language en\n'
+                   ' ATTR uri printer-uri $uri\n ATTR integer job-id %s\n'
+                   # The scheduler shows a job's name to its owner only.
+                   ' ATTR name requesting-user-name %s\n'
+                   ' ATTR keyword requested-attributes job-name\n}\n'
+                   % (job, getpass.getuser()))
+        test.flush()
+        out = run(["ipptool", "-tv", f"ipp://localhost/printers/{queue_name}", test.name],
+                  check=False).stdout
+    found = re.search(r"job-name \(nameWithoutLanguage\) = (.*)$", out, re.M)
+    if not found:
+        raise AssertionError(f"no job-name for job {job}: {out}")
+    return found.group(1)
+
+
+class PrinterFaults(unittest.TestCase):
+    """A printer that fails while printing, and titles the print system cannot take."""
+
+    def print_on(self, name, extra=()):
+        result = run([CLUBDECO, "print", "--printer", name, *extra], check=False)
+        lines = [line for line in result.stderr.strip().splitlines()
+                 if not line.startswith("qt.")]
+        return result.returncode, lines
+
+    def test_a_printer_stopped_by_its_fault_fails_the_job(self):
+        # The queue's backend cannot open its device: the scheduler stops the queue under the
+        # job. That is no pause: the job is cancelled and the print fails with the reason.
+        name = state_queue("CLUBDECO_TEST_PRINTER_BROKEN")
+        fault = "clubdeco-scaled: no folder /nonexistent/clubdeco-test"
+        hint = (f"once the printer is ready, enable it (cupsenable {name}) and print again")
+
+        def reset():
+            run(["cancel", "-x", "-a", name], check=False)
+            run(["cupsenable", name], check=False)
+        reset()
+        self.addCleanup(reset)
+        cases = [
+            ("while printing", [f"The printer {name} stopped the job: {fault}",
+                                f"hint: the job was cancelled; {hint}"]),
+            # Now stopped before the job: refused before anything is sent.
+            ("already stopped", [f"The printer {name} is stopped: {fault}", f"hint: {hint}"]),
+        ]
+        for label, message in cases:
+            with self.subTest(label):
+                self.assertEqual(self.print_on(name), (1, message))
+                # Nothing left to print once the queue runs again.
+                waiting = run(["lpstat", "-W", "not-completed", "-o", name], check=False)
+                self.assertEqual(waiting.stdout, "")
+
+    def test_long_titles_are_shortened(self):
+        # A club named with 40 000 characters titles its job: the print system takes 255
+        # bytes at most, and the job goes through under a shortened title.
+        name = state_queue("CLUBDECO_TEST_PRINTER_PAUSED")
+        self.addCleanup(run, ["cancel", "-x", "-a", name], check=False)
+        with tempfile.TemporaryDirectory() as folder:
+            club = Path(folder) / "club.json"
+            club.write_text(json.dumps({"name": "é" * 20000, "sections": [
+                {"name": "neck", "diameter1": 2.6, "diameter2": 4, "distance": 5}]}))
+            before = job_ids(name)
+            code, lines = self.print_on(name, ["--club", str(club)])
+        self.assertEqual((code, lines[-1:]),
+                         (0, [f"The printer {name} is paused: the job waits in its queue"]))
+        new = job_ids(name) - before
+        self.assertEqual(len(new), 1)
+        title = job_name(name, new.pop())
+        self.assertLessEqual(len(title.encode()), 255)
+        self.assertTrue(title.startswith("clubdeco éé") and title.endswith("é…"), title)
 
 
 class ExportedPdf(OutlineChecks, unittest.TestCase):

@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_trace  # noqa: E402
+from cups_env import required  # noqa: E402
 
 MM_TO_PT = 72 / 25.4
 
@@ -23,11 +24,7 @@ MM_TO_PT = 72 / 25.4
 def queues():
     names = ["CLUBDECO_TEST_PRINTER", "CLUBDECO_TEST_PRINTER_OUT", "CLUBDECO_TEST_SCALED_PRINTER",
              "CLUBDECO_TEST_SCALED_PRINTER_OUT", "CLUBDECO_TEST_SCALED_PRINTER_SCALE"]
-    missing = [n for n in names if not os.environ.get(n)]
-    if missing:
-        raise AssertionError("no CUPS test queues (%s unset); run through ./test, whose CUPS "
-                             "service adds them" % ", ".join(missing))
-    return {n: os.environ[n] for n in names}
+    return dict(zip(names, required(*names)))
 
 
 def ruled_page(path, length_mm):

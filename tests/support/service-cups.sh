@@ -8,7 +8,14 @@
 # CLUBDECO_TEST_PRINTER_REJECTING (a queue that refuses every job, as after cupsreject) and
 # CLUBDECO_TEST_PRINTER_PAUSED (a queue that keeps its jobs waiting, as after cupsdisable) and
 # CLUBDECO_TEST_PRINTER_QUOTA (paused too, with a quota of 1 kB a day: its scheduler refuses
-# every job after the first until the jobs are purged).
+# every job after the first until the jobs are purged) and CLUBDECO_TEST_PRINTER_BROKEN (a
+# queue whose backend cannot open its device: the scheduler stops the queue at the first job).
+# A printing test without its queue skips, saying why; under ./test, which exports
+# CLUBDECO_REQUIRE_SERVICES=1, it fails instead.
+#
+# The system's own /etc/cups/cups-pdf.conf is left as it is: the queues print through a
+# CUPS-PDF instance of their own (device cups-pdf:/clubdeco-test), which reads
+# /etc/cups/cups-pdf-clubdeco-test.conf.
 #
 # Test runs in other checkouts may use the scheduler at the same time. Each run registers in
 # $_cups_state/users; a scheduler is started only when none answers, and stopped (by the PID
@@ -26,7 +33,8 @@ _cups_scaled_out=/var/spool/clubdeco-test-scaled
 _cups_scaled_x=1.006
 _cups_scaled_y=0.994
 _cups_backend=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/clubdeco-scaled-backend
-_cups_conf=/etc/cups/cups-pdf.conf
+_cups_instance=clubdeco-test
+_cups_conf=/etc/cups/cups-pdf-$_cups_instance.conf
 _cups_state=/run/clubdeco-test-cups
 _cups_me=
 
@@ -91,16 +99,13 @@ cups_start() {
     # CUPS-PDF writes as an unprivileged user: the folder must be theirs to write into.
     mkdir -p "$_cups_out"
     chmod 1777 "$_cups_out"
-    if grep -q '^Out ' "$_cups_conf"; then
-        sed -i "s|^Out .*|Out $_cups_out|" "$_cups_conf"
-    else
-        echo "Out $_cups_out" >>"$_cups_conf"
-    fi
+    printf '# Written by clubdeco'"'"'s test service: the output of its test queues.\nOut %s\n' \
+        "$_cups_out" >"$_cups_conf"
 
     # Added anew every run: the scheduler writes its list of queues lazily, and a queue left
     # by an earlier run may point at another driver.
     lpadmin -x "$_cups_queue" >/dev/null 2>&1 || true
-    if ! lpadmin -p "$_cups_queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+    if ! lpadmin -p "$_cups_queue" -E -v cups-pdf:/$_cups_instance -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
         2>/dev/null; then
         echo "services: could not add the CUPS-PDF queue $_cups_queue" >&2
         return 0
@@ -112,7 +117,7 @@ cups_start() {
     local state
     for state in rejecting paused quota; do
         lpadmin -x "$_cups_queue-$state" >/dev/null 2>&1 || true
-        if ! lpadmin -p "$_cups_queue-$state" -E -v cups-pdf:/ \
+        if ! lpadmin -p "$_cups_queue-$state" -E -v "cups-pdf:/$_cups_instance" \
             -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null; then
             echo "services: could not add the CUPS-PDF queue $_cups_queue-$state" >&2
             return 0
@@ -143,12 +148,22 @@ cups_start() {
     export CLUBDECO_TEST_SCALED_PRINTER=$_cups_scaled_queue
     export CLUBDECO_TEST_SCALED_PRINTER_OUT=$_cups_scaled_out
     export CLUBDECO_TEST_SCALED_PRINTER_SCALE=$_cups_scaled_x,$_cups_scaled_y
+
+    # A printer whose device cannot be opened: the backend fails and the scheduler stops the
+    # queue (its error policy), as with a printer unplugged. The tests enable it anew.
+    lpadmin -x "$_cups_queue-broken" >/dev/null 2>&1 || true
+    if ! lpadmin -p "$_cups_queue-broken" -E -v "clubdeco-scaled:/nonexistent/clubdeco-test?x=1&y=1" \
+        -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -o printer-error-policy=stop-printer 2>/dev/null; then
+        echo "services: could not add the queue $_cups_queue-broken" >&2
+        return 0
+    fi
+    export CLUBDECO_TEST_PRINTER_BROKEN=$_cups_queue-broken
 }
 
 cups_stop() {
     [[ -n "$_cups_me" ]] || return 0
     local state
-    for state in rejecting paused quota; do
+    for state in rejecting paused quota broken; do
         lpadmin -x "$_cups_queue-$state" >/dev/null 2>&1 || true
     done
     _cups_locked _cups_leave

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -84,15 +86,16 @@ QByteArray contents(const QString& path) {
 }
 
 // The command line's own export of the window's default entries, for comparing files.
-QByteArray cliExport(const QString& format, const QString& path) {
+QByteArray cliExport(const QString& format, const QString& path, const QStringList& extra = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(env);
     // The window's entries as typed there, in its comma locale: the PDF's title names them.
-    process.start(CLUBDECO_PROGRAM,
-                  {"export", "--format", format, "--output", path, "--decimal-separator", ",",
-                   "--diameter1", "4,385", "--diameter2", "5,97", "--distance", "4"});
+    process.start(CLUBDECO_PROGRAM, QStringList{"export", "--format", format, "--output", path,
+                                                "--decimal-separator", ",", "--diameter1", "4,385",
+                                                "--diameter2", "5,97", "--distance", "4"} +
+                                        extra);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         qWarning("clubdeco export: %s", process.readAllStandardError().constData());
         return {};
@@ -214,6 +217,8 @@ void TestMainShell::altKeysStillPressComputeAndPrint() {
     shell_->form().setPrintDialog(std::make_unique<TCountingDialog>(asked));
     QTest::keyClick(entry, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(asked, 1);
+    // The job's name, which the dialog proposes for "Print to File (PDF)": no slashes.
+    QCOMPARE(shell_->form().printer().qprinter().docName(), QString("club-4.385-5.97-4"));
     QVERIFY(QApplication::activePopupWidget() == nullptr); // no menu opened instead
     QCOMPARE(failures_, QStringList());
 }
@@ -365,16 +370,32 @@ void TestMainShell::suggestedFileName() {
 void TestMainShell::exportsMatchTheCommandLine_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg";
-    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf";
-    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf";
+    QTest::addColumn<QString>("correctFor"); // Template options' "Correct PDFs for"
+    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg"
+                         << "";
+    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf"
+                         << "";
+    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf"
+                         << "";
+    QTest::newRow("pdf for a named correction") << int(TExportFormat::Pdf) << "pdf"
+                                                << "Copy shop";
 }
 
 void TestMainShell::exportsMatchTheCommandLine() {
     QFETCH(int, format);
     QFETCH(QString, extension);
+    QFETCH(QString, correctFor);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QStringList extra;
+    if (!correctFor.isEmpty()) {
+        // Drawn as export --correct-for draws it, for a correction named for no printer.
+        StoreCorrection(correctFor, {150 / 150.9, 150 / 149.1});
+        TTemplateOptions options;
+        options.correctFor = correctFor;
+        options.save();
+        extra = {"--correct-for", correctFor};
+    }
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
 
     QStringList suggestions;
@@ -395,7 +416,7 @@ void TestMainShell::exportsMatchTheCommandLine() {
     QCOMPARE(RememberedFolder(), QFileInfo(chosen).absolutePath());
 
     const QByteArray mine = contents(chosen);
-    const QByteArray theirs = cliExport(extension, folder.filePath("cli." + extension));
+    const QByteArray theirs = cliExport(extension, folder.filePath("cli." + extension), extra);
     QVERIFY(!mine.isEmpty());
     QVERIFY(!theirs.isEmpty());
     if (extension == "pdf") {
@@ -622,44 +643,225 @@ void TestMainShell::printerCorrectionsAreKeptPerPrinter() {
     QCOMPARE(StoredCorrection("Office"), std::nullopt);
     QCOMPARE(StoredCorrection("a/b"), std::optional(TScaleCorrection{1.01, 0.99}));
 
-    // A hand-edited factor outside 0.95-1.05, or no number, is no correction at all.
-    StoreCorrection("Office", office);
+    // A hand-edited factor outside 0.95-1.05, or no number, or one factor alone, is refused
+    // with what is stored: printing at no correction instead would be off without a word.
+    // Reset removes it; storing anew replaces it.
     auto settings = UserSettings();
     const QString key = "printers/Office/";
-    for (const char* bad : {"1.2", "0", "-1", "nan", "inf", "lots", ""}) {
-        settings->setValue(key + "x", bad);
+    for (const char* bad : {"1.2", "0", "-1", "nan", "inf", "lots", "", "-"}) {
+        StoreCorrection("Office", office);
+        if (QString(bad) == "-") {
+            settings->remove(key + "y");
+        } else {
+            settings->setValue(key + "x", bad);
+        }
         settings->sync();
-        QVERIFY2(!StoredCorrection("Office").has_value(), bad);
-        QVERIFY(CorrectionFor("Office").isIdentity());
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [] { StoredCorrection("Office"); }, [] { CorrectionFor("Office"); }}) {
+            try {
+                read();
+                QFAIL(bad);
+            } catch (const TFailure& failure) {
+                const QString said = failure.what();
+                QVERIFY2(said.startsWith("The stored correction of 'Office' cannot be used: x '"),
+                         failure.what());
+                QVERIFY2(QString(bad) == "-" ? said.contains("y ''")
+                                             : said.contains("x '" + QString(bad) + "'"),
+                         failure.what());
+                QVERIFY(failure.hint() && failure.hint()->find("--reset") != std::string::npos);
+            }
+        }
     }
+    QVERIFY(ResetCorrection("Office"));
+    QCOMPARE(StoredCorrection("Office"), std::nullopt);
 }
 
 void TestMainShell::calibrationDialogStoresTheMeasuredCorrection() {
-    {
-        TCalibrationDialog dialog("Office");
-        dialog.across().setValue(150.9);
-        dialog.down().setValue(149.1);
-        dialog.accept();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(failures_, QStringList());
-        const TScaleCorrection expected{150 / 150.9, 150 / 149.1};
-        QCOMPARE(dialog.stored(), std::optional(expected));
-        QCOMPARE(StoredCorrection("Office"), std::optional(expected));
-    }
-    {
-        // Printed with "fit to page": refused with the reason, the dialog stays for another try
-        // and the earlier correction stays.
-        TCalibrationDialog dialog("Office");
-        dialog.open();
-        dialog.across().setValue(141);
-        dialog.accept();
+    const TScaleCorrection earlier{150 / 150.5, 150 / 149.5};
+    const TScaleCorrection expected{150 / 150.9, 150 / 149.1};
+    StoreCorrection("Office", earlier);
+    QStringList asked;
+    bool answer = false;
+    TCalibrationDialog dialog("Office");
+    dialog.setConfirm([&](const QString& question) {
+        asked << question;
+        return answer;
+    });
+    dialog.open();
+    // Show tells what is stored; the factors OK would store are shown before it stores them.
+    dialog.showStored();
+    QCOMPARE(dialog.current().text(), "Office: x 0.99668 × y 1.00334");
+    dialog.across().setText("150,9");
+    dialog.down().setText("149,1");
+    QCOMPARE(dialog.preview().text(), "OK stores the correction x 0.99404 × y 1.00604.");
+
+    // Replacing a correction is asked first: "no" keeps the earlier one and the dialog.
+    dialog.accept();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].contains("x 0.99668 × y 1.00334") && asked[0].contains("x 0.99404"),
+             qPrintable(asked[0]));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(StoredCorrection("Office"), std::optional(earlier));
+    answer = true;
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(dialog.stored(), std::optional(expected));
+    QCOMPARE(StoredCorrection("Office"), std::optional(expected));
+
+    // Reset asks too, and removes it; a named correction needs no printer.
+    TCalibrationDialog named("Copy shop");
+    named.setConfirm([](const QString&) { return true; });
+    named.across().setText("151");
+    named.down().setText("150");
+    named.accept();
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(StoredCorrection("Copy shop"), std::optional(TScaleCorrection{150.0 / 151, 1}));
+    named.resetStored();
+    QCOMPARE(named.current().text(), "Removed the correction of Copy shop.");
+    QCOMPARE(StoredCorrection("Copy shop"), std::nullopt);
+    QCOMPARE(StoredCorrection("Office"), std::optional(expected));
+}
+
+void TestMainShell::calibrationDialogReadsLengthsAsTheEntries_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<double>("x"); // 0: refused
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("refusal");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString notLength = "is not a length in millimetres";
+    QTest::newRow("de comma") << Comma << "150,9"
+                              << "149,1" << 150.9 << 149.1 << "";
+    QTest::newRow("de point") << Comma << "150.9"
+                              << "149.1" << 150.9 << 149.1 << "";
+    QTest::newRow("de whole") << Comma << " 151 "
+                              << "150" << 151.0 << 150.0 << "";
+    QTest::newRow("en point") << english << "150.9"
+                              << "149.1" << 150.9 << 149.1 << "";
+    QTest::newRow("en comma") << english << "150,9"
+                              << "149.1" << 0.0 << 0.0
+                              << "'150,9' " + notLength + ": write it as 150.9.";
+    QTest::newRow("de both") << Comma << "150,9.1"
+                             << "150" << 0.0 << 0.0
+                             << "'150,9.1' " + notLength + ": write it as 150,9 or 150.9.";
+    QTest::newRow("de thousands") << Comma << "150"
+                                  << "1.490,5" << 0.0 << 0.0
+                                  << "'1.490,5' " + notLength + ": write it as 150,9 or 150.9.";
+    QTest::newRow("empty") << Comma << ""
+                           << "150" << 0.0 << 0.0
+                           << "'' " + notLength + ": write it as 150,9 or 150.9.";
+    QTest::newRow("words") << english << "150.9"
+                           << "about 149" << 0.0 << 0.0
+                           << "'about 149' " + notLength + ": write it as 150.9.";
+    QTest::newRow("unit") << english << "150.9 mm"
+                          << "149" << 0.0 << 0.0
+                          << "'150.9 mm' " + notLength + ": write it as 150.9.";
+    QTest::newRow("negative") << english << "-150"
+                              << "149" << 0.0 << 0.0
+                              << "'-150' " + notLength + ": write it as 150.9.";
+    QTest::newRow("fit to page") << Comma << "141,2"
+                                 << "141" << 0.0 << 0.0 << "\"fit to page\"";
+}
+
+void TestMainShell::calibrationDialogReadsLengthsAsTheEntries() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, across);
+    QFETCH(QString, down);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, refusal);
+    ApplyDecimalSeparator(locale);
+    const TScaleCorrection earlier{150 / 150.5, 150 / 149.5};
+    StoreCorrection("Office", earlier);
+    TCalibrationDialog dialog("Office");
+    dialog.setConfirm([](const QString&) { return true; });
+    dialog.open();
+    dialog.across().setText(across);
+    dialog.down().setText(down);
+    const QString preview = dialog.preview().text();
+    dialog.accept();
+    ApplyDecimalSeparator(Comma);
+    if (x == 0) {
+        // Refused with the text as typed, never read in part: nothing stored, the dialog stays.
         QCOMPARE(failures_.size(), 1);
-        QVERIFY2(failures_[0].contains("\"fit to page\""), qPrintable(failures_[0]));
+        QVERIFY2(failures_[0].contains(refusal), qPrintable(failures_[0]));
+        // The preview said so before OK was pressed.
+        const bool blank = across.trimmed().isEmpty() || down.trimmed().isEmpty();
+        QVERIFY2(blank ? preview == "Enter both lengths." : preview.contains(refusal.chopped(1)),
+                 qPrintable(preview));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.stored(), std::nullopt);
-        QCOMPARE(StoredCorrection("Office"),
-                 std::optional(TScaleCorrection{150 / 150.9, 150 / 149.1}));
+        QCOMPARE(StoredCorrection("Office"), std::optional(earlier));
         dialog.reject();
+        return;
+    }
+    QCOMPARE(failures_, QStringList());
+    const TScaleCorrection expected{150 / x, 150 / y};
+    QCOMPARE(StoredCorrection("Office"), std::optional(expected));
+    QVERIFY2(preview.contains(QString::fromStdString(DescribeCorrection(expected))),
+             qPrintable(preview));
+}
+
+void TestMainShell::settingsFileFaultsAreTold_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("reading"); // reading is refused too
+    QTest::newRow("fifo") << "fifo"
+                          << "is not a regular file" << true;
+    QTest::newRow("folder") << "folder"
+                            << "is not a regular file" << true;
+    QTest::newRow("folder is a file") << "parent"
+                                      << "is not a folder" << false;
+    QTest::newRow("read-only") << "read-only"
+                               << "Permission denied" << false;
+}
+
+void TestMainShell::settingsFileFaultsAreTold() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QFETCH(bool, reading);
+    const QString path = UserSettings()->fileName();
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    auto restore = qScopeGuard([&] {
+        QFile::remove(folder);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    });
+    QVERIFY(QDir().mkpath(folder));
+    if (fault == "fifo") {
+        QCOMPARE(QProcess::execute("mkfifo", {path}), 0);
+    } else if (fault == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (fault == "parent") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        StoreCorrection("Office", {1, 1});
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        if (QFileInfo(path).isWritable()) {
+            QSKIP("run by a user who may write any file (root): no read-only file here");
+        }
+    }
+    // Each refused at once with the file named and why: a FIFO would block its reader.
+    std::vector<std::function<void()>> uses{[] {
+        StoreCorrection("Office", {150 / 150.9, 150 / 149.1});
+    }};
+    if (reading) {
+        uses.push_back([] { StoredCorrection("Office"); });
+    }
+    for (const auto& use : uses) {
+        try {
+            use();
+            QFAIL("not refused");
+        } catch (const TFailure& failure) {
+            QVERIFY2(QString(failure.what()).contains(message), failure.what());
+            QVERIFY2(QString(failure.what()).contains(path), failure.what());
+        }
     }
 }
 
@@ -882,11 +1084,35 @@ void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {
     // Calibration needs no Compute: it is about the printer.
     QVERIFY(action(shell_.get(), "CalibratePrinter")->isEnabled());
 
-    // Cancelled at the print dialog: nothing printed, nothing stored.
+    // The dialog comes first: its page printer is the chooser the test answers. Each step
+    // below runs while the dialog is open, then the dialog is answered.
     const QSet<QString> before = jobsOf(queue);
+    QString told;
+    std::function<void(TCalibrationDialog&)> step;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* measured = qobject_cast<TCalibrationDialog*>(modal)) {
+            step(*measured);
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            told = box->text();
+            box->accept();
+            return;
+        }
+        QTimer::singleShot(20, answer);
+    };
+
+    // Cancelled at the print dialog: nothing printed; cancelled dialog: nothing stored.
     shell_->setPrinterChooser([](QPrinter&) { return false; });
+    step = [](TCalibrationDialog& dialog) {
+        dialog.printPage().click();
+        dialog.reject();
+    };
+    QTimer::singleShot(0, answer);
     action(shell_.get(), "CalibratePrinter")->trigger();
     QCOMPARE(jobsOf(queue), before);
+    QCOMPARE(StoredCorrection(queue), std::nullopt);
 
     // A file is no printer to correct.
     shell_->setPrinterChooser([](QPrinter& printer) {
@@ -894,6 +1120,7 @@ void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {
         printer.setOutputFileName(QDir::temp().filePath("clubdeco-calibration-test.pdf"));
         return true;
     });
+    QTimer::singleShot(0, answer);
     action(shell_.get(), "CalibratePrinter")->trigger();
     QCOMPARE(failures_.size(), 1);
     QVERIFY2(failures_[0].contains("choose a printer"), qPrintable(failures_[0]));
@@ -905,19 +1132,13 @@ void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {
         printer.setPrinterName(queue);
         return true;
     });
-    QString told;
-    std::function<void()> answer = [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* measured = qobject_cast<TCalibrationDialog*>(modal)) {
-            measured->across().setValue(150.9);
-            measured->down().setValue(149.1);
-            measured->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            told = box->text();
-            box->accept();
-            return;
-        }
-        QTimer::singleShot(20, answer);
+    step = [&](TCalibrationDialog& dialog) {
+        dialog.printPage().click();
+        QCOMPARE(dialog.printer(), queue);
+        dialog.across().setText("150,9");
+        dialog.down().setText("149,1");
+        dialog.accept();
+        QTimer::singleShot(0, answer);
     };
     QTimer::singleShot(0, answer);
     action(shell_.get(), "CalibratePrinter")->trigger();

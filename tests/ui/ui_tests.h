@@ -102,6 +102,10 @@ class TestMainShell : public QObject {
     void quitClosesTheWindow();
     void printerCorrectionsAreKeptPerPrinter();
     void calibrationDialogStoresTheMeasuredCorrection();
+    void calibrationDialogReadsLengthsAsTheEntries_data();
+    void calibrationDialogReadsLengthsAsTheEntries();
+    void settingsFileFaultsAreTold_data();
+    void settingsFileFaultsAreTold();
     void previewShowsWhatPrintsOnThePrinterChosenThere_data();
     void previewShowsWhatPrintsOnThePrinterChosenThere();
     void previewWarnsWhenThePageDoesNotFit();

@@ -38,6 +38,17 @@ def run(*args, timeout=20):
                           timeout=timeout).stdout
 
 
+def wait_for(ready, seconds=10):
+    """Polls `ready` until it gives something true, and returns that; None after `seconds`.
+    Each step waits for what it needs (a menu drawn, a window shown), never a fixed time."""
+    deadline = time.monotonic() + seconds
+    while True:
+        found = ready()
+        if found or time.monotonic() > deadline:
+            return found or None
+        time.sleep(0.1)
+
+
 class Screen:
     """One screenshot of the root window, as rows of RGB triples."""
 
@@ -133,12 +144,12 @@ def check_locale(program, outdir, locale, tag):
     try:
         window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
                      "^%s$" % TITLE).split()[0]
-        time.sleep(0.3)
         # No window manager: showing it maximised leaves the restored bounds. The window sits
-        # at the designed place; the form below the menu bar has the designed size.
+        # at the designed place; the form below the menu bar has the designed size. Mapped is
+        # not yet painted: wait for the form's first entry.
         left, top, width, height = geometry(window)
+        form = wait_for(lambda: find_form(Screen(), left, top))
         start = Screen(os.path.join(outdir, "window-%s-start.png" % tag))
-        form = find_form(start, left, top)
         if form is None:
             failures.append("no entry field where the form's first entry belongs")
             return ["%s: %s" % (tag, f) for f in failures]
@@ -153,18 +164,16 @@ def check_locale(program, outdir, locale, tag):
         # synthetic events sent to a window, so focus it and type on the keyboard.
         run("xdotool", "windowfocus", "--sync", window)
         run("xdotool", "key", "alt+c")
-        time.sleep(0.5)  # the button is animated for a moment before it clicks
+        # The button is animated for a moment before it clicks: wait for the results to
+        # change in the form (the outline itself lies below the window's first size).
+        if not wait_for(lambda: changed_pixels(start, Screen(), left, top, width,
+                                               height - menu) > 20):
+            failures.append("Alt+C changed nothing in the form")
         # The user enlarges the window: the remembered outline is painted into the new area.
         run("xdotool", "windowsize", "--sync", window, *map(str, ENLARGED))
-        deadline = time.monotonic() + 10
-        while True:
-            time.sleep(0.2)
-            screen = Screen()
-            problems = outline_problems(screen, left, top)
-            if not problems or time.monotonic() > deadline:
-                break
+        wait_for(lambda: not outline_problems(Screen(), left, top))
         screen = Screen(os.path.join(outdir, "window-%s-computed.png" % tag))
-        failures += problems
+        failures += outline_problems(screen, left, top)
         # Nothing drawn beside or below the outer arc's square (Xvfb's root window around the
         # window is black itself).
         form_height = ENLARGED[1] - menu
@@ -180,23 +189,11 @@ def check_locale(program, outdir, locale, tag):
         # closes again with Escape, leaving the form as it was.
         run("xdotool", "key", "alt+f")
         area = (left, top, 300, 180)
-        deadline = time.monotonic() + 10
-        while True:
-            time.sleep(0.2)
-            opened = Screen()
-            if changed_pixels(screen, opened, *area) > 2000 or time.monotonic() > deadline:
-                break
-        Screen(os.path.join(outdir, "window-%s-file-menu.png" % tag))
-        if changed_pixels(screen, opened, *area) <= 2000:
+        if not wait_for(lambda: changed_pixels(screen, Screen(), *area) > 2000):
             failures.append("Alt+F showed no File menu over the form")
+        Screen(os.path.join(outdir, "window-%s-file-menu.png" % tag))
         run("xdotool", "key", "Escape")
-        deadline = time.monotonic() + 10
-        while True:
-            time.sleep(0.2)
-            closed = Screen()
-            if changed_pixels(screen, closed, *area) < 50 or time.monotonic() > deadline:
-                break
-        if changed_pixels(screen, closed, *area) >= 50:
+        if not wait_for(lambda: changed_pixels(screen, Screen(), *area) < 50):
             failures.append("Escape left the File menu open")
 
         # File → Open club (Alt+F, L): the file dialog takes the example's path, and the club
@@ -215,42 +212,63 @@ def check_locale(program, outdir, locale, tag):
     return ["%s: %s" % (tag, f) for f in failures]
 
 
+def visible_windows(name):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                          capture_output=True, text=True, timeout=20).stdout.split()
+
+
 def find_window(name, seconds=10):
     """The id of the visible window titled `name`, or None after `seconds`."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True, timeout=20).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.2)
-    return None
+    found = wait_for(lambda: visible_windows(name), seconds)
+    return found[0] if found else None
+
+
+def settled(area, seconds=30):
+    """The screen once `area` (left, top, width, height) holds more than a few dark pixels
+    and stays the same between two looks: a window drawn completely. None after `seconds`."""
+    last = [None]
+
+    def check():
+        shot = Screen()
+        previous, last[0] = last[0], shot
+        return (shot if previous is not None and dark_pixels(shot, *area) > 100
+                and changed_pixels(previous, shot, *area) == 0 else None)
+    return wait_for(check, seconds)
 
 
 def open_club(window, outdir, tag):
     run("xdotool", "windowfocus", "--sync", window)
+    before = Screen()
+    x, y, _, _ = geometry(window)
     run("xdotool", "key", "alt+f")
-    time.sleep(0.5)
+    # The menu is open once it is drawn over the form.
+    if not wait_for(lambda: changed_pixels(before, Screen(), x, y, 300, 180) > 2000):
+        return ["Alt+F showed no File menu"]
     run("xdotool", "key", "l")
     dialog = find_window("^Open club$")
     if dialog is None:
         return ["File → Open club showed no file dialog"]
-    time.sleep(0.5)
     run("xdotool", "windowfocus", "--sync", dialog)
+    # The dialog takes keys once drawn, its file name field focused.
+    if settled(geometry(dialog)) is None:
+        return ["the Open club dialog was never drawn"]
+    typed = Screen()
     run("xdotool", "type", "--delay", "5", os.path.abspath(EXAMPLE_CLUB))
-    time.sleep(0.3)
+    # Typed once the path shows in the dialog.
+    if not wait_for(lambda: changed_pixels(typed, Screen(), *geometry(dialog)) > 200):
+        return ["the path typed did not show in the Open club dialog"]
     Screen(os.path.join(outdir, "window-%s-open-club.png" % tag))
     run("xdotool", "key", "Return")
     club = find_window("^Club: Practice club 52 cm$")
     if club is None:
         Screen(os.path.join(outdir, "window-%s-club-missing.png" % tag))
         return ["the example club opened no club window"]
-    time.sleep(0.5)
-    shot = Screen(os.path.join(outdir, "window-%s-club.png" % tag))
     left, top, width, height = geometry(club)
     if width < 600 or height < 200:
         return ["the club window is only %dx%d" % (width, height)]
-    # Its table holds text: dark pixels inside the window.
+    # Its table holds text: dark pixels inside the window, once drawn.
+    wait_for(lambda: dark_pixels(Screen(), left, top, width, height) >= 500)
+    shot = Screen(os.path.join(outdir, "window-%s-club.png" % tag))
     if dark_pixels(shot, left, top, width, height) < 500:
         return ["the club window shows no sections"]
     # Print all… (Alt+R) previews the sheets before anything prints.
@@ -259,11 +277,14 @@ def open_club(window, outdir, tag):
     preview = find_window("^Print club: Practice club 52 cm$", 30)
     if preview is None:
         return ["Print all showed no preview"]
-    time.sleep(2)
+    # The sheets are drawn once the preview stops changing.
+    if settled(geometry(preview)) is None:
+        return ["the preview's sheets were never drawn"]
     Screen(os.path.join(outdir, "window-%s-club-preview.png" % tag))
     run("xdotool", "windowfocus", "--sync", preview)
     run("xdotool", "key", "Escape")
-    time.sleep(0.3)
+    if not wait_for(lambda: preview not in visible_windows("^Print club: ")):
+        return ["Escape left the preview open"]
     run("xdotool", "windowfocus", "--sync", club)
     run("xdotool", "key", "Escape")
     return []
