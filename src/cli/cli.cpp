@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
-#include "cli/output_options.h"
 #include "cli/json.h"
+#include "cli/output_options.h"
 #include "cli/template_options.h"
 #include "core/failure.h"
 #include "core/hints.h"
@@ -45,7 +45,8 @@ const std::vector<TCommand>& Commands() {
         exportOptions.push_back({"output", "FILE", "the file to write (replaced when complete)"});
         exportOptions.push_back({"force", "", "replace --output even when it is read-only"});
         for (const TOptionSpec& option :
-             TemplateOptions("pdf: the paper (default a4); the page layout prints on all of it")) {
+             TemplateOptions("pdf: the paper (default a4); the one-page layout prints on all of it "
+                             "but a mat's margin")) {
             exportOptions.push_back(option);
         }
         exportOptions.push_back({"club", "FILE",

@@ -130,7 +130,7 @@ class OptionGrammar(unittest.TestCase):
                 (["--overlap", "7,5"], "--overlap takes a length in mm of 0 or more, not '7,5'"),
                 (["--sheet-width", "20"],
                  "--sheet-width takes a length in mm from 50 to 5000, not '20'"),
-                (["--paper", "a5"], "--paper takes a4|letter|a3|legal, not 'a5'")]:
+                (["--paper", "a5"], "--paper takes a4|letter|a3|legal|mat12x12|mat12x24, not 'a5'")]:
             with self.subTest(args=args):
                 process = run("export", "--club", EXAMPLE, "--format", "svg", "--output",
                               "/nonexistent/c.svg", *args)
