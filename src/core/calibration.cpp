@@ -55,16 +55,6 @@ void box(TPageSurface& surface, TPointMm topLeft, double width, double height) {
                    markPen());
 }
 
-double readLength(const std::string& text, std::string_view separator) {
-    const auto value = ReadMillimetres(text, separator);
-    if (!value) {
-        throw TFailure(
-            "'" + text + "' is not a length in millimetres (write it as 150.4" +
-            (separator == "." ? std::string() : " or 150" + std::string(separator) + "4") + ")");
-    }
-    return *value;
-}
-
 // Where the two lengths part: at the ';' when there is one, else at the one comma, or, where
 // the decimal separator is a comma, at the middle one of three ("150,9,149,1").
 std::optional<std::size_t> pairSeparator(const std::string& text, std::string_view separator) {
@@ -115,7 +105,9 @@ TScaleCorrection CorrectionFromMeasured(double xMm, double yMm) {
 }
 
 TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string_view separator) {
-    const auto at = pairSeparator(text, separator);
+    // One word on the command line: a space is a typing slip, not part of a length.
+    const auto at = text.find_first_of(" \t") == std::string::npos ? pairSeparator(text, separator)
+                                                                   : std::nullopt;
     if (!at) {
         throw TFailure("--measured takes the two ruler lengths as X_MM,Y_MM (for example "
                        "150.4,149.6" +
@@ -124,8 +116,9 @@ TScaleCorrection CorrectionFromMeasuredText(const std::string& text, std::string
                                                std::string(separator) + "6") +
                        "), not '" + text + "'");
     }
-    return CorrectionFromMeasured(readLength(text.substr(0, *at), separator),
-                                  readLength(text.substr(*at + 1), separator));
+    // Each length read as the calibration dialog reads it, so that both take the same texts.
+    return CorrectionFromMeasured(ReadMeasuredLength(text.substr(0, *at), separator),
+                                  ReadMeasuredLength(text.substr(*at + 1), separator));
 }
 
 double ReadMeasuredLength(std::string_view text, std::string_view separator) {
