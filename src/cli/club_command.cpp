@@ -8,10 +8,10 @@
 #include "cli/template_options.h"
 #include "club/club_file.h"
 #include "club/club_job.h"
-#include "club/profile_sections.h"
 #include "club/club_sheets.h"
 #include "club/json_tree.h"
 #include "club/packing_report.h"
+#include "club/profile_sections.h"
 #include "club/section.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
@@ -41,7 +41,15 @@ namespace clubdeco::cli {
 namespace {
 
 const char* shapeName(TTemplateKind shape) {
-    return shape == TTemplateKind::Rectangle ? "rectangle" : "sector";
+    switch (shape) {
+    case TTemplateKind::Rectangle:
+        return "rectangle";
+    case TTemplateKind::Gore:
+        return "gore";
+    case TTemplateKind::Sector:
+        break;
+    }
+    return "sector";
 }
 
 // A rectangle has no sector to measure: its results are its width and height.
@@ -102,6 +110,9 @@ TJsonObject goreJson(const club::TClubSection& section) {
         .add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
         .add("shape", JsonString("gore"))
+        .add("area_cm2", JsonNumber(section.origin->goreAreaCm2))
+        .add("length_cm", JsonNumber(section.origin->toCm - section.origin->fromCm))
+        .add("width_cm", JsonNumber(section.origin->goreWidthMm / 10))
         .add("profile", profileJson(*section.origin));
 }
 
@@ -480,7 +491,8 @@ int RunClubCompute(const TParsedArgs& args) {
             std::cerr << warning << "\n";
         }
         const club::TClub all = club::ExpandProfiles(read);
-        // Gores have no record of a cone section: they are reported on their own.
+        // Gores have no record of a cone section: they are reported on their own, and their
+        // templates are laid out with the others by export and print.
         club::TClub club = all;
         club.sections.clear();
         for (const club::TClubSection& section : all.sections) {
@@ -501,9 +513,14 @@ int RunClubCompute(const TParsedArgs& args) {
         std::size_t next = 0;
         for (const club::TClubSection& section : all.sections) {
             if (section.origin && section.origin->gores) {
+                const club::TProfileOrigin& gore = *section.origin;
+                total += gore.goreAreaCm2 * section.copies;
                 sections.add(goreJson(section).text());
                 text += "\n" + section.name + ": gore, " + std::to_string(section.copies) +
-                        " copies\n" + profileLine(*section.origin);
+                        " copies\nLength: " + FormatNumber(gore.toCm - gore.fromCm) +
+                        " cm, widest " + FormatNumber(gore.goreWidthMm / 10) +
+                        " cm\nArea: " + FormatNumber(gore.goreAreaCm2) + " cm²\n" +
+                        profileLine(gore);
                 continue;
             }
             const std::size_t i = next++;

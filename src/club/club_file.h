@@ -39,9 +39,13 @@ struct TClubProfile {
 struct TProfileOrigin {
     std::string section; ///< the profile section's name
     bool gores = false;
-    int index = 1, count = 1; ///< band K of N; gores: 1 of 1
+    int index = 1, count = 1;    ///< band K of N; gores: 1 of 1
     double fromCm = 0, toCm = 0; ///< along the surface from the first station
     double maxStrain = 0;
+    /// Gores: one gore's cut line (millimetres, its centre line on the y axis from y = 0), its
+    /// widest and its area.
+    TPathMm goreOutline;
+    double goreWidthMm = 0, goreAreaCm2 = 0;
 };
 
 struct TClubSection {

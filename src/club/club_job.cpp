@@ -16,13 +16,6 @@ TClubJob ClubJobOf(TClub club) {
     TClubJob job;
     job.club = ExpandProfiles(club);
     for (const TClubSection& section : job.club.sections) {
-        if (section.origin && section.origin->gores) {
-            throw TFailure(job.club.fileName + ": section '" + section.name +
-                           "': gores are computed but cannot be laid out on sheets yet; cut the "
-                           "section in bands (\"method\": \"bands\")");
-        }
-    }
-    for (const TClubSection& section : job.club.sections) {
         job.results.push_back(ComputeClubSection(section, job.club.fileName).result);
     }
     job.templates = ClubTemplates(job.club, job.results);

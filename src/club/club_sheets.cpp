@@ -47,6 +47,10 @@ void placeLabel(TClubTemplate& t) {
     if (s.kind == TTemplateKind::Rectangle) {
         width = s.widthMm;
         t.labelCentre = {s.widthMm / 2, s.heightMm / 2};
+    } else if (s.kind == TTemplateKind::Gore) {
+        // Across the gore's middle, which is narrower than its widest.
+        width = 0.6 * s.widthMm;
+        t.labelCentre = {0, s.heightMm / 2};
     } else {
         const double middle = (s.sector.innerRadius + s.sector.outerRadius) / 2;
         // The block's top edge, nearest the apex, is where the sector is narrowest.

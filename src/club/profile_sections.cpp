@@ -34,6 +34,18 @@ std::string micrometres(double cm) {
     return text;
 }
 
+// Where a piece lies on its profile (arc lengths in millimetres); numbered later.
+TProfileOrigin originOf(const std::string& section, bool gores, double fromS, double toS,
+                        double maxStrain) {
+    TProfileOrigin origin;
+    origin.section = section;
+    origin.gores = gores;
+    origin.fromCm = fromS / 10;
+    origin.toCm = toS / 10;
+    origin.maxStrain = maxStrain;
+    return origin;
+}
+
 TClubSection bandSection(const TClubSection& section, const TProfileBand& band) {
     TClubSection out = section;
     out.profile.reset();
@@ -43,8 +55,7 @@ TClubSection bandSection(const TClubSection& section, const TProfileBand& band) 
     // The chord rounded up, never shorter than the change of radius once rounded.
     const double rise = std::fabs(number(out.end2.text) - number(out.end1.text)) / 2;
     out.distanceText = micrometres(std::ceil(std::max(band.distanceMm / 10, rise) * 1e4) / 1e4);
-    out.origin =
-        TProfileOrigin{section.name, false, 0, 0, band.fromS / 10, band.toS / 10, band.maxStrain};
+    out.origin = originOf(section.name, false, band.fromS, band.toS, band.maxStrain);
     return out;
 }
 
@@ -94,11 +105,28 @@ TClub ExpandProfiles(const TClub& club) {
                 }
                 TClubSection g = section;
                 g.profile.reset();
+                // The label names the gore's ends and length, as a band's names its entries.
+                g.end1 = {TEndKind::Diameter, micrometres(2 * profile.radius(part.fromS) / 10)};
+                g.end2 = {TEndKind::Diameter, micrometres(2 * profile.radius(part.toS) / 10)};
+                g.distanceText = micrometres((part.toS - part.fromS) / 10);
+                g.tabCm = 0;
+                g.stripes = g.bands = 0;
+                g.notches = false;
                 g.name = section.name + " gore";
                 g.copies = section.copies * gores.count;
-                g.origin =
-                    TProfileOrigin{section.name,  true,           1, gores.count, part.fromS / 10,
-                                   part.toS / 10, gores.maxStrain};
+                g.origin = originOf(section.name, true, part.fromS, part.toS, gores.maxStrain);
+                g.origin->count = gores.count; // gores: one entry, "1 of n"
+                g.origin->goreOutline = GoreOutline(profile, gores);
+                double widest = 0, area = 0;
+                const int steps = 2000;
+                for (int k = 0; k <= steps; ++k) {
+                    const double s = part.fromS + (part.toS - part.fromS) * k / steps;
+                    const double width = 2 * std::numbers::pi * profile.radius(s) / gores.count;
+                    widest = std::max(widest, width);
+                    area += (k == 0 || k == steps ? 0.5 : 1) * width;
+                }
+                g.origin->goreWidthMm = widest;
+                g.origin->goreAreaCm2 = area * (part.toS - part.fromS) / steps / 100;
                 pieces.push_back(std::move(g));
                 continue;
             }

@@ -109,6 +109,16 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
     if (section.profile) {
         fail("a profile is computed as the bands or gores it is cut into");
     }
+    if (section.origin && section.origin->gores) {
+        // A gore is no cone section: its shape comes from the profile it was cut from.
+        TClubSectionResult out;
+        out.result.shape = TTemplateKind::Gore;
+        out.result.goreOutline = section.origin->goreOutline;
+        out.result.goreWidthMm = section.origin->goreWidthMm;
+        out.result.goreLengthMm = (section.origin->toCm - section.origin->fromCm) * 10;
+        out.result.areaCm2 = section.origin->goreAreaCm2;
+        return out;
+    }
 
     // A file's numbers are C-locale text, whatever the user's separator.
     TClubSectionResult out;
@@ -173,6 +183,9 @@ TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool
                      double tabMm) {
     const TDecoration& d = section.record;
     TTemplate t;
+    if (section.shape == TTemplateKind::Gore) {
+        return GoreTemplate(section.goreOutline, section.goreWidthMm, section.goreLengthMm);
+    }
     if (section.shape == TTemplateKind::Rectangle) {
         t = RectangleTemplate(section.widthCm * 10, d.Dist * 10);
     } else {

@@ -20,6 +20,9 @@ struct TSectionResult {
     double areaCm2 = 0;    ///< the surface covered: π·(R1 + R2)·Dist
     double innerArcCm = 0; ///< the shorter arc; a rectangle's width
     double outerArcCm = 0; ///< the longer arc; a rectangle's width
+    /// A gore of a profile: its cut line, widest and length in millimetres.
+    TPathMm goreOutline;
+    double goreWidthMm = 0, goreLengthMm = 0;
 };
 
 /// Computes the entries, read with `separator`, as `compute` does. Equal diameters give a

@@ -98,7 +98,19 @@ TTemplate RectangleTemplate(double widthMm, double heightMm) {
     return t;
 }
 
+TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
+    TTemplate t;
+    t.kind = TTemplateKind::Gore;
+    t.gore = std::move(outline);
+    t.widthMm = widthMm;
+    t.heightMm = lengthMm;
+    return t;
+}
+
 TPathMm TTemplate::outline() const {
+    if (kind == TTemplateKind::Gore) {
+        return gore; // gores are butted edge to edge: no tab
+    }
     if (kind == TTemplateKind::Rectangle) {
         return RectanglePath({0, 0, widthMm + tabMm, heightMm, false});
     }
@@ -117,7 +129,7 @@ TPathMm TTemplate::outline() const {
 
 TPathMm TTemplate::fold() const {
     TPathMm path;
-    if (tabMm <= 0) {
+    if (tabMm <= 0 || kind == TTemplateKind::Gore) {
         return path;
     }
     if (kind == TTemplateKind::Rectangle) {
@@ -129,7 +141,8 @@ TPathMm TTemplate::fold() const {
 }
 
 TLineMm TTemplate::straightEdge() const {
-    if (kind == TTemplateKind::Rectangle) {
+    // A gore's is its centre line, the length along the club.
+    if (kind != TTemplateKind::Sector) {
         return {{0, 0}, {0, heightMm}};
     }
     return {PolarPoint(sector.innerRadius, -sector.halfAngle),
@@ -137,13 +150,15 @@ TLineMm TTemplate::straightEdge() const {
 }
 
 double TTemplate::depthMm() const {
-    return kind == TTemplateKind::Rectangle ? heightMm : sector.outerRadius - sector.innerRadius;
+    return kind == TTemplateKind::Sector ? sector.outerRadius - sector.innerRadius : heightMm;
 }
 
 TTransformMm TTemplate::pagePlacement(double shiftMm) const {
     const TTransformMm apex = PagePlacement(shiftMm);
-    return kind == TTemplateKind::Sector ? apex
-                                         : TTransformMm::Translation(apex.e - widthMm / 2, apex.f);
+    if (kind == TTemplateKind::Rectangle) {
+        return TTransformMm::Translation(apex.e - widthMm / 2, apex.f);
+    }
+    return apex; // a sector's apex, or a gore's centre line at its top
 }
 
 double NotchLengthMm(const TTemplate& t) {
@@ -152,6 +167,9 @@ double NotchLengthMm(const TTemplate& t) {
 
 TGuides GuidePaths(const TTemplate& t, int stripes, int bands, bool notches) {
     TGuides guides;
+    if (t.kind == TTemplateKind::Gore) {
+        return guides; // stripes and bands of a sector mean nothing on a gore
+    }
     const double notch = NotchLengthMm(t);
     constexpr double fractions[] = {0.25, 0.5, 0.75};
     if (t.kind == TTemplateKind::Rectangle) {
@@ -195,6 +213,10 @@ TGuides GuidePaths(const TTemplate& t, int stripes, int bands, bool notches) {
 }
 
 std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, double tabMm) {
+    if (whole.kind == TTemplateKind::Gore) {
+        throw TFailure("A gore is not cut in pieces: measure more stations or allow less strain "
+                       "for narrower gores");
+    }
     std::vector<TTemplatePiece> out;
     for (int k = 0; k < count; ++k) {
         TTemplatePiece piece;

@@ -13,7 +13,7 @@ namespace clubdeco {
 
 /// The kinds of shape a template has. Each kind answers the same questions (outline, fold,
 /// straight edge, guides, pieces), so that a new kind is added in one place.
-enum class TTemplateKind { Sector, Rectangle };
+enum class TTemplateKind { Sector, Rectangle, Gore };
 
 /// Decoration guides in template millimetres, dashed on every page. Kept apart because a cut
 /// between pieces treats them apart: a line on the cut belongs to neither piece, a mark on it
@@ -35,12 +35,15 @@ struct TGuides {
 
 /// A template in its own millimetres. A sector has its apex at the origin, x to the right,
 /// y down, and hangs below the apex, symmetric about the y axis. A rectangle has its top-left
-/// corner at the origin, the circumference along x and the distance along y. The tab, when
-/// there is one, runs along the right edge (a sector's edge at the larger angle).
+/// corner at the origin, the circumference along x and the distance along y. A gore has its
+/// centre line on the y axis from y = 0 down. The tab, when there is one, runs along the right
+/// edge (a sector's edge at the larger angle); gores have none.
 struct TTemplate {
     TTemplateKind kind = TTemplateKind::Sector;
     TSectorMm sector;                 ///< a sector's radii and half opening angle
-    double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance
+    double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance; a gore's
+                                      ///< widest and its length
+    TPathMm gore;                     ///< a gore's closed cut line
     double tabMm = 0;                 ///< the glue tab's width; 0 for none
     TGuides guides;
 
@@ -65,6 +68,10 @@ struct TTemplate {
 TTemplate SectorTemplate(const TSectorMm& sector);
 /// A rectangle's template (circumference × distance), without tab or guides.
 TTemplate RectangleTemplate(double widthMm, double heightMm);
+
+/// A gore's template: its closed cut line (the centre line on the y axis from y = 0), its widest
+/// and its length. It has no tab and no guides, and is not cut in pieces.
+TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm);
 
 /// The closed path round a box, clockwise from its top-left corner.
 TPathMm RectanglePath(const TBoxMm& box);

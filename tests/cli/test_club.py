@@ -101,7 +101,7 @@ class ClubCompute(unittest.TestCase):
             self.assertEqual(process.returncode, 0, process.stderr)
             self.assertGreater(os.path.getsize(svg), 0)
 
-    def test_gores_are_reported_and_not_laid_out_yet(self):
+    def test_a_knob_in_gores_is_reported_and_laid_out_at_true_size(self):
         stations = [{"diameter": 0}] + [
             {"diameter": round(3.8 * math.sin(math.pi / 2 * k / 12), 6),
              "distance": round(math.pi * 1.9 / 2 / 12, 6)} for k in range(1, 13)]
@@ -114,13 +114,25 @@ class ClubCompute(unittest.TestCase):
             self.assertEqual((knob["name"], knob["shape"]), ("knob gore", "gore"))
             self.assertEqual(knob["profile"]["count"], 16)
             self.assertEqual(knob["copies"], 32)
-            process = run("export", "--club", path, "--output", path + ".svg")
-            self.assertEqual(process.returncode, 1)
-            self.assertIn("section 'knob gore': gores are computed but cannot be laid out",
-                          process.stderr)
-            self.assertFalse(os.path.exists(path + ".svg"))
+            # 16 gores cover the half ball: 2πR² each knob.
+            self.assertAlmostEqual(knob["area_cm2"] * 16, 2 * math.pi * 1.9 ** 2, places=3)
+            self.assertAlmostEqual(knob["length_cm"], math.pi * 1.9 / 2, places=4)
+            self.assertAlmostEqual(knob["width_cm"], 2 * math.pi * 1.9 / 16, places=4)
+            svg = path + ".svg"
+            process = run("export", "--club", path, "--output", svg, "--json")
+            self.assertEqual(process.returncode, 0, process.stderr)
+            layout = json.loads(process.stdout)
+            placed = [t for page in layout["pages"] for t in page["templates"]]
+            self.assertEqual(len(placed), 32)
+            self.assertTrue(all(t["shape"] == "gore" for t in placed))
+            # Placed at true size: each transform turns and moves, never scales.
+            for placement in placed:
+                a, b, c, d, _, _ = placement["transform"]
+                self.assertAlmostEqual(abs(a * d - b * c), 1, places=12)
         finally:
-            os.unlink(path)
+            for name in (path, path + ".svg"):
+                if os.path.exists(name):
+                    os.unlink(name)
 
     def test_missing_file(self):
         process = run("compute", "--club", "/nonexistent/club.json")

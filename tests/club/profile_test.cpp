@@ -276,6 +276,30 @@ TEST(ProfileSections, AKnobInGoresWithCopiesForEachGore) {
     EXPECT_EQ(club.sections[0].origin->count, 16);
 }
 
+TEST(ProfileSections, AGoreIsATemplateOfItsOwn) {
+    std::string stations = R"({"diameter": 0})";
+    for (int k = 1; k <= 12; ++k) {
+        stations += R"(, {"diameter": )" + ExactEntryText(2 * 1.9 * std::sin(Pi / 2 * k / 12)) +
+                    R"(, "distance": )" + ExactEntryText(Pi * 1.9 / 2 / 12) + "}";
+    }
+    const TClub club =
+        ExpandProfiles(profileClub(R"("tab": 1, "method": "gores", "profile": [)" + stations + "]"));
+    const TClubSection& gore = club.sections.at(0);
+    const TSectionResult result = ComputeClubSection(gore, "club.json").result;
+    ASSERT_EQ(result.shape, TTemplateKind::Gore);
+    const TTemplate t = TemplateOf(result, 4, 2, true, gore.tabCm * 10);
+    EXPECT_EQ(t.kind, TTemplateKind::Gore);
+    EXPECT_TRUE(t.guides.empty()); // stripes and bands of a cone do not apply
+    EXPECT_TRUE(t.fold().segments.empty());
+    const TBoxMm box = Bounds(t.outline());
+    EXPECT_NEAR(box.bottom - box.top, Pi * 19 / 2, 1e-3);
+    EXPECT_NEAR(box.right - box.left, 2 * Pi * 19 / 16, 0.02);
+    EXPECT_NEAR(t.depthMm(), Pi * 19 / 2, 1e-3);
+    // On the one-page layout its centre line stands where a sector's apex would.
+    EXPECT_EQ(t.pagePlacement(0).e, SectorTemplate({10, 20, 1}).pagePlacement(0).e);
+    EXPECT_THROW(CutInPieces(t, 2, 10), TFailure);
+}
+
 TEST(ProfileSections, FileMistakesNameTheSectionAndTheStation) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("profile": [{"diameter": 3}])",
