@@ -262,13 +262,22 @@ void TClubWindow::fillTable() {
         const club::TClubSection& section = sections[i];
         const club::TSectionResult& r = job_.results[i];
         const bool rectangle = r.shape == TTemplateKind::Rectangle;
+        const bool gore = r.shape == TTemplateKind::Gore;
         QStringList cells = {QString::fromStdString(section.name),
                              endText(section.end1),
                              endText(section.end2),
                              QString::fromStdString(section.distanceText),
                              QString::number(section.copies),
-                             rectangle ? "rectangle" : "sector"};
-        if (rectangle) {
+                             rectangle ? "rectangle"
+                             : gore    ? "gore"
+                                       : "sector"};
+        if (gore) {
+            // A gore of a curved part: its length along the club and its widest.
+            cells << "Length: " + number(r.goreLengthMm / 10)
+                  << "Widest: " + number(r.goreWidthMm / 10) << ""
+                  << ""
+                  << "";
+        } else if (rectangle) {
             // A cylinder unrolls to a rectangle: its width (the circumference) and height.
             cells << "Width: " + number(r.widthCm) << "Height: " + number(r.record.Dist) << ""
                   << ""
