@@ -3,7 +3,6 @@
 // against 50, bounds 1000 and counts the sheets 400 take.
 #include "club/packer.h"
 #include "club/section.h"
-#include "club/template_shape.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +10,8 @@ namespace clubdeco::club {
 namespace {
 
 void BM_PackNecks(benchmark::State& state) {
-    const TPathMm neck = OutlinePath(ShapeOf(ComputeEntries({"2.6", "4", "8", "0"}, ".", true)));
+    const TPathMm neck =
+        TemplateOf(ComputeEntries({"2.6", "4", "8", "0"}, ".", true), 0, 0, false).outline();
     const std::vector<TPathMm> outlines(static_cast<std::size_t>(state.range(0)), neck);
     std::size_t sheets = 0;
     for (auto _ : state) {

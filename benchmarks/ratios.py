@@ -14,6 +14,9 @@ PAIRS = [
     ("BM_DrawOutline_Painter", "BM_DrawOutline_Recording", None),
     # Packing grows linearly with the count of templates (linear is 4).
     ("BM_PackNecks/200", "BM_PackNecks/50", 4.5),
+    # A curved part of 40 stations against the one cone section it replaces.
+    ("BM_ProfileBands40", "BM_ComputeOneSection", None),
+    ("BM_ProfileGores40", "BM_ComputeOneSection", None),
 ]
 # (benchmark, the most CPU seconds it may take)
 LIMITS = [("BM_PackNecks/1000", 5.0)]
