@@ -14,6 +14,16 @@ from pathlib import Path
 
 from clubdeco_cli import EXECUTABLE, run
 
+
+def sanitized(executable):
+    """Whether the program is built with AddressSanitizer, which reserves terabytes of address
+    space at start: a limit on the address space stops it before main."""
+    with open(executable, "rb") as handle:
+        return b"__asan_init" in handle.read()
+
+
+ADDRESS_LIMIT_SKIP = "AddressSanitizer cannot start under a limit on the address space"
+
 SECTION = {"diameter1": 4.385, "diameter2": 5.97, "distance": 4}
 
 
@@ -69,6 +79,8 @@ class ClubFiles(Folder):
         self.assertIn("give --club or --batch, not both", process.stderr)
 
     def test_copies_and_guides_do_not_fill_memory(self):
+        if sanitized(EXECUTABLE):
+            self.skipTest(ADDRESS_LIMIT_SKIP)
         # 100 sections × 1000 copies with every guide: computed without a template per copy,
         # within 512 MB (it took 2.26 GB); laid out, refused before any work.
         sections = [dict(SECTION, name="s%d" % i, copies=1000, stripes=360, bands=100,
@@ -102,6 +114,8 @@ class ClubFiles(Folder):
         self.assertFalse(output.exists())
 
     def test_running_out_of_memory_is_told_not_an_abort(self):
+        if sanitized(EXECUTABLE):
+            self.skipTest(ADDRESS_LIMIT_SKIP)
         path = self.club(club_text(name="n" * (64 << 20)))
         limit = 160 << 20
         for args in ([], ["--json"]):

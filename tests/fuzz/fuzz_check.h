@@ -1,6 +1,8 @@
 // What the fuzz targets share: a check that stops the run with the input's story.
 #pragma once
 
+#include "core/message_text.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +24,8 @@ inline void Require(bool holds, std::string_view what, std::string_view detail =
 
 /// Whether `message` is the one ReadNumber refuses `text` with.
 inline bool IsRefusalOf(std::string_view message, std::string_view text) {
-    return message == "'" + std::string(text) + "' is not a valid floating point value";
+    // The text as messages quote outside text: control characters shown, a long one cut.
+    return message == "'" + MessageText(text) + "' is not a valid floating point value";
 }
 
 /// Whether the input could be typed at all: neither an edit nor argv holds a zero byte, and

@@ -104,8 +104,12 @@ void checkFiles() {
                               text.find("inf") == std::string::npos,
                           "a file holds a number that is not finite");
         } catch (const TFailure& failure) {
-            fuzz::Require(std::string_view(failure.what()) == OutOfRangeMessage,
-                          "unknown file failure", failure.what());
+            // A drawing too large for a file is refused with the limit named.
+            const std::string_view message = failure.what();
+            fuzz::Require(message == OutOfRangeMessage ||
+                              message.starts_with("The drawing is too large to write") ||
+                              message == "A coordinate is too large to write",
+                          "unknown file failure", message);
         }
     }
 }

@@ -40,7 +40,8 @@ std::vector<fuzz::TSegment> segmentsOf(const TPathMm& path) {
         std::visit(
             [&](const auto& s) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, TLineMm>) {
-                    segments.push_back({false, {s.from.x, s.from.y}, {s.to.x, s.to.y}, 0, false, {}});
+                    segments.push_back(
+                        {false, {s.from.x, s.from.y}, {s.to.x, s.to.y}, 0, false, {}});
                 } else {
                     segments.push_back({true,
                                         {s.start().x, s.start().y},

@@ -148,8 +148,9 @@ inline std::vector<TSegment> DxfSegments(std::string_view dxf) {
 inline void RequireClosed(const std::vector<TSegment>& segments, double tolerance,
                           std::string_view file) {
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        // A segment no longer than the tolerance is a point, closed in itself.
-        if (!segments[i].isArc && Distance(segments[i].from, segments[i].to) <= tolerance) {
+        // A segment no longer than the tolerance is a point, closed in itself; so is a whole
+        // circle, whose ends meet wherever the file starts it (a CIRCLE at its 0°).
+        if (Distance(segments[i].from, segments[i].to) <= tolerance) {
             continue;
         }
         for (const TPoint end : {segments[i].from, segments[i].to}) {
