@@ -48,6 +48,14 @@ std::string TVectorFile::document() const {
         checkRange(frame, drawing);
         return write(frame, drawing, items_);
     }
+    // Moved into its own frame, a drawing far out (a shift of light years) would keep none of
+    // its shape: beyond MaxDistanceMm it is refused as too large.
+    for (const double v : {drawing.left, drawing.top, drawing.right, drawing.bottom}) {
+        if (!(std::fabs(v) <= MaxDistanceMm)) {
+            throw TFailure("The drawing is too large to write: it lies more than 1000 km from "
+                           "its page's origin");
+        }
+    }
     // The drawing's own frame has its origin at the frame's top-left corner: where the page's
     // origin lies far away (the apex of a near cylinder, hundreds of metres off), the file
     // still holds only the drawing's own extent.

@@ -22,6 +22,9 @@ class TVectorFile : public TPageSurface {
     /// A page or a drawing larger than this (214 m) is refused: readers take coordinates of
     /// at most ten significant digits.
     static constexpr double MaxCoordinateMm = 214748.3647;
+    /// How far from the page's origin a drawing may lie and still be moved into its own frame
+    /// to the micrometre (1000 km: a double still holds 10⁻⁷ mm there).
+    static constexpr double MaxDistanceMm = 1e9;
 
     explicit TVectorFile(Frame frame = Frame::Page) : frame_(frame) {}
 

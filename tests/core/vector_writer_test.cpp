@@ -260,6 +260,14 @@ TEST(VectorWriter, FarFromThePagesOriginIsWrittenInTheDrawingsFrame) {
         EXPECT_STREQ(failure.what(), "The drawing is too large to write: a vector file holds at "
                                      "most 214.7 m across and down");
     }
+    // So far out that moving it into its own frame would lose its shape (a shift of 10¹² mm).
+    try {
+        framed<TSvgWriter>({{TLineMm{{0, 1e12}, {100, 1e12 + 1}}}}).document();
+        FAIL();
+    } catch (const TFailure& failure) {
+        EXPECT_STREQ(failure.what(), "The drawing is too large to write: it lies more than "
+                                     "1000 km from its page's origin");
+    }
 }
 
 // Texts from outside (a club's name in a label) in each format's own terms: one DXF value a
