@@ -118,12 +118,17 @@ class ClubCompute(unittest.TestCase):
             self.assertAlmostEqual(knob["area_cm2"] * 16, 2 * math.pi * 1.9 ** 2, places=3)
             self.assertAlmostEqual(knob["length_cm"], math.pi * 1.9 / 2, places=4)
             self.assertAlmostEqual(knob["width_cm"], 2 * math.pi * 1.9 / 16, places=4)
+            # Laid out: one knob at a strain of 0.05 takes 10 gores (2π·√(1 / 0.4) = 9.9).
+            with open(path, "w") as handle:
+                json.dump({"name": "c", "sections": [
+                    {"name": "knob", "method": "gores", "strain": 0.05, "profile": stations}]},
+                    handle)
             svg = path + ".svg"
             process = run("export", "--club", path, "--output", svg, "--json")
             self.assertEqual(process.returncode, 0, process.stderr)
             layout = json.loads(process.stdout)
             placed = [t for page in layout["pages"] for t in page["templates"]]
-            self.assertEqual(len(placed), 32)
+            self.assertEqual(len(placed), 10)
             self.assertTrue(all(t["shape"] == "gore" for t in placed))
             # Placed at true size: each transform turns and moves, never scales.
             for placement in placed:
