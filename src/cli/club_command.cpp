@@ -40,18 +40,6 @@ namespace clubdeco::cli {
 
 namespace {
 
-const char* shapeName(TTemplateKind shape) {
-    switch (shape) {
-    case TTemplateKind::Rectangle:
-        return "rectangle";
-    case TTemplateKind::Gore:
-        return "gore";
-    case TTemplateKind::Sector:
-        break;
-    }
-    return "sector";
-}
-
 // A rectangle has no sector to measure: its results are its width and height.
 TJsonObject rectangleResults(const club::TSectionResult& r) {
     return TJsonObject()
@@ -68,7 +56,7 @@ TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionR
     return TJsonObject()
         .add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
-        .add("shape", JsonString(shapeName(r.shape)))
+        .add("shape", JsonString(TemplateKindName(r.shape)))
         .add("fields", FieldsJson(r.record))
         .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
         .add("area_cm2", JsonNumber(r.areaCm2))
@@ -109,7 +97,7 @@ TJsonObject goreJson(const club::TClubSection& section) {
     return TJsonObject()
         .add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
-        .add("shape", JsonString("gore"))
+        .add("shape", JsonString(TemplateKindName(TTemplateKind::Gore)))
         .add("area_cm2", JsonNumber(section.origin->goreAreaCm2))
         .add("length_cm", JsonNumber(section.origin->toCm - section.origin->fromCm))
         .add("width_cm", JsonNumber(section.origin->goreWidthMm / 10))
@@ -118,7 +106,7 @@ TJsonObject goreJson(const club::TClubSection& section) {
 
 std::string sectionLines(const club::TClubSection& section, const club::TSectionResult& r) {
     const bool rectangle = r.shape == TTemplateKind::Rectangle;
-    return section.name + ": " + shapeName(r.shape) + ", " + std::to_string(section.copies) +
+    return section.name + ": " + TemplateKindName(r.shape) + ", " + std::to_string(section.copies) +
            (section.copies == 1 ? " copy\n" : " copies\n") +
            (rectangle ? rectangleLines(r) : ResultLines(r.record)) +
            "Area: " + FormatNumber(r.areaCm2) + " cm²\nArcs: " + FormatNumber(r.innerArcCm) +
@@ -210,7 +198,7 @@ std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool m
     TJsonObject entry;
     entry.add("section", JsonString(t.sectionName))
         .add("copy", std::to_string(t.copy))
-        .add("shape", JsonString(shapeName(t.shape.kind)));
+        .add("shape", JsonString(TemplateKindName(t.shape.kind)));
     if (t.piece) {
         entry.add("piece", TJsonObject()
                                .add("index", std::to_string(t.piece->index))
@@ -570,7 +558,7 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     if (args.has("json")) {
         TJsonObject out;
         out.add("ok", "true")
-            .add("shape", JsonString("rectangle"))
+            .add("shape", JsonString(TemplateKindName(TTemplateKind::Rectangle)))
             .add("fields", FieldsJson(r.record))
             .add("results", rectangleResults(r))
             .add("area_cm2", JsonNumber(r.areaCm2));

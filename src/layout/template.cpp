@@ -98,6 +98,18 @@ TTemplate RectangleTemplate(double widthMm, double heightMm) {
     return t;
 }
 
+const char* TemplateKindName(TTemplateKind kind) {
+    switch (kind) {
+    case TTemplateKind::Rectangle:
+        return "rectangle";
+    case TTemplateKind::Gore:
+        return "gore";
+    case TTemplateKind::Sector:
+        break;
+    }
+    return "sector";
+}
+
 TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
     TTemplate t;
     t.kind = TTemplateKind::Gore;

@@ -14,6 +14,8 @@ namespace clubdeco {
 /// The kinds of shape a template has. Each kind answers the same questions (outline, fold,
 /// straight edge, guides, pieces), so that a new kind is added in one place.
 enum class TTemplateKind { Sector, Rectangle, Gore };
+/// "sector", "rectangle", "gore": the shape's name in reports and tables.
+const char* TemplateKindName(TTemplateKind kind);
 
 /// Decoration guides in template millimetres, dashed on every page. Kept apart because a cut
 /// between pieces treats them apart: a line on the cut belongs to neither piece, a mark on it

@@ -268,9 +268,7 @@ void TClubWindow::fillTable() {
                              endText(section.end2),
                              QString::fromStdString(section.distanceText),
                              QString::number(section.copies),
-                             rectangle ? "rectangle"
-                             : gore    ? "gore"
-                                       : "sector"};
+                             TemplateKindName(r.shape)};
         if (gore) {
             // A gore of a curved part: its length along the club and its widest.
             cells << "Length: " + number(r.goreLengthMm / 10)
