@@ -471,6 +471,10 @@ class TPacker {
                 }
             }
         }
+        // Templates of one size side by side offer the same corners many times over: each
+        // place is tried once, the first time it comes, so the choice is the same.
+        withoutRepeats(xs);
+        withoutRepeats(ys);
         const int count = static_cast<int>(options.size());
         for (int step = 0; step < count; ++step) {
             const int k = reversed_ ? count - 1 - step : step;
@@ -512,6 +516,21 @@ class TPacker {
     }
 
   private:
+    // Drops every value met earlier in the list, keeping the order of first appearance.
+    static void withoutRepeats(std::vector<double>& values) {
+        std::vector<double> seen;
+        seen.reserve(values.size());
+        auto kept = values.begin();
+        for (double v : values) {
+            const auto at = std::lower_bound(seen.begin(), seen.end(), v);
+            if (at == seen.end() || *at != v) {
+                seen.insert(at, v);
+                *kept++ = v;
+            }
+        }
+        values.erase(kept, values.end());
+    }
+
     static TPlaced at(const TOrientation& o, double x, double y) {
         return {&o, x, y,
                 TBoxMm{o.polygon.box.left + x, o.polygon.box.top + y, o.polygon.box.right + x,
