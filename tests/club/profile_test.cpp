@@ -146,6 +146,10 @@ TEST(ProfileGores, AHalfBallTakesTheGoresItsCurvatureAsks) {
         const TPointMm mid{(line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2};
         EXPECT_NEAR(std::fabs(mid.x), Pi * p.radius(mid.y) / g.count, 0.02);
         EXPECT_NEAR(std::fabs(line.from.x), Pi * p.radius(line.from.y) / g.count, 1e-9);
+        // Rolled back onto the exact ball, the n gores side by side make its circumference at
+        // that height, within what the fit of twelve stations strays (a few micrometres).
+        const double exact = 2 * Pi * 19 * std::sin(line.from.y / 19);
+        EXPECT_NEAR(2 * std::fabs(line.from.x) * g.count, exact, 0.01) << line.from.y;
     }
     // Halving the strain takes more gores.
     EXPECT_GT(CutGores(p, strain / 2, 0, p.length()).count, g.count);
