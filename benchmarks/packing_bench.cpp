@@ -2,9 +2,12 @@
 // (10 mm margins). Its cost should grow linearly with the count: ratios.py checks 200
 // against 50, bounds 1000 and counts the sheets 400 take.
 #include "club/packer.h"
+#include "club/profile.h"
 #include "club/section.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <numbers>
 
 namespace clubdeco::club {
 namespace {
@@ -26,6 +29,26 @@ BENCHMARK(BM_PackNecks)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Many small templates on one sheet: the gores of a knob (a ball of radius 19 mm cut at a
+// strain of 0.02 takes 22), three knobs' worth and more.
+void BM_PackKnobGores(benchmark::State& state) {
+    std::vector<TProfileStation> stations{{0, {}, {}}};
+    const double radius = 19, half = std::numbers::pi * radius;
+    for (int k = 1; k <= 24; ++k) {
+        stations.push_back({radius * std::sin(half * k / 24 / radius), half / 24, {}});
+    }
+    const TProfile ball = TProfile::Fit(stations, "knob");
+    const TProfileGores gores = CutGores(ball, 0.02, 0, ball.length());
+    const std::vector<TPathMm> outlines(static_cast<std::size_t>(state.range(0)),
+                                        GoreOutline(ball, gores));
+    std::size_t sheets = 0;
+    for (auto _ : state) {
+        sheets = PackTemplates(outlines, {190, 277}).sheets.size();
+    }
+    state.counters["sheets"] = static_cast<double>(sheets);
+}
+BENCHMARK(BM_PackKnobGores)->Arg(22)->Arg(66)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace clubdeco::club
