@@ -13,8 +13,8 @@ namespace clubdeco::cli {
 
 namespace {
 
-const char* const PageOptionNames[] = {"layout", "paper", "margin",   "overlap",
-                                       "tab",    "ruler", "no-ruler", "json"};
+const char* const PageOptionNames[] = {"layout", "paper",    "margin", "overlap", "tab",
+                                       "ruler",  "no-ruler", "marks",  "json"};
 
 } // namespace
 
@@ -39,6 +39,9 @@ std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp) {
         {"tab", "MM", "pieces: width of the glue tabs (default 10)"},
         {"ruler", "", "tiles, pieces: a 100 mm ruler along x and along y on every page (default)"},
         {"no-ruler", "", "tiles, pieces: pages without the rulers (the scale box stays)"},
+        {"marks", "outside|inside|none",
+         "tiles, pieces, club sheets: rulers, scale box and labels off the templates (default), "
+         "anywhere, or left out (the pages' own labels and registration marks stay)"},
         {"json", "", "print one JSON object: the layout, the paper and each page's transform"},
     };
 }
@@ -74,6 +77,13 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
         throw TUsageError("give --ruler or --no-ruler, not both");
     }
     job.rulers = !args.has("no-ruler");
+    if (const auto marks = NameOption(args, "marks")) {
+        const auto placement = MarksPlacementByName(*marks);
+        if (!placement) {
+            RefuseOption("marks", "outside, inside or none", *args.value("marks"));
+        }
+        job.marks = *placement;
+    }
     job.output = OutputOptionsFromArgs(args);
     return job;
 }

@@ -40,7 +40,8 @@ TClubSheetsRequest ClubSheetsRequestFor(const TTemplateJob& options, double widt
     request.marginMm = std::max({options.marginMm, leastMarginMm, ClubMarginMm,
                                  options.paper ? options.paper->marginMm : 0.0});
     request.roll = roll;
-    request.oversize = {options.kind, options.overlapMm, options.tabMm, options.rulers};
+    request.oversize = {options.kind, options.overlapMm, options.tabMm, options.rulers,
+                        options.marks};
     request.paperName = std::move(paperName);
     request.correction = correction;
     return request;

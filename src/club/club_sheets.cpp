@@ -171,9 +171,12 @@ TFailure tooLarge(const TClubTemplate& t, const std::string& size, const std::st
 
 // Packs the templates in `sheets` on areas `width` × `height` (infinite for a roll); a
 // template that fits none is tiled by `tile`, cut in pieces or refused, as `oversize` says.
+// Thrown by planInto when a template fits the sheets only without the footer's strip.
+struct TNeedsFullHeight {};
+
 void planInto(TClubSheets& sheets, double width, double height, const TOversizeRules& oversize,
-              const std::string& where,
-              const std::function<TTilesPlan(const TClubTemplate&)>& tile) {
+              const std::string& where, const std::function<TTilesPlan(const TClubTemplate&)>& tile,
+              double fullHeight = 0) {
     const bool roll = !std::isfinite(height);
     std::vector<TClubTemplate>& items = sheets.templates;
     std::vector<bool> tiled(items.size(), false);
@@ -196,6 +199,15 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             break;
         } catch (const TDoesNotFit& failure) {
             const TClubTemplate t = items.at(packed.at(failure.item));
+            // A template that fits the sheet only with its footer's strip: the sheets give it
+            // their whole height, and the footer finds room among the templates.
+            if (fullHeight > height) {
+                try {
+                    PackTemplates({t.shape.outline()}, {width, fullHeight});
+                    throw TNeedsFullHeight{};
+                } catch (const TDoesNotFit&) {
+                }
+            }
             if (oversize.kind == TLayoutKind::Page || t.piece) {
                 throw tooLarge(t, failure.sizeText, where,
                                roll ? "cut it in pieces with " + LayoutChoice("pieces") +
@@ -232,6 +244,9 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                     count = n;
                 } catch (const TDoesNotFit&) {
                 }
+            }
+            if (!count && fullHeight > height) {
+                throw TNeedsFullHeight{}; // the pieces may fit the sheets' whole height
             }
             if (!count) {
                 TFailure refusal("section '" + MessageText(t.sectionName) + "': even in " +
@@ -284,7 +299,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                             "--layout pieces");
             throw refusal;
         }
-        sheets.tiles.push_back({i, plan->second, {oversize.rulers}});
+        sheets.tiles.push_back({i, plan->second, {oversize.rulers, oversize.marks}});
     }
 }
 
@@ -307,18 +322,33 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
     sheets.marginMm = marginMm;
     sheets.templates = templates;
     sheets.note = note;
+    sheets.marks = oversize.marks;
     const double width = pageWidthMm - 2 * marginMm;
-    const double height = pageHeightMm - 2 * marginMm - (note.empty() ? 0 : NoteStripMm);
+    sheets.footerMm = SheetFooterMm(width, note);
+    const double fullHeight = pageHeightMm - 2 * marginMm;
     // Tile pages lie as the sheets do: every page of a club has one size. Turning the
     // template every degree makes up for the orientation.
     TTilesRequest request;
     request.rules = {{paperName, pageWidthMm, pageHeightMm}, marginMm, 0};
     request.overlapMm = oversize.overlapMm;
     request.orientation = TOrientation::Portrait;
-    planInto(sheets, width, height, oversize,
-             "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(height, 1) +
-                 " mm)",
-             [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); });
+    auto plan = [&](double footer) {
+        sheets.templates = templates;
+        sheets.tiles.clear();
+        sheets.footerMm = footer;
+        const double height = fullHeight - footer;
+        planInto(
+            sheets, width, height, oversize,
+            "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(fullHeight, 1) +
+                " mm)",
+            [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); },
+            footer > 0 ? fullHeight : 0);
+    };
+    try {
+        plan(sheets.footerMm);
+    } catch (const TNeedsFullHeight&) {
+        plan(0);
+    }
     return sheets;
 }
 
@@ -329,18 +359,24 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
     sheets.pageWidthMm = rollWidthMm;
     sheets.marginMm = marginMm;
     sheets.templates = templates;
+    sheets.marks = oversize.marks;
     const double width = rollWidthMm - 2 * marginMm;
+    sheets.footerMm = SheetFooterMm(width, {});
     planInto(sheets, width, std::numeric_limits<double>::infinity(), oversize,
              "the roll's width inside its margins (" + FixedText(width, 1) + " mm)", nullptr);
-    sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm;
+    sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm + sheets.footerMm;
     return sheets;
 }
 
 namespace {
 
-void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m) {
+void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m,
+                  bool label) {
     surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
     StrokeTemplateLines(surface, t.shape, m);
+    if (!label) {
+        return;
+    }
     // The text turns with the template: the image of the template's x axis. Turned past a
     // quarter either way it would read upside down, so it turns half round more and its
     // lines run from the block's other end.
@@ -365,27 +401,172 @@ void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransfor
     }
 }
 
+// A template's label beside it, off every template on the sheet, with a leader line to its
+// edge: nothing printed on the decoration. False, drawing nothing, where the sheet has no room
+// near it; the label then goes inside.
+bool labelOffTemplate(TPageSurface& surface, const TClubSheets& sheets, const TClubTemplate& t,
+                      const TTransformMm& m, const TPathMm& outlines, std::vector<TBoxMm>& taken) {
+    constexpr double height = 2.2, reach = 120;
+    double width = 0;
+    for (const std::string& line : t.label) {
+        width = std::max(width, TextWidthMm(line, height));
+    }
+    const double block = LineSpacing * height * static_cast<double>(t.label.size());
+    const TPointMm target = m(t.labelCentre);
+    TBoxMm window;
+    window.include(TPointMm{sheets.marginMm, sheets.marginMm});
+    window.include(TPointMm{sheets.pageWidthMm - sheets.marginMm,
+                            sheets.pageHeightMm - sheets.marginMm - sheets.footerMm});
+    const std::optional<TPointMm> at =
+        RoomOffTemplates(window, outlines, taken, width, block, target, reach);
+    if (!at) {
+        return false;
+    }
+    taken.push_back(TBoxMm{at->x, at->y, at->x + width, at->y + block, false});
+    for (std::size_t i = 0; i < t.label.size(); ++i) {
+        TTextMm text;
+        text.at = {at->x, at->y + LineSpacing * height * static_cast<double>(i) + height};
+        text.heightMm = height;
+        text.text = t.label[i];
+        text.color = LabelColor;
+        text.role = TRole::Label;
+        surface.Text(text);
+    }
+    // From the block's middle towards the label's place inside: the leader ends where that
+    // line first meets the template's edge, and starts on the block's edge.
+    const TPointMm middle{at->x + width / 2, at->y + block / 2};
+    const std::vector<TPointMm> crossings =
+        Crossings(Transformed(t.shape.outline(), m), TLineMm{middle, target});
+    if (!crossings.empty()) {
+        const TPointMm end =
+            *std::min_element(crossings.begin(), crossings.end(), [&](TPointMm a, TPointMm b) {
+                return std::hypot(a.x - middle.x, a.y - middle.y) <
+                       std::hypot(b.x - middle.x, b.y - middle.y);
+            });
+        const TPointMm start{std::clamp(end.x, at->x, at->x + width),
+                             std::clamp(end.y, at->y, at->y + block)};
+        if (std::hypot(end.x - start.x, end.y - start.y) > 1) {
+            TPathMm leader;
+            leader.segments.push_back(TLineMm{start, end});
+            surface.Stroke(leader, TPenMm{LabelColor, 0.1, {}, TRole::Label});
+        }
+    }
+    return true;
+}
+
+// The footer's parts: the ruler's box (rise, scale line, "mm" after it) and its text.
+constexpr double FooterTextMm = 2.2;
+constexpr double FooterRulerMm = layout_style::RulerRiseMm + 1.5;
+constexpr double FooterGapMm = 6;
+constexpr double FooterRowMm = 1.6 * FooterTextMm;
+
+int footerRulerLength(double widthMm) {
+    // Whole centimetres, up to 100 mm, with room for the "mm" after it.
+    const double room = widthMm - 8;
+    return static_cast<int>(
+        std::clamp(std::floor(room / 10) * 10, 0.0, layout_style::RulerLengthMm));
+}
+
+std::string footerText(int sheet, int count, const std::string& note) {
+    return SheetLine(sheet, count) + (note.empty() ? "" : " \xC2\xB7 " + note);
+}
+
+bool footerSideBySide(double widthMm, const std::string& text) {
+    return footerRulerLength(widthMm) + FooterGapMm + 8 + TextWidthMm(text, FooterTextMm) <=
+           widthMm;
+}
+
+void drawFooter(TPageSurface& surface, const TClubSheets& sheets, int sheet, int count,
+                const TPathMm& outlines, const std::vector<TBoxMm>& taken) {
+    double left = sheets.marginMm;
+    double width = sheets.pageWidthMm - 2 * sheets.marginMm;
+    double bottom = sheets.pageHeightMm - sheets.marginMm;
+    const std::string text = footerText(sheet, count, sheets.note);
+    if (sheets.footerMm <= 0) {
+        // The templates took the whole height: the footer goes where the sheet has room for
+        // it, nearest the bottom left, else on the margin's line.
+        TBoxMm window;
+        window.include(TPointMm{left, sheets.marginMm});
+        window.include(TPointMm{left + width, bottom});
+        const double ruler = footerRulerLength(width) + 8;
+        const double side = ruler + FooterGapMm + TextWidthMm(text, FooterTextMm);
+        const bool oneRow = side <= width;
+        const double blockWidth = oneRow ? side : std::max(ruler, TextWidthMm(text, FooterTextMm));
+        const double height = oneRow ? FooterRulerMm : FooterRulerMm + FooterRowMm;
+        const double reach = std::hypot(sheets.pageWidthMm, sheets.pageHeightMm);
+        if (const auto at = RoomOffTemplates(window, outlines, taken, blockWidth, height,
+                                             {left, bottom}, reach)) {
+            left = at->x;
+            width = blockWidth;
+            bottom = at->y + height;
+        } else {
+            bottom += height; // in the margin
+        }
+    }
+    const int ruler = footerRulerLength(width);
+    const bool drawRuler = sheets.marks != TMarksPlacement::None && ruler > 0;
+    TTextMm line;
+    line.heightMm = FooterTextMm;
+    line.text = text;
+    line.color = LabelColor;
+    line.role = TRole::Label;
+    if (footerSideBySide(width, text)) {
+        line.at = {left + ruler + 8 + FooterGapMm, bottom - 0.5};
+    } else {
+        line.at = {left, bottom - 0.5};
+    }
+    surface.Text(line);
+    if (drawRuler) {
+        const double base = footerSideBySide(width, text) ? bottom - 0.5 : bottom - FooterRowMm;
+        DrawRuler(surface, left + 0.5, base, ruler);
+    }
+}
+
 } // namespace
+
+double SheetFooterMm(double widthMm, const std::string& note) {
+    // The widest "sheet K of N" a club can have.
+    const std::string text =
+        footerText(static_cast<int>(MaxClubTemplates), static_cast<int>(MaxClubTemplates), note);
+    return footerSideBySide(widthMm, text) ? FooterRulerMm : FooterRulerMm + FooterRowMm;
+}
 
 void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& templates,
                     const TClubSheets& sheets) {
     const std::vector<TClubTemplate>& planned =
         sheets.templates.empty() ? templates : sheets.templates;
+    const int count = static_cast<int>(sheets.pageCount());
+    int sheet = 0;
     for (const std::vector<TPlacement>& page : sheets.packing.sheets) {
         surface.BeginPage(sheets.pageWidthMm, sheets.pageHeightMm);
+        const bool outside = sheets.marks == TMarksPlacement::Outside;
+        TPathMm outlines;
+        if (outside) {
+            for (const TPlacement& placement : page) {
+                const TPathMm outline = Transformed(planned.at(placement.item).shape.outline(),
+                                                    sheets.PageTransform(placement));
+                outlines.segments.insert(outlines.segments.end(), outline.segments.begin(),
+                                         outline.segments.end());
+            }
+        }
+        std::vector<TBoxMm> taken;
         for (const TPlacement& placement : page) {
-            drawTemplate(surface, planned.at(placement.item), sheets.PageTransform(placement));
+            const TClubTemplate& t = planned.at(placement.item);
+            const TTransformMm m = sheets.PageTransform(placement);
+            const bool labelled =
+                sheets.marks != TMarksPlacement::None &&
+                !(outside && labelOffTemplate(surface, sheets, t, m, outlines, taken));
+            drawTemplate(surface, t, m, labelled);
         }
-        if (!sheets.note.empty()) {
-            // In the strip kept free below the templates, on the margin's line.
-            TTextMm text;
-            text.heightMm = NoteStripMm / 2;
-            text.at = {sheets.marginMm, sheets.pageHeightMm - sheets.marginMm - NoteStripMm / 4};
-            text.text = sheets.note;
-            text.color = LabelColor;
-            text.role = TRole::Label;
-            surface.Text(text);
+        if (sheets.footerMm <= 0 && outlines.segments.empty()) {
+            for (const TPlacement& placement : page) {
+                const TPathMm outline = Transformed(planned.at(placement.item).shape.outline(),
+                                                    sheets.PageTransform(placement));
+                outlines.segments.insert(outlines.segments.end(), outline.segments.begin(),
+                                         outline.segments.end());
+            }
         }
+        drawFooter(surface, sheets, ++sheet, count, outlines, taken);
         surface.EndPage();
     }
     for (const TClubTiles& tiles : sheets.tiles) {
@@ -398,7 +579,11 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         if (!sheets.note.empty()) {
             names += " \xC2\xB7 " + sheets.note;
         }
-        DrawTiles(surface, tiles.plan, t.shape, names, tiles.marks);
+        TPageMarks marks = tiles.marks;
+        marks.firstSheet = sheet + 1;
+        marks.sheetCount = count;
+        sheet += static_cast<int>(tiles.plan.pages.size());
+        DrawTiles(surface, tiles.plan, t.shape, names, marks);
     }
 }
 

@@ -69,6 +69,8 @@ struct TOversizeRules {
     double overlapMm = 10; ///< tiles: neighbouring pages overlap by this much
     double tabMm = 10;     ///< pieces: the glue tab beyond each cut edge
     bool rulers = true;    ///< tiles: the 100 mm rulers on every page
+    /// Rulers, scale boxes and labels: off the templates, on them, or left out.
+    TMarksPlacement marks = TMarksPlacement::Outside;
 };
 
 /// A template over pages of its own.
@@ -93,9 +95,13 @@ struct TClubSheets {
     TPacking packing;
     /// Templates too large for any sheet, each over tile pages after the packed sheets.
     std::vector<TClubTiles> tiles;
-    /// A line every page states ("drawn at x 0.99404 × y 1.00604"): on a packed sheet in a
-    /// strip of its own below the templates, on a tile page after its label. Empty for none.
+    /// A line every page states ("drawn at x 0.99404 × y 1.00604"): on a packed sheet in its
+    /// footer, on a tile page after its label. Empty for none.
     std::string note;
+    /// The strip at the bottom of every packed sheet, inside the margin, that no template
+    /// takes: a ruler, "sheet K of N", the instruction to print at 100 % and the note.
+    double footerMm = 0;
+    TMarksPlacement marks = TMarksPlacement::Outside;
 
     /// Every page: the packed sheets, then the tile pages.
     std::size_t pageCount() const;
@@ -105,8 +111,9 @@ struct TClubSheets {
     TTransformMm PageTransform(const TPlacement& placement) const;
 };
 
-/// The strip a page's note takes at the bottom of every packed sheet, inside the margin.
-inline constexpr double NoteStripMm = 5;
+/// The footer of a packed sheet whose printable width is `widthMm`: the ruler and its line
+/// side by side where they fit, else one above the other.
+double SheetFooterMm(double widthMm, const std::string& note);
 
 /// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`; a
 /// template that fits no sheet is refused, tiled or cut as `oversize` says. `paperName`

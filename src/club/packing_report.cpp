@@ -43,11 +43,10 @@ void bound(TPackingReport& report, const std::vector<double>& areas, double prin
     report.areaBound = static_cast<std::size_t>(std::ceil(total / printable - 1e-9));
 }
 
-// The area the packer filled on each sheet: the page less its margins and note strip.
+// The area the packer filled on each sheet: the page less its margins and footer.
 double printableArea(const TClubSheets& sheets) {
     const double width = sheets.pageWidthMm - 2 * sheets.marginMm;
-    const double height =
-        sheets.pageHeightMm - 2 * sheets.marginMm - (sheets.note.empty() ? 0 : NoteStripMm);
+    const double height = sheets.pageHeightMm - 2 * sheets.marginMm - sheets.footerMm;
     return width * height;
 }
 

@@ -114,6 +114,36 @@ class TPlacer {
         return {window_.left, window_.top};
     }
 
+    /// The top-left corner of a free box of that size off the area and clear of the
+    /// obstacles, its centre nearest `target` and within `reach` of it; none without one.
+    std::optional<TPointMm> placeNear(double width, double height, TPointMm target, double reach) {
+        const double step = 2.5;
+        std::vector<std::pair<double, TPointMm>> keyed;
+        for (double y = window_.top; y + height <= window_.bottom + 1e-9; y += step) {
+            for (double x = window_.left; x + width <= window_.right + 1e-9; x += step) {
+                const double dx = x + width / 2 - target.x, dy = y + height / 2 - target.y;
+                const double d = std::hypot(dx, dy);
+                if (d <= reach + std::hypot(width, height) / 2) {
+                    keyed.emplace_back(d, TPointMm{x, y});
+                }
+            }
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [distance, p] : keyed) {
+            const TBoxMm box = Box(p.x, p.y, width, height);
+            if (std::any_of(taken_.begin(), taken_.end(),
+                            [&](const TBoxMm& t) { return Overlaps(t, box); }) ||
+                touchesObstacle(Inflated(box, ClearanceMm)) ||
+                Contains(area_, {p.x + width / 2, p.y + height / 2})) {
+                continue;
+            }
+            take(box);
+            return p;
+        }
+        return std::nullopt;
+    }
+
   private:
     // Touches(obstacles_, box), skipping the segments that lie clearly beyond the box.
     bool touchesObstacle(const TBoxMm& box) const {
@@ -180,40 +210,17 @@ void PlaceLabel(TPageSurface& surface, TPlacer& placer, const std::vector<std::s
 }
 
 /// 100 mm with a tick every millimetre, longer every 5 and 10, numbered every 10.
-void PlaceRulers(TPageSurface& surface, TPlacer& placer) {
+void PlaceRulers(TPageSurface& surface, TPlacer& placer, TWhere where) {
     auto tick = [](int mm) { return mm % 10 == 0 ? 4.0 : mm % 5 == 0 ? 2.5 : 1.5; };
     const int length = static_cast<int>(RulerLengthMm);
     {
         // Along x: the scale line at the box's bottom, ticks up, numbers above them.
-        const TPointMm at = placer.place(RulerLengthMm + 12, 8, TWhere::Anywhere);
-        const double x0 = at.x + 2, base = at.y + 8;
-        TPathMm path;
-        path.segments.push_back(TLineMm{{x0, base}, {x0 + RulerLengthMm, base}});
-        for (int mm = 0; mm <= length; ++mm) {
-            path.segments.push_back(TLineMm{{x0 + mm, base}, {x0 + mm, base - tick(mm)}});
-        }
-        surface.Stroke(path, MarkPen(0.1));
-        for (int mm = 0; mm <= length; mm += 10) {
-            TTextMm text;
-            text.at = {x0 + mm, base - 4.6};
-            text.heightMm = RulerTextMm;
-            text.text = std::to_string(mm);
-            text.anchor = TTextMm::Anchor::Middle;
-            text.color = MarkColor;
-            text.role = TRole::Mark;
-            surface.Text(text);
-        }
-        TTextMm unit;
-        unit.at = {x0 + RulerLengthMm + 3, base};
-        unit.heightMm = RulerTextMm;
-        unit.text = "mm";
-        unit.color = MarkColor;
-        unit.role = TRole::Mark;
-        surface.Text(unit);
+        const TPointMm at = placer.place(RulerLengthMm + 12, 8, where);
+        DrawRuler(surface, at.x + 2, at.y + 8, length);
     }
     {
         // Along y: the scale line at the box's left, ticks to the right, numbers beside them.
-        const TPointMm at = placer.place(10, RulerLengthMm + 8, TWhere::Anywhere);
+        const TPointMm at = placer.place(10, RulerLengthMm + 8, where);
         const double x0 = at.x, y0 = at.y + 2;
         TPathMm path;
         path.segments.push_back(TLineMm{{x0, y0}, {x0, y0 + RulerLengthMm}});
@@ -241,11 +248,11 @@ void PlaceRulers(TPageSurface& surface, TPlacer& placer) {
 }
 
 /// The scale box with its instruction below it, where the page has room.
-void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window) {
+void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window, TWhere where) {
     const double textW = TextWidthMm(ScaleBoxInstruction, SmallTextMm);
     const double width = std::min(std::max(ScaleOuterWMm, textW), window.width());
     const double height = ScaleOuterHMm + 2 * SmallTextMm;
-    const TPointMm at = placer.place(width, height, TWhere::Anywhere);
+    const TPointMm at = placer.place(width, height, where);
     const TBoxMm outer = Box(at.x, at.y, ScaleOuterWMm, ScaleOuterHMm);
     const TBoxMm inner =
         Box(at.x + (ScaleOuterWMm - ScaleInnerWMm) / 2, at.y + (ScaleOuterHMm - ScaleInnerHMm) / 2,
@@ -260,9 +267,10 @@ void PlaceScaleBox(TPageSurface& surface, TPlacer& placer, const TBoxMm& window)
     surface.Text(text);
 }
 
-/// The distance entered, written along the straight edge just inside the outline.
+/// The distance entered, written along the straight edge just inside the outline (outside it
+/// when the marks keep off the decoration).
 void DrawCheckLength(TPageSurface& surface, const TPathMm& templateOutline, const TLineMm& straight,
-                     const TTransformMm& t, const TBoxMm& window) {
+                     const TTransformMm& t, const TBoxMm& window, bool outside) {
     const TLineMm edge{t(straight.from), t(straight.to)};
     const TPathMm outline = Transformed(templateOutline, t);
     const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
@@ -273,6 +281,10 @@ void DrawCheckLength(TPageSurface& surface, const TPathMm& templateOutline, cons
     const TPointMm mid{(edge.from.x + edge.to.x) / 2, (edge.from.y + edge.to.y) / 2};
     TPointMm inward{-dy / length, dx / length};
     if (!Contains(outline, {mid.x + inward.x, mid.y + inward.y})) {
+        inward = {-inward.x, -inward.y};
+    }
+    // Off the decoration: just outside the edge instead.
+    if (outside) {
         inward = {-inward.x, -inward.y};
     }
     // Text reads left to right or downwards, never upside down.
@@ -301,6 +313,10 @@ void DrawCheckLength(TPageSurface& surface, const TPathMm& templateOutline, cons
     surface.Text(text);
 }
 
+int sheetCount(const TPageMarks& marks, int layoutPages) {
+    return marks.sheetCount > 0 ? marks.sheetCount : layoutPages;
+}
+
 TPathMm RegistrationMark(TPointMm c) {
     const double r = RegistrationRadiusMm, arm = 2 * RegistrationRadiusMm;
     TPathMm path;
@@ -324,8 +340,80 @@ TPenMm FoldPen() {
     return {FoldColor, MarkWidthMm, {std::begin(FoldDashMm), std::end(FoldDashMm)}, TRole::Fold};
 }
 
+const char* MarksPlacementName(TMarksPlacement placement) {
+    switch (placement) {
+    case TMarksPlacement::Outside:
+        return "outside";
+    case TMarksPlacement::Inside:
+        return "inside";
+    case TMarksPlacement::None:
+        return "none";
+    }
+    return "outside";
+}
+
+std::optional<TMarksPlacement> MarksPlacementByName(std::string_view name) {
+    for (TMarksPlacement p :
+         {TMarksPlacement::Outside, TMarksPlacement::Inside, TMarksPlacement::None}) {
+        if (name == MarksPlacementName(p)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string SheetLine(int sheet, int count) {
+    return "sheet " + std::to_string(sheet) + " of " + std::to_string(count) +
+           " \xC2\xB7 print at 100 % (actual size)";
+}
+
+void DrawRuler(TPageSurface& surface, double x0, double base, int lengthMm) {
+    auto tick = [](int mm) { return mm % 10 == 0 ? 4.0 : mm % 5 == 0 ? 2.5 : 1.5; };
+    TPathMm path;
+    path.segments.push_back(TLineMm{{x0, base}, {x0 + lengthMm, base}});
+    for (int mm = 0; mm <= lengthMm; ++mm) {
+        path.segments.push_back(TLineMm{{x0 + mm, base}, {x0 + mm, base - tick(mm)}});
+    }
+    surface.Stroke(path, MarkPen(0.1));
+    for (int mm = 0; mm <= lengthMm; mm += 10) {
+        TTextMm text;
+        text.at = {x0 + mm, base - 4.6};
+        text.heightMm = RulerTextMm;
+        text.text = std::to_string(mm);
+        text.anchor = TTextMm::Anchor::Middle;
+        text.color = MarkColor;
+        text.role = TRole::Mark;
+        surface.Text(text);
+    }
+    TTextMm unit;
+    unit.at = {x0 + lengthMm + 3, base};
+    unit.heightMm = RulerTextMm;
+    unit.text = "mm";
+    unit.color = MarkColor;
+    unit.role = TRole::Mark;
+    surface.Text(unit);
+}
+
 double TextWidthMm(std::string_view utf8, double heightMm) {
     return CharWidth * heightMm * static_cast<double>(CharCount(utf8));
+}
+
+std::optional<TPointMm> RoomOffTemplates(const TBoxMm& window, const TPathMm& outlines,
+                                         const std::vector<TBoxMm>& taken, double width,
+                                         double height, TPointMm target, double reachMm) {
+    TBoxMm near;
+    near.include(TPointMm{std::max(window.left, target.x - reachMm - width),
+                          std::max(window.top, target.y - reachMm - height)});
+    near.include(TPointMm{std::min(window.right, target.x + reachMm + width),
+                          std::min(window.bottom, target.y + reachMm + height)});
+    if (near.width() < width || near.height() < height) {
+        return std::nullopt;
+    }
+    TPlacer placer(near, outlines, outlines);
+    for (const TBoxMm& box : taken) {
+        placer.take(box);
+    }
+    return placer.placeNear(width, height, target, reachMm);
 }
 
 void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
@@ -424,17 +512,25 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
         for (TPointMm mark : marks) {
             surface.Stroke(RegistrationMark(toPage(mark)), MarkPen());
         }
-        DrawCheckLength(surface, templateOutline, shape.straightEdge(), page.transform, window);
-        if (page.number == 1) {
-            PlaceScaleBox(surface, placer, window);
+        const bool drawMarks = pageMarks.placement != TMarksPlacement::None;
+        const TWhere where =
+            pageMarks.placement == TMarksPlacement::Inside ? TWhere::Anywhere : TWhere::Outside;
+        if (drawMarks) {
+            DrawCheckLength(surface, templateOutline, shape.straightEdge(), page.transform, window,
+                            where == TWhere::Outside);
         }
+        if (drawMarks && page.number == 1) {
+            PlaceScaleBox(surface, placer, window, where);
+        }
+        // The page's label stays in every placement: the pages are put together by it.
         PlaceLabel(
             surface, placer,
             {page.label + "  page " + std::to_string(page.number) + " of " + std::to_string(count),
-             label},
+             label,
+             SheetLine(pageMarks.firstSheet + page.number - 1, sheetCount(pageMarks, count))},
             TWhere::Outside);
-        if (pageMarks.rulers) {
-            PlaceRulers(surface, placer);
+        if (drawMarks && pageMarks.rulers) {
+            PlaceRulers(surface, placer, where);
         }
         surface.EndPage();
     }
@@ -461,16 +557,22 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate&
 
         surface.Stroke(outline, CutPen());
         StrokeTemplateLines(surface, piece.shape, toPage);
-        if (page.index == 1) {
+        const bool drawMarks = marks.placement != TMarksPlacement::None;
+        if (drawMarks && page.index == 1) {
             // The first piece's edge at its smaller angle is the template's straight edge.
-            DrawCheckLength(surface, pieceOutline, piece.shape.straightEdge(), toPage, page.window);
+            DrawCheckLength(surface, pieceOutline, piece.shape.straightEdge(), toPage, page.window,
+                            marks.placement == TMarksPlacement::Outside);
         }
-        PlaceLabel(
-            surface, placer,
-            {"piece " + std::to_string(page.index) + " of " + std::to_string(plan.count), label},
-            TWhere::Inside);
-        if (marks.rulers) {
-            PlaceRulers(surface, placer);
+        // Inside, the label goes with its piece; outside it is kept off the decoration.
+        const int pages = static_cast<int>(plan.pages.size());
+        PlaceLabel(surface, placer,
+                   {"piece " + std::to_string(page.index) + " of " + std::to_string(plan.count),
+                    label, SheetLine(marks.firstSheet + page.index - 1, sheetCount(marks, pages))},
+                   marks.placement == TMarksPlacement::Inside ? TWhere::Inside : TWhere::Outside);
+        if (drawMarks && marks.rulers) {
+            PlaceRulers(surface, placer,
+                        marks.placement == TMarksPlacement::Inside ? TWhere::Anywhere
+                                                                   : TWhere::Outside);
         }
         surface.EndPage();
     }

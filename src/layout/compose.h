@@ -12,13 +12,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace clubdeco {
+
+/// Where rulers, the scale box and labels go on pages of tiles, pieces and club sheets.
+enum class TMarksPlacement {
+    Outside, ///< where they touch no template, as far as the page has room
+    Inside,  ///< wherever there is room, on the template or off it
+    None,    ///< left out; registration marks and the page's own label stay
+};
+/// "outside", "inside", "none": the placement's name in options and settings.
+const char* MarksPlacementName(TMarksPlacement placement);
+/// The placement named (as MarksPlacementName names it), or none.
+std::optional<TMarksPlacement> MarksPlacementByName(std::string_view name);
 
 /// What the pages carry besides the template and its labels.
 struct TPageMarks {
     bool rulers = true; ///< a 100 mm ruler along x and one along y on every page
+    TMarksPlacement placement = TMarksPlacement::Outside;
+    /// The document's number of the layout's first page, and its count of pages (0: the
+    /// layout's own), for "sheet K of N" on every page.
+    int firstSheet = 1;
+    int sheetCount = 0;
 };
+
+/// "sheet 2 of 7 · print at 100 % (actual size)": the line every page of tiles, pieces and
+/// club sheets carries, so that a stack of printed sheets is complete and its scale known.
+std::string SheetLine(int sheet, int count);
+
+/// A ruler `lengthMm` long (whole centimetres) with its scale line at `base` from `x0`: a tick
+/// every millimetre, longer every 5 and 10, numbered every 10, "mm" after its end. It rises
+/// RulerRiseMm above its base.
+void DrawRuler(TPageSurface& surface, double x0, double base, int lengthMm);
 
 namespace layout_style {
 inline constexpr Color MarkColor = 0x0072B2;    ///< marks, rulers, scale box
@@ -35,6 +61,7 @@ inline constexpr double FoldDashMm[] = {3, 1.5};  ///< on, off
 /// of the outline, or inside its template.
 inline constexpr double CharWidth = 0.55;
 inline constexpr double RulerLengthMm = 100;
+inline constexpr double RulerRiseMm = 6.4; ///< tick and number above a ruler's scale line
 inline constexpr double RegistrationRadiusMm = 2.5;
 inline constexpr double SeamTickMm = 3; ///< along the seam on each side of the crossing
 /// The scale box: inside 100 × 50 mm, outside 4 × 2 in.
@@ -54,6 +81,14 @@ TPenMm FoldPen();
 
 /// The width of a line of text `heightMm` high, as the labels estimate it.
 double TextWidthMm(std::string_view utf8, double heightMm);
+
+/// Room on a page for a label block `width` × `height`: inside `window`, clear of every
+/// outline in `outlines` (closed paths, side by side) and of the boxes `taken`, off all of
+/// them, as near `target` as the page allows and no farther than `reachMm`. Returns the
+/// block's top-left corner, or none when there is no such room.
+std::optional<TPointMm> RoomOffTemplates(const TBoxMm& window, const TPathMm& outlines,
+                                         const std::vector<TBoxMm>& taken, double width,
+                                         double height, TPointMm target, double reachMm);
 
 /// The template's fold line and guides (stripes, bands, notches, each a path of its own)
 /// under `toPage`, each clipped to `window` when one is given.

@@ -104,6 +104,7 @@ TLayout PlanLayout(const TTemplate& shape, const TLayoutRequest& request) {
     layout.kind = request.kind;
     layout.paper = request.rules.paper;
     layout.rulers = request.rulers;
+    layout.marks = request.marks;
     switch (request.kind) {
     case TLayoutKind::Page: {
         const TBoxMm area = request.printableArea.isEmpty
@@ -156,7 +157,7 @@ void DrawLayout(TPageSurface& surface, const TLayout& layout, const TSectorMm& s
 
 void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& shape,
                 const std::string& entries) {
-    const TPageMarks marks{layout.rulers};
+    const TPageMarks marks{layout.rulers, layout.marks};
     switch (layout.kind) {
     case TLayoutKind::Page: {
         const TTransformMm& place = layout.pages.at(0).transform;

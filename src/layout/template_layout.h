@@ -6,6 +6,7 @@
 #include "core/decoration.h"
 #include "core/output_filter.h"
 #include "core/page_surface.h"
+#include "layout/compose.h"
 #include "layout/page_fit.h"
 #include "layout/pieces.h"
 #include "layout/template.h"
@@ -36,6 +37,7 @@ struct TLayoutRequest {
     /// top-left corner; the fit is checked on the outline as drawn.
     TScaleCorrection correction;
     bool rulers = true; ///< tiles and pieces: a 100 mm ruler along x and along y on each page
+    TMarksPlacement marks = TMarksPlacement::Outside; ///< tiles and pieces
 };
 
 struct TLayoutPiece {
@@ -61,7 +63,8 @@ struct TLayout {
     std::optional<TPiecesPlan> pieces;
     /// The printer's correction the pages were drawn at (1 × 1 for none).
     TScaleCorrection correction;
-    bool rulers = true; ///< tiles and pieces carry their rulers
+    bool rulers = true;                               ///< tiles and pieces carry their rulers
+    TMarksPlacement marks = TMarksPlacement::Outside; ///< where tiles and pieces put them
     /// Page: the printable area's top-left corner from the paper's, about which the one-page
     /// layout is drawn at the correction (tiles and pieces: the paper's corner).
     TPointMm correctionOrigin;
@@ -80,6 +83,8 @@ struct TTemplateJob {
     /// none. A print always takes its own printer's correction.
     std::string correctFor;
     bool rulers = true; ///< tiles and pieces: the 100 mm rulers on every page
+    /// Tiles, pieces and club sheets: where rulers, the scale box and labels go.
+    TMarksPlacement marks = TMarksPlacement::Outside;
     /// The template to lay out, with its guides (a cylinder's rectangle); none for the
     /// record's own sector.
     std::optional<TTemplate> shape;

@@ -53,6 +53,7 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
     request.tabMm = job.tabMm;
     request.shiftMm = d.Shift * 10;
     request.rulers = job.rulers;
+    request.marks = job.marks;
     return request;
 }
 

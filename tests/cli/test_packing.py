@@ -77,10 +77,10 @@ class PackingReport(unittest.TestCase):
         # 4 sheets where A4 takes 7, and no paper beats A3's 4.
         cases = [
             (["--paper", "a4"], 7, 5, 3, [{"paper": "a3", "sheets": 4}],
-             "Packed on 7 sheets, 62 % covered; no packing takes fewer than 5 (their area: 5, "
+             "Packed on 7 sheets, 64 % covered; no packing takes fewer than 5 (their area: 5, "
              "templates on a sheet of their own: 3); on A3: 4 sheets"),
             (["--paper", "a3"], 4, 3, 0, [],
-             "Packed on 4 sheets, 51 % covered; no packing takes fewer than 3 (their area: 3, "
+             "Packed on 4 sheets, 52 % covered; no packing takes fewer than 3 (their area: 3, "
              "templates on a sheet of their own: 0)"),
         ]
         for paper, sheets, bound, own, papers, line in cases:
@@ -100,8 +100,9 @@ class PackingReport(unittest.TestCase):
     def test_roll_states_its_length(self):
         process, out = self.export(EXAMPLE, "--sheet-width", "600")
         report = out["packing"]
-        # The templates' length: the roll's page less its margins (10 mm at each end).
-        self.assertAlmostEqual(report["length_mm"] + 20, out["roll_length_mm"], places=9)
+        # The templates' length: the roll's page less its margins (10 mm at each end) and
+        # its footer (7.9 mm: the ruler, "sheet 1 of 1" and the instruction to print at 100 %).
+        self.assertAlmostEqual(report["length_mm"] + 20 + 7.9, out["roll_length_mm"], places=9)
         self.assertEqual(out["roll_length_mm"], recorded_length("club_roll_600"))
         self.assertNotIn("other_papers", report)
         self.assertEqual(process.stderr, "Packed on 546 mm of the roll, 72 % covered\n")

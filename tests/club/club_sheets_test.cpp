@@ -63,7 +63,9 @@ bool insideShape(TPointMm p, const TTemplate& s) {
 TEST(ClubSheets, ExampleClubOnA4) {
     const TExample e = example();
     ASSERT_EQ(e.templates.size(), 12u);
-    const TClubSheets sheets = PlanSheets(e.templates, 210, 297, 10);
+    // Labels on their templates, where the marks go anywhere.
+    const TClubSheets sheets =
+        PlanSheets(e.templates, 210, 297, 10, TOversizeRules{.marks = TMarksPlacement::Inside});
     TRecording surface;
     DrawClubSheets(surface, e.templates, sheets);
     ASSERT_EQ(surface.pages.size(), sheets.packing.sheets.size());
@@ -86,7 +88,7 @@ TEST(ClubSheets, ExampleClubOnA4) {
                 EXPECT_GE(box.top, 10 - 1e-9);
                 EXPECT_LE(box.right, 200 + 1e-9);
                 EXPECT_LE(box.bottom, 287 + 1e-9);
-            } else {
+            } else if (pen.role != TRole::Mark) { // the footer's ruler is solid
                 EXPECT_NE(pen.color, Black);
                 EXPECT_FALSE(pen.dashMm.empty());
             }
@@ -106,7 +108,17 @@ TEST(ClubSheets, ExampleClubOnA4) {
                 EXPECT_TRUE(insideShape(toTemplate(label.at, m), shape)) << label.text;
             }
         }
-        EXPECT_EQ(text, page.texts.size());
+        // Then the footer: its line and its ruler's numbers.
+        std::size_t lines = 0;
+        for (; text < page.texts.size(); ++text) {
+            const TTextMm& footer = page.texts[text];
+            EXPECT_GE(footer.at.y, 287 - sheets.footerMm);
+            if (footer.role == TRole::Label) {
+                ++lines;
+                EXPECT_TRUE(footer.text.starts_with("sheet " + std::to_string(p + 1) + " of "));
+            }
+        }
+        EXPECT_EQ(lines, 1u);
     }
     EXPECT_EQ(seen.size(), 12u);
     for (const auto& [key, count] : seen) {
@@ -158,12 +170,17 @@ TEST(ClubSheets, RollIsOnePageAsLongAsNeeded) {
     DrawClubSheets(surface, e.templates, roll);
     ASSERT_EQ(surface.pages.size(), 1u);
     EXPECT_EQ(surface.pages[0].width, 600);
-    EXPECT_NEAR(surface.pages[0].height, roll.packing.usedLengthMm + 10, 1e-9);
-    double lowest = 0;
+    // The templates, then the footer with its ruler, then the margin.
+    EXPECT_GT(roll.footerMm, 0);
+    EXPECT_NEAR(surface.pages[0].height, roll.packing.usedLengthMm + 10 + roll.footerMm, 1e-9);
+    double lowest = 0, lowestMark = 0;
     for (const auto& [path, pen] : surface.pages[0].strokes) {
-        lowest = std::max(lowest, Bounds(path).bottom);
+        (pen.role == TRole::Mark ? lowestMark : lowest) =
+            std::max(pen.role == TRole::Mark ? lowestMark : lowest, Bounds(path).bottom);
     }
     EXPECT_NEAR(lowest, roll.packing.usedLengthMm + 5, 1e-6);
+    EXPECT_GT(lowestMark, lowest);
+    EXPECT_LE(lowestMark, surface.pages[0].height - 5 + 1e-9);
 }
 
 } // namespace

@@ -315,14 +315,18 @@ class TRecording : public TPageSurface {
         double width = 0, height = 0;
         std::vector<std::pair<TPathMm, TPenMm>> strokes;
         std::vector<std::string> texts;
+        std::vector<TPointMm> anchors; ///< each text's
     };
     std::vector<TPage> pages;
-    void BeginPage(double w, double h) override { pages.push_back({w, h, {}, {}}); }
+    void BeginPage(double w, double h) override { pages.push_back({w, h, {}, {}, {}}); }
     void Stroke(const TPathMm& path, const TPenMm& pen) override {
         pages.back().strokes.emplace_back(path, pen);
     }
     void Fill(const TPathMm&, Color, TRole) override {}
-    void Text(const TTextMm& text) override { pages.back().texts.push_back(text.text); }
+    void Text(const TTextMm& text) override {
+        pages.back().texts.push_back(text.text);
+        pages.back().anchors.push_back(text.at);
+    }
     void EndPage() override {}
 };
 
@@ -380,8 +384,8 @@ TEST(ClubTiles, RulersFollowTheLayout) {
     }
 }
 
-// A print on a calibrated printer states the factors on every page: on a packed sheet in a
-// strip kept free below the templates, on a tile page after its label.
+// A print on a calibrated printer states the factors on every page: on a packed sheet in its
+// footer below the templates, on a tile page after its label.
 TEST(ClubSheets, PagesStateThePrintersCorrection) {
     const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
     const std::string note = "drawn at x 0.99404 \xC3\x97 y 1.00604";
@@ -394,20 +398,103 @@ TEST(ClubSheets, PagesStateThePrintersCorrection) {
     ASSERT_EQ(sheets.pageCount(), plain.pageCount());
     TRecording surface;
     DrawClubSheets(surface, job.templates, sheets);
-    const double strip = 297 - ClubMarginMm - NoteStripMm;
+    const double footer = 297 - ClubMarginMm - sheets.footerMm;
     for (std::size_t page = 0; page < surface.pages.size(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
         const auto& texts = surface.pages[page].texts;
         if (page < sheets.packing.sheets.size()) {
-            EXPECT_EQ(std::count(texts.begin(), texts.end(), note), 1);
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                    [&](const std::string& t) { return t.ends_with(note); }),
+                      1);
             for (const auto& [path, pen] : surface.pages[page].strokes) {
-                EXPECT_LE(Bounds(path).bottom, strip + 1e-9);
+                if (pen.role != TRole::Mark) {
+                    EXPECT_LE(Bounds(path).bottom, footer + 1e-9);
+                }
             }
         } else {
             const bool stated = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
                 return t.starts_with("Body club") && t.ends_with(" \xC2\xB7 " + note);
             });
             EXPECT_TRUE(stated);
+        }
+    }
+}
+
+// Every page proves its scale and says where it lies in the stack: a ruler of whole
+// centimetres (100 mm where the page has room), "sheet K of N" counted over packed sheets and
+// tile pages alike, and the instruction to print at 100 %. Left out, the marks take the
+// rulers and the templates' labels, never the sheet's own line.
+TEST(ClubSheets, EverySheetProvesItsScale) {
+    const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
+    struct TCase {
+        const char* label;
+        double width, height;
+        TMarksPlacement marks;
+        int rulerMm; // on packed sheets
+    };
+    for (const TCase& c : {TCase{"A4 outside", 210, 297, TMarksPlacement::Outside, 100},
+                           TCase{"A4 inside", 210, 297, TMarksPlacement::Inside, 100},
+                           TCase{"A4 none", 210, 297, TMarksPlacement::None, 0},
+                           TCase{"narrow page", 120, 400, TMarksPlacement::Outside, 90}}) {
+        SCOPED_TRACE(c.label);
+        TClubSheetsRequest request{
+            c.width, c.height, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, true, c.marks}};
+        const TClubSheets sheets = PlanClubJob(job, request);
+        TRecording surface;
+        DrawClubSheets(surface, job.templates, sheets);
+        ASSERT_EQ(surface.pages.size(), sheets.pageCount());
+        const std::size_t count = surface.pages.size();
+        for (std::size_t page = 0; page < count; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            const auto& drawn = surface.pages[page];
+            const std::string line = "sheet " + std::to_string(page + 1) + " of " +
+                                     std::to_string(count) +
+                                     " \xC2\xB7 print at 100 % (actual size)";
+            EXPECT_EQ(std::count(drawn.texts.begin(), drawn.texts.end(), line), 1);
+            if (page >= sheets.packing.sheets.size()) {
+                continue; // tile pages: their rulers follow the layout, as one section's do
+            }
+            // The ruler: its scale line the first stroke of a mark path, as long as asked.
+            double longest = 0;
+            for (const auto& [path, pen] : drawn.strokes) {
+                if (pen.role == TRole::Mark && !path.segments.empty()) {
+                    const auto& first = std::get<TLineMm>(path.segments.front());
+                    longest = std::max(longest, first.to.x - first.from.x);
+                    EXPECT_LE(Bounds(path).right, c.width - ClubMarginMm + 1e-9);
+                    EXPECT_LE(Bounds(path).bottom, c.height - ClubMarginMm + 1e-9);
+                }
+            }
+            EXPECT_DOUBLE_EQ(longest, c.rulerMm);
+            // A template's label names the club; none when the marks are left out.
+            const bool labels = std::any_of(drawn.texts.begin(), drawn.texts.end(),
+                                            [](const std::string& t) { return t == "Body club"; });
+            EXPECT_EQ(labels, c.marks != TMarksPlacement::None);
+            // Off the templates, a label's block lies beside its template with a leader line
+            // to its edge; inside, on it.
+            int off = 0, on = 0, leaders = 0;
+            for (const auto& [path, pen] : drawn.strokes) {
+                leaders += pen.role == TRole::Label ? 1 : 0;
+            }
+            for (std::size_t k = 0; k < drawn.texts.size(); ++k) {
+                if (drawn.texts[k] != "Body club") {
+                    continue;
+                }
+                bool inside = false;
+                for (const TPlacement& placement : sheets.packing.sheets[page]) {
+                    const TPathMm outline =
+                        Transformed(sheets.templates.at(placement.item).shape.outline(),
+                                    sheets.PageTransform(placement));
+                    inside = inside || Contains(outline, drawn.anchors[k]);
+                }
+                (inside ? on : off) += 1;
+            }
+            if (c.marks == TMarksPlacement::Inside) {
+                EXPECT_EQ(off, 0);
+                EXPECT_EQ(leaders, 0);
+            }
+            if (c.marks == TMarksPlacement::Outside && page == 0) {
+                EXPECT_GT(off, 0);
+            }
         }
     }
 }

@@ -166,14 +166,15 @@ TEST_P(TilesPagesTest, ReadBack) {
             EXPECT_EQ(twins, 1);
         }
     }
-    // The straight edge's length, written once along it (twice where it lies in an overlap).
+    // The straight edge's length, written once along it (twice where it lies in an overlap),
+    // just off the template: the marks keep off the decoration.
     int checkLengths = 0;
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
         for (const TTextMm& text : surface.pages[i].texts) {
             if (text.text == FixedText(c.sector.edgeLength(), 1) + " mm") {
                 ++checkLengths;
                 const TPointMm at = Inverse(plan.pages[i].transform)(text.at);
-                EXPECT_TRUE(Contains(outline, at));
+                EXPECT_FALSE(Contains(outline, at));
                 EXPECT_LT(Distance(at, TPathMm{{shape.straightEdge()}}), 6);
             }
         }
@@ -213,7 +214,9 @@ TEST_P(PiecesPagesTest, ReadBack) {
     const TComposeCase& c = GetParam();
     const TPiecesPlan plan = PlanPieces(c.sector, {{*PaperByName(c.paper), 10, 0}, 10});
     TRecordingSurface surface;
-    DrawPieces(surface, plan, SectorTemplate(c.sector), Entries);
+    // Labels on their pieces; off the decoration (the default) they go where there is room.
+    DrawPieces(surface, plan, SectorTemplate(c.sector), Entries,
+               {.placement = TMarksPlacement::Inside});
     ASSERT_EQ(surface.pages.size(), plan.pages.size());
     std::vector<TPathMm> edgesInTemplate; // cut lines and folds of every piece
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
@@ -248,6 +251,9 @@ TEST_P(PiecesPagesTest, ReadBack) {
             "piece " + std::to_string(planned.index) + " of " + std::to_string(plan.count);
         ASSERT_TRUE(HasText(page, label));
         EXPECT_TRUE(HasText(page, Entries));
+        EXPECT_TRUE(HasText(page, "sheet " + std::to_string(i + 1) + " of " +
+                                      std::to_string(plan.pages.size()) +
+                                      " \xC2\xB7 print at 100 % (actual size)"));
         for (const TTextMm& text : page.texts) {
             if (text.text == label) {
                 EXPECT_TRUE(Contains(piece, back(text.at)));
@@ -513,6 +519,57 @@ TEST(CutInPiecesTest, TheLastPieceKeepsTheTemplatesOwnTab) {
     }
     TTemplate tooWide = SectorTemplate({20, 40, 30 * Deg});
     EXPECT_THROW(CutInPieces(tooWide, 2, 50), TFailure);
+}
+
+// ---- Where the marks go: off the decoration, anywhere, or left out.
+
+// A sector that fits one A4 page as tiles, with room beside it: outside, no ruler, scale box
+// or label touches the template, so nothing printed on sticker paper is cut out with it;
+// left out, only the page's label stays.
+TEST(MarksPlacement, OutsideKeepsMarksOffTheTemplateAndNoneLeavesThemOut) {
+    const TTemplate shape = SectorTemplate({60, 130, 30 * Deg});
+    const TPathMm outline = shape.outline();
+    const TTilesPlan plan = PlanTiles(outline, TilesOn(*PaperByName("a4"), 10, 0, 10));
+    ASSERT_EQ(plan.pages.size(), 1u);
+    const TPathMm onPage = Transformed(outline, plan.pages[0].transform);
+    for (TMarksPlacement placement :
+         {TMarksPlacement::Outside, TMarksPlacement::Inside, TMarksPlacement::None}) {
+        SCOPED_TRACE(MarksPlacementName(placement));
+        TRecordingSurface surface;
+        DrawTiles(surface, plan, shape, Entries, {.placement = placement});
+        ASSERT_EQ(surface.pages.size(), 1u);
+        const TRecordedPage& page = surface.pages[0];
+        int marks = 0, inside = 0;
+        for (const auto& [path, pen] : page.strokes) {
+            if (pen.role != TRole::Mark) {
+                continue;
+            }
+            ++marks;
+            for (TPointMm p : Samples(path)) {
+                inside += Contains(onPage, p) ? 1 : 0;
+            }
+        }
+        for (const TTextMm& text : page.texts) {
+            inside += Contains(onPage, text.at) ? 1 : 0;
+        }
+        EXPECT_TRUE(HasText(page, "sheet 1 of 1 \xC2\xB7 print at 100 % (actual size)"));
+        switch (placement) {
+        case TMarksPlacement::Outside:
+            EXPECT_GE(marks, 4); // two rulers, the scale box's two rectangles
+            EXPECT_EQ(inside, 0);
+            break;
+        case TMarksPlacement::Inside:
+            EXPECT_GE(marks, 4);
+            break;
+        case TMarksPlacement::None:
+            EXPECT_EQ(marks, 0);
+            EXPECT_FALSE(HasRulerParts(page));
+            EXPECT_EQ(page.texts.size(), 3u); // the page's label: three lines
+            break;
+        }
+    }
+    EXPECT_EQ(MarksPlacementByName("outside"), TMarksPlacement::Outside);
+    EXPECT_EQ(MarksPlacementByName("Outside"), std::nullopt);
 }
 
 } // namespace
