@@ -183,7 +183,19 @@ using club::TClubJob;
 
 TClubJob loadClub(const TParsedArgs& args) {
     SeparatorFromArgs(args);
-    return club::LoadClubJob(*args.value("club"));
+    const auto tabMm = MillimetresOption(args, "tab", 0);
+    if (!tabMm || *tabMm <= 0) {
+        return club::LoadClubJob(*args.value("club"));
+    }
+    // --tab closes every template that has no tab of its own (gores have none), as pieces
+    // close: the decoration overlaps where it meets round the club.
+    club::TClub club = club::ReadClubFile(*args.value("club"));
+    for (club::TClubSection& section : club.sections) {
+        if (section.tabCm <= 0) {
+            section.tabCm = *tabMm / 10;
+        }
+    }
+    return club::ClubJobOf(std::move(club));
 }
 
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.

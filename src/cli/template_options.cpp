@@ -36,7 +36,9 @@ std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp) {
          "tiles, pieces: margin kept on every edge (default 10, never less than "
          "the printer's)"},
         {"overlap", "MM", "tiles: overlap of neighbouring pages (default 10)"},
-        {"tab", "MM", "pieces: width of the glue tabs (default 10)"},
+        {"tab", "MM",
+         "pieces: width of the glue tabs (default 10); page, tiles and club sheets: a glue tab "
+         "that closes each template"},
         {"ruler", "", "tiles, pieces: a 100 mm ruler along x and along y on every page (default)"},
         {"no-ruler", "", "tiles, pieces: pages without the rulers (the scale box stays)"},
         {"marks", "outside|inside|none",
@@ -160,6 +162,12 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
         // One section with its guides, or a cylinder, is computed as the club's sections are.
         const TEntries entries =
             HasSectionOptions(args) ? SectionFromArgs(args, d, job) : ComputeFromArgs(args, d);
+        // --tab closes the template on its page and its tiles too, as it closes pieces.
+        if (job.kind != TLayoutKind::Pieces && args.has("tab") && job.tabMm > 0) {
+            TTemplate shape = JobTemplate(d, job);
+            shape.tabMm = job.tabMm;
+            job.shape = std::move(shape);
+        }
         // The separator is the one the entries were just read with.
         job.title = PatternTitle(entries);
         job.name = PatternName(entries, DecimalSeparator());

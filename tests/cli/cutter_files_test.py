@@ -401,6 +401,33 @@ class CutterFiles(unittest.TestCase):
 
     # --- cutting mats -------------------------------------------------------------------------
 
+    # --- Closing tabs -----------------------------------------------------------------------
+
+    def test_tab_closes_tiles_and_club_templates(self):
+        # Tiles of one section: the tab's dashed fold line (orange) on the pages, the cut line
+        # round the tab as well; without --tab, no fold line.
+        fold = (0xD5 / 255, 0x5E / 255, 0)
+
+        def folds(path):
+            return sum(1 for page in layout_pdf.read(path) for stroke in page.strokes
+                       if all(abs(a - b) < 0.01 for a, b in zip(stroke.colour, fold)))
+        plain, _ = self.export("tiles", "pdf", BODY + ["--layout", "tiles"])
+        tabbed, _ = self.export("tiles tab", "pdf", BODY + ["--layout", "tiles", "--tab", "12"])
+        self.assertEqual(folds(plain), 0)
+        self.assertGreater(folds(tabbed), 0)
+        # A club: every template without a tab of its own gets one (the example's three
+        # handles have theirs); its fold line on the FOLD layer.
+        for extra, count in (([], 3), (["--tab", "8"], 12)):
+            with self.subTest(extra=extra):
+                path, _ = self.export("club tab", "dxf", ["--club", EXAMPLE], *extra)
+                entities = ezdxf.readfile(path).modelspace().query('*[layer=="FOLD"]')
+                self.assertEqual(len(entities), count)
+        # A tab too wide for a section is refused, not dropped.
+        result = subprocess.run([EXE, "export", "--club", EXAMPLE, "--tab", "900", "--output",
+                                 os.path.join(self.tmp.name, "wide.svg")],
+                                capture_output=True, text=True, timeout=120)
+        self.assertEqual(result.returncode, 1, result.stderr)
+
     def test_cutting_mats_keep_their_margin(self):
         for paper, size in (("mat12x12", (305, 305)), ("mat12x24", (305, 610))):
             with self.subTest(paper):
