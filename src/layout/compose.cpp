@@ -313,6 +313,41 @@ void DrawCheckLength(TPageSurface& surface, const TPathMm& templateOutline, cons
     surface.Text(text);
 }
 
+/// On the page trimmed along a seam, beside the trim line.
+const char* const TrimText = "\xE2\x9C\x82 trim here";
+
+/// A small map of the tile pages as they go together, each with its label, where page 1 has
+/// room off the template.
+void DrawAssemblyMap(TPageSurface& surface, TPlacer& placer, const TTilesPlan& plan) {
+    const double cell = std::clamp(48.0 / std::max(plan.columns, plan.rows), 3.0, 10.0);
+    const double cellW = cell, cellH = cell * plan.stepY() / std::max(plan.stepX(), 1.0);
+    const double caption = SmallTextMm * 1.6;
+    const TPointMm at =
+        placer.place(cellW * plan.columns + 1, cellH * plan.rows + caption + 1, TWhere::Outside);
+    TTextMm title;
+    title.at = {at.x, at.y + SmallTextMm};
+    title.heightMm = SmallTextMm;
+    title.text = "pages as they go together";
+    title.color = MarkColor;
+    title.role = TRole::Mark;
+    surface.Text(title);
+    TPathMm boxes;
+    for (const TTilePage& p : plan.pages) {
+        const double x = at.x + p.column * cellW, y = at.y + caption + p.row * cellH;
+        const TPathMm box = RectanglePath(Box(x, y, cellW, cellH));
+        boxes.segments.insert(boxes.segments.end(), box.segments.begin(), box.segments.end());
+        TTextMm label;
+        label.heightMm = std::min(RulerTextMm, cellH * 0.45);
+        label.at = {x + cellW / 2, y + cellH / 2 + label.heightMm / 2};
+        label.text = p.label;
+        label.anchor = TTextMm::Anchor::Middle;
+        label.color = MarkColor;
+        label.role = TRole::Mark;
+        surface.Text(label);
+    }
+    surface.Stroke(boxes, MarkPen(0.1));
+}
+
 int sheetCount(const TPageMarks& marks, int layoutPages) {
     return marks.sheetCount > 0 ? marks.sheetCount : layoutPages;
 }
@@ -462,12 +497,18 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
         };
         const double gx = page.column * plan.stepX(), gy = page.row * plan.stepY();
         std::vector<TPointMm> marks;
-        TPathMm ticks;
+        std::vector<std::string> joins; // each mark's two pages, "A1 | B1"
+        TPathMm ticks, trims;
         for (TNeighbour n :
              {TNeighbour{-1, 0}, TNeighbour{1, 0}, TNeighbour{0, -1}, TNeighbour{0, 1}}) {
-            if (!plan.pageAt(page.column + n.dc, page.row + n.dr)) {
+            const TTilePage* neighbour = plan.pageAt(page.column + n.dc, page.row + n.dr);
+            if (!neighbour) {
                 continue;
             }
+            // Left or top first: "A1 | B1", "A1 | A2".
+            const bool after = n.dc > 0 || n.dr > 0;
+            const std::string join = after ? page.label + " | " + neighbour->label
+                                           : neighbour->label + " | " + page.label;
             TBoxMm strip;
             TLineMm seam;
             if (n.dc != 0) {
@@ -476,6 +517,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
                 seam = {{x + o / 2, gy}, {x + o / 2, gy + h}};
                 for (double at : {0.25, 0.75}) {
                     marks.push_back({x + o / 2, gy + at * h});
+                    joins.push_back(join);
                 }
             } else {
                 const double y = n.dr > 0 ? gy + h - o : gy;
@@ -483,6 +525,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
                 seam = {{gx, y + o / 2}, {gx + w, y + o / 2}};
                 for (double at : {0.25, 0.75}) {
                     marks.push_back({gx + at * w, y + o / 2});
+                    joins.push_back(join);
                 }
             }
             const TBoxMm stripOnPage{toPage({strip.left, strip.top}).x,
@@ -494,6 +537,11 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
             }
             placer.take(stripOnPage);
             const TLineMm seamOnPage{toPage(seam.from), toPage(seam.to)};
+            // The page to the right of (or below) its neighbour is trimmed along the seam and
+            // laid over it: the halves of the marks then make whole ones.
+            if (!after) {
+                trims.segments.push_back(seamOnPage);
+            }
             const bool vertical = n.dc != 0;
             for (TPointMm p : Crossings(outline, seamOnPage)) {
                 const double dx = vertical ? 0 : SeamTickMm, dy = vertical ? SeamTickMm : 0;
@@ -509,8 +557,31 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
         if (!ticks.segments.empty()) {
             surface.Stroke(ticks, MarkPen(0.3));
         }
-        for (TPointMm mark : marks) {
-            surface.Stroke(RegistrationMark(toPage(mark)), MarkPen());
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const TPointMm at = toPage(marks[k]);
+            surface.Stroke(RegistrationMark(at), MarkPen());
+            TTextMm text;
+            text.at = {at.x + 1, at.y + 2 * RegistrationRadiusMm + 2.5};
+            text.heightMm = RulerTextMm;
+            text.text = joins[k];
+            text.color = MarkColor;
+            text.role = TRole::Mark;
+            surface.Text(text);
+        }
+        if (!trims.segments.empty()) {
+            surface.Stroke(trims, TPenMm{MarkColor, MarkWidthMm, {4, 1, 1, 1}, TRole::Mark});
+            for (const TSegmentMm& segment : trims.segments) {
+                const TLineMm& line = std::get<TLineMm>(segment);
+                const bool vertical = line.from.x == line.to.x;
+                TTextMm text;
+                text.at = vertical ? TPointMm{line.from.x + 1, window.top + 4}
+                                   : TPointMm{window.left + 2, line.from.y - 1};
+                text.heightMm = SmallTextMm;
+                text.text = TrimText;
+                text.color = MarkColor;
+                text.role = TRole::Mark;
+                surface.Text(text);
+            }
         }
         const bool drawMarks = pageMarks.placement != TMarksPlacement::None;
         const TWhere where =
@@ -531,6 +602,10 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
             TWhere::Outside);
         if (drawMarks && pageMarks.rulers) {
             PlaceRulers(surface, placer, where);
+        }
+        // Last, where page 1 still has room: the map is the least needed.
+        if (page.number == 1 && count > 1) {
+            DrawAssemblyMap(surface, placer, plan);
         }
         surface.EndPage();
     }

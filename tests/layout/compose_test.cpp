@@ -572,5 +572,67 @@ TEST(MarksPlacement, OutsideKeepsMarksOffTheTemplateAndNoneLeavesThemOut) {
     EXPECT_EQ(MarksPlacementByName("Outside"), std::nullopt);
 }
 
+// ---- Putting tiles together.
+
+// Each registration mark names the two pages it joins, left or top first; a page with a
+// neighbour to its left or above is trimmed along that seam (a dash-dot line and "trim
+// here"); page 1 carries a map of the pages with their labels.
+TEST(TileAssembly, MarksNameTheirPagesTrimLinesAndAMap) {
+    const TTemplate shape = SectorTemplate({300, 800, 40 * Deg}); // pages in rows and columns
+    const TTilesPlan plan = PlanTiles(shape.outline(), TilesOn(*PaperByName("a4"), 10, 0, 10));
+    ASSERT_GT(plan.columns, 1);
+    ASSERT_GT(plan.rows, 1);
+    TRecordingSurface surface;
+    DrawTiles(surface, plan, shape, Entries);
+    const std::string trim = "\xE2\x9C\x82 trim here";
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const TTilePage& page = plan.pages[i];
+        SCOPED_TRACE(page.label);
+        const TRecordedPage& drawn = surface.pages[i];
+        int joins = 0;
+        for (const TTextMm& text : drawn.texts) {
+            const auto bar = text.text.find(" | ");
+            if (bar == std::string::npos) {
+                continue;
+            }
+            ++joins;
+            const std::string first = text.text.substr(0, bar), second = text.text.substr(bar + 3);
+            EXPECT_TRUE(first == page.label || second == page.label) << text.text;
+            const TTilePage* a = nullptr;
+            const TTilePage* b = nullptr;
+            for (const TTilePage& p : plan.pages) {
+                a = p.label == first ? &p : a;
+                b = p.label == second ? &p : b;
+            }
+            ASSERT_TRUE(a && b) << text.text;
+            // Neighbours, the left or upper one first.
+            EXPECT_EQ(std::abs(b->column - a->column) + std::abs(b->row - a->row), 1);
+            EXPECT_TRUE(b->column > a->column || b->row > a->row) << text.text;
+        }
+        int neighbours = 0, before = 0;
+        for (auto [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const bool there = plan.pageAt(page.column + dc, page.row + dr) != nullptr;
+            neighbours += there;
+            before += there && (dc < 0 || dr < 0);
+        }
+        EXPECT_EQ(joins, 2 * neighbours); // two marks on every shared seam
+        int trims = 0;
+        for (const auto& [path, pen] : drawn.strokes) {
+            if (pen.role == TRole::Mark && pen.dashMm.size() == 4) {
+                trims += static_cast<int>(path.segments.size());
+            }
+        }
+        EXPECT_EQ(trims, before);
+        EXPECT_EQ(HasText(drawn, trim), before > 0);
+        // The map: on page 1 only, every page's label in it.
+        EXPECT_EQ(HasText(drawn, "pages as they go together"), page.number == 1);
+        if (page.number == 1) {
+            for (const TTilePage& p : plan.pages) {
+                EXPECT_TRUE(HasText(drawn, p.label)) << p.label;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace clubdeco
