@@ -230,8 +230,11 @@ class ExportedPages(PageChecks, GuideChecks, unittest.TestCase):
         texts = [t for page in pages for t in page.texts]
         for words in ("A1  page 1 of 2", "B1  page 2 of 2", "clubdeco 5 / 9 / 20", "200.0 mm"):
             self.assertIn(words, texts)
-        self.assertIn("Print at 100 % (actual size)", " ".join(pages[0].texts))
-        self.assertNotIn("actual size", " ".join(pages[1].texts))
+        # The scale box and its instruction on page 1; the sheet line on every page.
+        self.assertIn("Print at 100 % (actual size), then measure", " ".join(pages[0].texts))
+        self.assertNotIn("then measure", " ".join(pages[1].texts))
+        for k, page in enumerate(pages, 1):
+            self.assertIn(f"sheet {k} of 2 \u00b7 print at 100 % (actual size)", page.texts)
 
     def test_body_on_one_landscape_a3_page(self):
         result, pdf, _ = self.export(*BODY, "--layout", "tiles", "--paper", "a3")
