@@ -1,0 +1,284 @@
+// The window's translations: its own (embedded as resources under :/i18n) and Qt's (from the
+// Qt installation), and the calculation's messages put into the window's language.
+#include "ui/translations.h"
+
+#include "core/failure.h"
+#include "core/mapping.h"
+#include "qt/user_settings.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace clubdeco::ui {
+
+namespace {
+
+const char* const LanguageKey = "window/language";
+
+// What InstallTranslations put into the application, removed again by the next call.
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("clubdeco::ui::Messages", text);
+}
+
+// The calculation's fixed messages, untranslated, beside their translations.
+QString fixedMessage(const QString& message) {
+    static const std::array fixed = {
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Floating point division by zero"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Invalid floating point operation"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Floating point overflow"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 1 must not be negative"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 2 must not be negative"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Distance must not be negative"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The pattern is too large to draw: a coordinate does not fit the "
+                          "device's range"),
+    };
+    static_assert(fixed.size() == 7);
+    for (const char* text : fixed) {
+        if (message == QLatin1String(text)) {
+            return translated(text);
+        }
+    }
+    return {};
+}
+
+// Messages with a part of their own (the text typed, a length): the pattern that finds them in
+// the untranslated message, and the translated message its captures fill.
+struct TPatterned {
+    QRegularExpression english;
+    const char* text;
+};
+
+const std::vector<TPatterned>& patternedMessages() {
+    static const std::vector<TPatterned> patterned = {
+        {QRegularExpression("^'(.*)' is not a valid floating point value$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "'%1' is not a valid floating point value")},
+        {QRegularExpression("^'(.*)' is not a length in millimetres: write it as (\\S+)$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "'%1' is not a length in millimetres: write it as %2")},
+        {QRegularExpression("^'(.*)' is not a length in millimetres: write it as (\\S+) or "
+                            "150\\.9$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "'%1' is not a length in millimetres: write it as %2 or 150.9")},
+        {QRegularExpression("^A measured ruler must be a positive length in millimetres, not "
+                            "(\\S+)$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "A measured ruler must be a positive length in millimetres, not %1")},
+        {QRegularExpression("^The rulers measured (\\S+) mm and (\\S+) mm give the correction "
+                            "(.+), outside 0\\.95-1\\.05: the page was probably printed with "
+                            "\"fit to page\"\\. Print the calibration page at actual size "
+                            "\\(100 %\\) and measure its 150 mm rulers again$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The rulers measured %1 mm and %2 mm give the correction %3, outside "
+                           "0.95-1.05: the page was probably printed with \"fit to page\". Print "
+                           "the calibration page at actual size (100 %) and measure its 150 mm "
+                           "rulers again")},
+    };
+    return patterned;
+}
+
+QString patternedMessage(const QString& message) {
+    for (const TPatterned& entry : patternedMessages()) {
+        const QRegularExpressionMatch match = entry.english.match(message);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        // One pass over the translation: a typed "%2" is not filled in again.
+        const QString text = translated(entry.text);
+        switch (match.lastCapturedIndex()) {
+        case 1:
+            return text.arg(match.captured(1));
+        case 2:
+            return text.arg(match.captured(1), match.captured(2));
+        default:
+            return text.arg(match.captured(1), match.captured(2), match.captured(3));
+        }
+    }
+    return {};
+}
+
+// The entries as hints name them, alone and together.
+QString hintPlace(const QString& place) {
+    static const std::array places = {
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 1"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 2"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Distance"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Vertical shift for print"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 1 and Diameter 2"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Diameter 1, Diameter 2 and Distance"),
+    };
+    for (const char* text : places) {
+        if (place == QLatin1String(text)) {
+            return translated(text);
+        }
+    }
+    return {};
+}
+
+QString hintAdvice(const QString& advice) {
+    static const std::array fixed = {
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "A diameter is a length: type it without a minus sign"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "Measure along the surface from one circle to the other: a length, "
+                          "without a minus sign"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The number is far too large: lengths are in centimetres"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The diameters are so close that the cone's tip lies too far away to "
+                          "compute: make them differ more"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "Equal diameters describe a cylinder, not a cone"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The distance along the surface must be at least half the difference "
+                          "of the diameters"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The measurements are far beyond a club's: lengths are in centimetres"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "Type the number alone, without a unit: lengths are in centimetres"),
+    };
+    for (const char* text : fixed) {
+        if (advice == QLatin1String(text)) {
+            return translated(text);
+        }
+    }
+    // The decimal separator as the hints name it.
+    auto separator = [](const QString& name) {
+        if (name == QLatin1String("a comma")) {
+            return QCoreApplication::translate("clubdeco::ui::Messages", "a comma");
+        }
+        if (name == QLatin1String("a point")) {
+            return QCoreApplication::translate("clubdeco::ui::Messages", "a point");
+        }
+        return name;
+    };
+    static const QRegularExpression empty("^The entry is empty: type a number such as (\\S+)$");
+    static const QRegularExpression written("^Decimals are written with (a comma|a point|'.*') "
+                                            "here: (.*)$");
+    static const QRegularExpression number(
+        "^Type a number in centimetres, such as (\\S+), with (a comma|a point|'.*') for "
+        "decimals$");
+    if (const auto match = empty.match(advice); match.hasMatch()) {
+        return QCoreApplication::translate("clubdeco::ui::Messages",
+                                           "The entry is empty: type a number such as %1")
+            .arg(match.captured(1));
+    }
+    if (const auto match = written.match(advice); match.hasMatch()) {
+        return QCoreApplication::translate("clubdeco::ui::Messages",
+                                           "Decimals are written with %1 here: %2")
+            .arg(separator(match.captured(1)), match.captured(2));
+    }
+    if (const auto match = number.match(advice); match.hasMatch()) {
+        return QCoreApplication::translate(
+                   "clubdeco::ui::Messages",
+                   "Type a number in centimetres, such as %1, with %2 for decimals")
+            .arg(match.captured(1), separator(match.captured(2)));
+    }
+    return {};
+}
+
+bool isLanguage(const QString& language) {
+    return WindowLanguages().contains(language);
+}
+
+} // namespace
+
+QStringList WindowLanguages() {
+    return {"en", "de", "fr"};
+}
+
+QString StoredLanguage(QSettings& settings) {
+    const QString language = settings.value(LanguageKey).toString();
+    return isLanguage(language) ? language : QString(LanguageSystem);
+}
+
+void StoreLanguage(QSettings& settings, const QString& language) {
+    settings.setValue(LanguageKey, isLanguage(language) ? language : QString(LanguageSystem));
+}
+
+QLocale WindowLocale(const QString& language) {
+    return isLanguage(language) ? QLocale(language) : QLocale::system();
+}
+
+QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
+    for (const auto& translator : installed()) {
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    installed().clear();
+    // The first of the user's languages that the window has: "de_AT" finds German, and a
+    // system that lists English first (LANGUAGE=en:de) stays English.
+    QString language = "en";
+    for (const QString& name : locale.uiLanguages()) {
+        const QString code = QLocale(name).name().section('_', 0, 0);
+        if (isLanguage(code)) {
+            language = code;
+            break;
+        }
+    }
+    if (language == "en") {
+        return language;
+    }
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(":/i18n/clubdeco_" + language + ".qm")) {
+        application.installTranslator(own.get());
+        installed().push_back(std::move(own));
+    }
+    // Qt's own dialogs (file, print, message box buttons) where the system has them.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(qt.get());
+        installed().push_back(std::move(qt));
+    }
+    return language;
+}
+
+QString InstallChosenTranslations(QCoreApplication& application) {
+    QString language = LanguageSystem;
+    try {
+        language = StoredLanguage(*UserSettings());
+    } catch (const TFailure&) {
+        // A settings file that cannot be read is told when something is stored; the
+        // window starts in the system's language.
+    }
+    return InstallTranslations(application, WindowLocale(language));
+}
+
+QString WindowMessage(const std::exception& failure) {
+    const QString message = QString::fromUtf8(failure.what());
+    if (QString fixed = fixedMessage(message); !fixed.isEmpty()) {
+        return fixed;
+    }
+    if (QString patterned = patternedMessage(message); !patterned.isEmpty()) {
+        return patterned;
+    }
+    return message;
+}
+
+QString WindowHint(const QString& hint) {
+    const qsizetype colon = hint.indexOf(QLatin1String(": "));
+    if (colon < 0) {
+        return hint;
+    }
+    const QString place = hintPlace(hint.left(colon));
+    const QString advice = hintAdvice(hint.mid(colon + 2));
+    if (place.isEmpty() || advice.isEmpty()) {
+        return hint;
+    }
+    return place + QLatin1String(": ") + advice;
+}
+
+} // namespace clubdeco::ui

@@ -1,0 +1,337 @@
+// The window in German and French: its captions, menus, messages and Help, Qt's own dialogs,
+// the language stored in Preferences, and numbers that keep the system's separator.
+#include "core/decoration.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "qt/user_settings.h"
+#include "ui/application.h"
+#include "ui/help.h"
+#include "ui/main_shell.h"
+#include "ui/main_window.h"
+#include "ui/preferences.h"
+#include "ui/translations.h"
+#include "ui_tests.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace clubdeco;
+using namespace clubdeco::ui;
+
+namespace {
+
+// The access key of a caption: the character after a single "&", upper case; none without.
+QChar accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+QString labelText(QWidget* window, const char* name) {
+    auto* label = window->findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QString("(no %1)").arg(name);
+}
+
+QString buttonText(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    return button != nullptr ? button->text() : QString("(no %1)").arg(name);
+}
+
+QStringList menuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) {
+        titles << menu->text();
+    }
+    return titles;
+}
+
+QString actionText(QWidget* window, const char* name) {
+    auto* action = window->findChild<QAction*>(name);
+    return action != nullptr ? action->text() : QString("(no %1)").arg(name);
+}
+
+} // namespace
+
+void TestTranslations::init() {
+    failures_.clear();
+    hints_.clear();
+    TApplication::instance()->setFailureSink([this](const QString& text, const QString& hint) {
+        failures_ << text;
+        hints_ << hint;
+    });
+}
+
+void TestTranslations::cleanup() {
+    // Every other test reads the designed English.
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+    TApplication::instance()->setFailureSink({});
+    TApplication::instance()->setLocaleSource({});
+}
+
+void TestTranslations::windowSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions"); // title, Compute, Print, LR1, LShift
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("openClub");
+    // English is the design, exactly.
+    QTest::newRow("en") << "en"
+                        << QStringList{"Juggling clubs decoration", "&Compute", "&Print",
+                                       "Diameter 1:", "Vertical shift for print:"}
+                        << QStringList{"&File", "&Help"} << "Open c&lub…";
+    QTest::newRow("de") << "de"
+                        << QStringList{"Dekoration für Jonglierkeulen", "&Rechnen", "Dr&ucken",
+                                       "Durchm. 1:", "Vertikaler Druckversatz:"}
+                        << QStringList{"&Datei", "&Hilfe"} << "Keule &öffnen…";
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Décoration de massues de jonglage", "&Calculer",
+                                       "&Imprimer", "Diam. 1\u00a0:", "Décalage vertical\u00a0:"}
+                        << QStringList{"&Fichier", "&Aide"} << "Ouvrir une &massue…";
+}
+
+void TestTranslations::windowSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, openClub);
+    QCOMPARE(InstallTranslations(*QCoreApplication::instance(), QLocale(language)), language);
+    TMainShell shell;
+    QWidget* form = &shell.form();
+    QCOMPARE(
+        (QStringList{shell.windowTitle(), buttonText(form, "BCompute"), buttonText(form, "BPrint"),
+                     labelText(form, "LR1"), labelText(form, "LShift")}),
+        captions);
+    QCOMPARE(menuTitles(shell), menus);
+    QCOMPARE(actionText(&shell, "OpenClub"), openClub);
+}
+
+void TestTranslations::formAndMenusStayUsable_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr"}) {
+        QTest::newRow(language) << language;
+    }
+}
+
+void TestTranslations::formAndMenusStayUsable() {
+    QFETCH(QString, language);
+    InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    TMainShell shell;
+    QWidget* form = &shell.form();
+
+    // Every caption whole, and none runs into the edit beside it.
+    const QList<std::pair<const char*, const char*>> besides = {
+        {"LR1", "ER1"},         {"LR2", "ER2"},     {"Label1", "EDist"},
+        {"LUpDist", "EUpDist"}, {"LBigR", "EBigR"}, {"Label2", "ESideA"},
+        {"Label3", "ESideB"},   {"LW", "EW"},       {"LShift", nullptr}};
+    for (const auto& [name, beside] : besides) {
+        auto* label = form->findChild<QLabel*>(name);
+        QVERIFY(label != nullptr);
+        const QRect bounds = label->geometry();
+        QVERIFY2(bounds.width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+        QVERIFY2(bounds.left() >= 0 && bounds.right() < form->width(), name);
+        if (beside != nullptr) {
+            QVERIFY2(bounds.right() < form->findChild<QLineEdit*>(beside)->x(), name);
+        }
+    }
+    for (const char* name : {"BCompute", "BPrint"}) {
+        QPushButton* b = form->findChild<QPushButton*>(name);
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text().remove('&')) + margin <= b->width(),
+                 name);
+    }
+
+    // The form's access keys belong to Compute and Print alone; each menu's keys differ.
+    const QChar compute = accessKey(buttonText(form, "BCompute"));
+    const QChar print = accessKey(buttonText(form, "BPrint"));
+    QVERIFY(!compute.isNull() && !print.isNull() && compute != print);
+    QSet<QChar> titles;
+    for (QAction* menu : shell.menuBar()->actions()) {
+        const QChar key = accessKey(menu->text());
+        QVERIFY2(key != compute && key != print, qPrintable(menu->text()));
+        QVERIFY2(!titles.contains(key), qPrintable(menu->text()));
+        titles << key;
+        QSet<QChar> items;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            const QChar itemKey = accessKey(item->text());
+            QVERIFY2(!itemKey.isNull(), qPrintable(item->text()));
+            QVERIFY2(!items.contains(itemKey), qPrintable(item->text()));
+            items << itemKey;
+        }
+    }
+
+    // The keyboard page names the keys the captions mark.
+    const auto shortcuts = MakeShortcutsHelp(&shell);
+    QString page;
+    for (const QLabel* label : shortcuts->findChildren<QLabel*>()) {
+        page += label->text();
+    }
+    for (const QChar key : {compute, print, accessKey(menuTitles(shell).value(0))}) {
+        QVERIFY2(page.contains(QString("Alt+") + key), qPrintable(page));
+    }
+}
+
+void TestTranslations::messagesInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // as the calculation writes it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en fixed") << "en" << messages::DivisionByZero
+                              << "Floating point division by zero";
+    QTest::newRow("en refused") << "en"
+                                << "'4,x' is not a valid floating point value"
+                                << "'4,x' is not a valid floating point value";
+    QTest::newRow("de fixed") << "de" << messages::DivisionByZero
+                              << "Gleitkommadivision durch null";
+    QTest::newRow("fr fixed") << "fr" << messages::InvalidOperation
+                              << "Opération en virgule flottante invalide";
+    QTest::newRow("de refused") << "de"
+                                << "'4,x' is not a valid floating point value"
+                                << "„4,x“ ist kein gültiger Gleitkommawert";
+    // A typed "%2" stays as typed: the message is filled in once.
+    QTest::newRow("de refused placeholder")
+        << "de"
+        << "'%2 %1' is not a length in millimetres: write it as 150,9 or 150.9"
+        << "„%2 %1“ ist keine Länge in Millimetern: Schreiben Sie sie als 150,9 oder 150.9";
+    QTest::newRow("fr ruler") << "fr"
+                              << "A measured ruler must be a positive length in millimetres, "
+                                 "not -1.00"
+                              << "Une règle mesurée doit être une longueur positive en "
+                                 "millimètres, pas -1.00";
+    // A message the window has no translation for is shown as written, never lost.
+    QTest::newRow("de other") << "de"
+                              << "club.json: cannot be read"
+                              << "club.json: cannot be read";
+}
+
+void TestTranslations::messagesInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    QCOMPARE(WindowMessage(TFailure(message.toStdString())), shown);
+}
+
+void TestTranslations::failedComputeIsToldInGerman() {
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German));
+    TApplication::instance()->setLocaleSource([] { return QLocale(QLocale::German); });
+    Decoration = {};
+    TFMain form;
+    form.findChild<QLineEdit*>("ER2")->setText("");
+    QTest::mouseClick(form.findChild<QPushButton*>("BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"„“ ist kein gültiger Gleitkommawert."});
+    QCOMPARE(hints_, QStringList{"Durchmesser 2: Das Feld ist leer: Geben Sie eine Zahl wie 5,97 "
+                                 "ein"});
+    failures_.clear();
+    hints_.clear();
+    // Equal diameters: the designed fault, with the hint naming both entries.
+    form.findChild<QLineEdit*>("ER2")->setText("4,385");
+    QTest::mouseClick(form.findChild<QPushButton*>("BCompute"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"Gleitkommadivision durch null."});
+    QCOMPARE(hints_, QStringList{"Durchmesser 1 und Durchmesser 2: Gleiche Durchmesser "
+                                 "beschreiben einen Zylinder, keinen Kegel"});
+}
+
+void TestTranslations::numbersKeepTheSystemsSeparator() {
+    // The language never changes how numbers are read or written: that is the system's.
+    const std::string separator = DecimalSeparator();
+    const QLocale numbers;
+    for (const char* language : {"de", "fr", "en"}) {
+        InstallTranslations(*QCoreApplication::instance(), WindowLocale(language));
+        QCOMPARE(DecimalSeparator(), separator);
+        QCOMPARE(QLocale().decimalPoint(), numbers.decimalPoint());
+    }
+    // And a German system with an English window still reads a comma.
+    TApplication::instance()->setLocaleSource([] { return QLocale(QLocale::German); });
+    InstallTranslations(*QCoreApplication::instance(), WindowLocale("en"));
+    QCOMPARE(DecimalSeparator(), std::string(","));
+    TFMain form;
+    QCOMPARE(form.findChild<QLineEdit*>("ER1")->text(), QString("4,385"));
+    QCOMPARE(form.findChild<QPushButton*>("BCompute")->text(), QString("&Compute"));
+}
+
+void TestTranslations::qtsOwnDialogsAreTranslated_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("en") << "en"
+                        << "Cancel";
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+}
+
+void TestTranslations::qtsOwnDialogsAreTranslated() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+void TestTranslations::languageFromTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("de_DE") << "de_DE"
+                           << "de";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "de";
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << "fr";
+    QTest::newRow("fr_BE") << "fr_BE"
+                           << "fr";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "en";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "en"; // no Spanish: the designed English
+    QTest::newRow("C") << "C"
+                       << "en";
+}
+
+void TestTranslations::languageFromTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, installed);
+    QCOMPARE(InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), installed);
+}
+
+void TestTranslations::preferencesStoreTheLanguage() {
+    {
+        const auto settings = UserSettings();
+        settings->remove("window/language");
+    }
+    TPreferencesDialog first;
+    auto* language = first.findChild<QComboBox*>("language");
+    QVERIFY(language != nullptr);
+    QCOMPARE(first.language(), QString(LanguageSystem));
+    QStringList offered;
+    for (int i = 0; i < language->count(); ++i) {
+        offered << language->itemData(i).toString();
+    }
+    QCOMPARE(offered, (QStringList{"system", "en", "de", "fr"}));
+    QVERIFY(first.findChild<QLabel*>("languageNote")->text().contains("next start"));
+    language->setCurrentIndex(language->findData("fr"));
+    first.accept();
+    QCOMPARE(first.result(), int(QDialog::Accepted));
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(StoredLanguage(*UserSettings()), QString("fr"));
+
+    // The next start reads it; a value that is no language counts as the system's.
+    TPreferencesDialog second;
+    QCOMPARE(second.language(), QString("fr"));
+    QCOMPARE(InstallChosenTranslations(*QCoreApplication::instance()), QString("fr"));
+    UserSettings()->setValue("window/language", "xx");
+    QCOMPARE(StoredLanguage(*UserSettings()), QString(LanguageSystem));
+    QCOMPARE(WindowLocale(LanguageSystem), QLocale::system());
+    UserSettings()->remove("window/language");
+}
