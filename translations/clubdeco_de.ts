@@ -213,6 +213,30 @@
         <source>Type a number in centimetres, such as %1, with %2 for decimals</source>
         <translation>Geben Sie eine Zahl in Zentimetern ein, etwa %1, mit %2 für die Dezimalstellen</translation>
     </message>
+    <message>
+        <source>%1 already has a section named &apos;%2&apos;</source>
+        <translation>%1 hat bereits einen Abschnitt namens „%2“</translation>
+    </message>
+    <message>
+        <source>%1: cannot find the end of its sections</source>
+        <translation>%1: Das Ende der Abschnitte ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>%1: the section could not be added in place</source>
+        <translation>%1: Der Abschnitt konnte nicht an seiner Stelle eingefügt werden</translation>
+    </message>
+    <message>
+        <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
+        <translation>%1: Der Abschnitt ergäbe nicht die Ergebnisse des Fensters; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: is not a club file but a folder or a device</source>
+        <translation>%1: ist keine Keulendatei, sondern ein Ordner oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

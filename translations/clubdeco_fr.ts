@@ -213,6 +213,30 @@
         <source>Type a number in centimetres, such as %1, with %2 for decimals</source>
         <translation>Saisissez un nombre en centimètres, comme %1, avec %2 pour les décimales</translation>
     </message>
+    <message>
+        <source>%1 already has a section named &apos;%2&apos;</source>
+        <translation>%1 a déjà une partie nommée «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: cannot find the end of its sections</source>
+        <translation>%1&#xa0;: impossible de trouver la fin de ses parties</translation>
+    </message>
+    <message>
+        <source>%1: the section could not be added in place</source>
+        <translation>%1&#xa0;: la partie n’a pas pu être ajoutée à sa place</translation>
+    </message>
+    <message>
+        <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
+        <translation>%1&#xa0;: la partie ne donnerait pas les résultats de la fenêtre&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: is not a club file but a folder or a device</source>
+        <translation>%1&#xa0;: n’est pas un fichier de massue mais un dossier ou un périphérique</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1&#xa0;: ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -87,6 +87,30 @@ const std::vector<TPatterned>& patternedMessages() {
                            "0.95-1.05: the page was probably printed with \"fit to page\". Print "
                            "the calibration page at actual size (100 %) and measure its 150 mm "
                            "rulers again")},
+        // The window's own file messages, which name the file first.
+        {QRegularExpression("^(.*) already has a section named '(.*)'$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1 already has a section named '%2'")},
+        {QRegularExpression("^(.*): cannot find the end of its sections$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1: cannot find the end of its sections")},
+        {QRegularExpression("^(.*): the section could not be added in place$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "%1: the section could not be added in place")},
+        {QRegularExpression("^(.*): the section would not compute to the window's results; "
+                            "nothing was written$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "%1: the section would not compute to the window's results; nothing "
+                           "was written")},
+        {QRegularExpression("^(.*): is not a club file but a folder or a device$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "%1: is not a club file but a folder or a device")},
+        {QRegularExpression("^(.*): cannot be read$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1: cannot be read")},
     };
     return patterned;
 }

@@ -210,9 +210,12 @@ void TestTranslations::messagesInTheWindowsLanguage_data() {
                               << "Une règle mesurée doit être une longueur positive en "
                                  "millimètres, pas -1.00";
     // A message the window has no translation for is shown as written, never lost.
+    QTest::newRow("de file") << "de"
+                             << "club.json already has a section named 'Body'"
+                             << "club.json hat bereits einen Abschnitt namens „Body“";
     QTest::newRow("de other") << "de"
-                              << "club.json: cannot be read"
-                              << "club.json: cannot be read";
+                              << "The settings file '/x' is not a regular file"
+                              << "The settings file '/x' is not a regular file";
 }
 
 void TestTranslations::messagesInTheWindowsLanguage() {
