@@ -558,7 +558,7 @@ Durch %2 ersetzen?</translation>
     </message>
     <message>
         <source>Open c&amp;lub…</source>
-        <translation>Keule &amp;öffnen…</translation>
+        <translation>Keule ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>&amp;Add to club…</source>

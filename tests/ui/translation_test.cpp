@@ -92,7 +92,7 @@ void TestTranslations::windowSpeaksTheLanguage_data() {
     QTest::newRow("de") << "de"
                         << QStringList{"Dekoration für Jonglierkeulen", "&Rechnen", "Dr&ucken",
                                        "Durchm. 1:", "Vertikaler Druckversatz:"}
-                        << QStringList{"&Datei", "&Hilfe"} << "Keule &öffnen…";
+                        << QStringList{"&Datei", "&Hilfe"} << "Keule ö&ffnen…";
     QTest::newRow("fr") << "fr"
                         << QStringList{"Décoration de massues de jonglage", "&Calculer",
                                        "&Imprimer", "Diam. 1\u00a0:", "Décalage vertical\u00a0:"}
