@@ -237,6 +237,66 @@
         <source>%1: cannot be read</source>
         <translation>%1: kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Es ist zurzeit kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Es wird gerade gedruckt</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) is not running</source>
+        <translation>Das Drucksystem (CUPS) läuft nicht</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) stopped while the job was sent: the job may be lost</source>
+        <translation>Das Drucksystem (CUPS) wurde beendet, während der Auftrag gesendet wurde: Der Auftrag ist möglicherweise verloren</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The printer &apos;%1&apos; did not start the job</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job</source>
+        <translation>Der Drucker %1 hat den Auftrag abgebrochen</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released</source>
+        <translation>Der Drucker %1 hält den Auftrag zurück, bis er freigegeben wird</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue</source>
+        <translation>Der Drucker %1 ist angehalten: Der Auftrag wartet in seiner Warteschlange</translation>
+    </message>
+    <message>
+        <source>The printer %1 was paused while it printed the job; the job was cancelled</source>
+        <translation>Der Drucker %1 wurde angehalten, während er den Auftrag druckte; der Auftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>There is no correction for &apos;%1&apos;</source>
+        <translation>Für „%1“ gibt es keine Korrektur</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer did not start</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die PDF-Ausgabe ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die PDF-Ausgabe hat eine unvollständige Datei geliefert</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -237,6 +237,66 @@
         <source>%1: cannot be read</source>
         <translation>%1&#xa0;: ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n’est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L’imprimante sélectionnée n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) is not running</source>
+        <translation>Le système d’impression (CUPS) ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) stopped while the job was sent: the job may be lost</source>
+        <translation>Le système d’impression (CUPS) s’est arrêté pendant l’envoi de la tâche&#xa0;: la tâche est peut-être perdue</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs</source>
+        <translation>L’imprimante %1 n’accepte pas de tâches</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job</source>
+        <translation>L’imprimante %1 n’a pas pris la tâche</translation>
+    </message>
+    <message>
+        <source>The printer &apos;%1&apos; did not start the job</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas commencé la tâche</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job</source>
+        <translation>L’imprimante %1 a arrêté la tâche</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released</source>
+        <translation>L’imprimante %1 retient la tâche jusqu’à ce qu’elle soit libérée</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue</source>
+        <translation>L’imprimante %1 est en pause&#xa0;: la tâche attend dans sa file</translation>
+    </message>
+    <message>
+        <source>The printer %1 was paused while it printed the job; the job was cancelled</source>
+        <translation>L’imprimante %1 a été mise en pause pendant l’impression&#xa0;; la tâche a été annulée</translation>
+    </message>
+    <message>
+        <source>There is no correction for &apos;%1&apos;</source>
+        <translation>Il n’y a pas de correction pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer did not start</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la sortie PDF n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la sortie PDF a produit un fichier incomplet</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -91,7 +91,7 @@ void TApplication::setFailureSink(FailureSink sink) {
 }
 
 void TApplication::showNotice(const QString& message) {
-    noticeSink_(FailureText(message));
+    noticeSink_(FailureText(WindowText(message)));
 }
 
 void TApplication::setNoticeSink(NoticeSink sink) {

@@ -43,8 +43,16 @@ QString fixedMessage(const QString& message) {
         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
                           "The pattern is too large to draw: a coordinate does not fit the "
                           "device's range"),
+        // The printer's.
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "There is no default printer currently selected"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Printer selected is not valid"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "Printing in progress"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "The print system (CUPS) is not running"),
+        QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                          "The print system (CUPS) stopped while the job was sent: the job may "
+                          "be lost"),
     };
-    static_assert(fixed.size() == 7);
     for (const char* text : fixed) {
         if (message == QLatin1String(text)) {
             return translated(text);
@@ -108,6 +116,44 @@ const std::vector<TPatterned>& patternedMessages() {
                             QRegularExpression::DotMatchesEverythingOption),
          QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
                            "%1: is not a club file but a folder or a device")},
+        // The printer's, naming its queue.
+        {QRegularExpression("^The printer (.*) is not accepting jobs$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "The printer %1 is not accepting jobs")},
+        {QRegularExpression("^The printer (.*) did not take the job$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "The printer %1 did not take the job")},
+        {QRegularExpression("^The printer '(.*)' did not start the job$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "The printer '%1' did not start the job")},
+        {QRegularExpression("^The printer (.*) stopped the job$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "The printer %1 stopped the job")},
+        {QRegularExpression("^The printer (.*) holds the job until it is released$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The printer %1 holds the job until it is released")},
+        {QRegularExpression("^The printer (.*) is paused: the job waits in its queue$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The printer %1 is paused: the job waits in its queue")},
+        {QRegularExpression("^The printer (.*) was paused while it printed the job; the job was "
+                            "cancelled$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The printer %1 was paused while it printed the job; the job was "
+                           "cancelled")},
+        {QRegularExpression("^There is no correction for '(.*)'$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "There is no correction for '%1'")},
+        {QRegularExpression("^Cannot write '(.*)': the PDF writer did not start$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "Cannot write '%1': the PDF writer did not start")},
+        {QRegularExpression("^Cannot write '(.*)': the PDF writer gave an incomplete file$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "Cannot write '%1': the PDF writer gave an incomplete file")},
         {QRegularExpression("^(.*): cannot be read$",
                             QRegularExpression::DotMatchesEverythingOption),
          QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1: cannot be read")},
@@ -282,7 +328,10 @@ QString InstallChosenTranslations(QCoreApplication& application) {
 }
 
 QString WindowMessage(const std::exception& failure) {
-    const QString message = QString::fromUtf8(failure.what());
+    return WindowText(QString::fromUtf8(failure.what()));
+}
+
+QString WindowText(const QString& message) {
     if (QString fixed = fixedMessage(message); !fixed.isEmpty()) {
         return fixed;
     }

@@ -39,6 +39,9 @@ QString InstallChosenTranslations(QCoreApplication& application);
 /// A failure's message as the window shows it: the calculation's and the entries' messages in
 /// the window's language, any other as it was written.
 QString WindowMessage(const std::exception& failure);
+/// A message or notice written in English elsewhere (the calculation, the printer), in the
+/// window's language where the window knows it; as written otherwise.
+QString WindowText(const QString& message);
 /// A failure's hint (see FailureHintText) in the window's language, where it is one the window
 /// knows; as written otherwise.
 QString WindowHint(const QString& hint);

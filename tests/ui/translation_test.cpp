@@ -213,6 +213,13 @@ void TestTranslations::messagesInTheWindowsLanguage_data() {
     QTest::newRow("de file") << "de"
                              << "club.json already has a section named 'Body'"
                              << "club.json hat bereits einen Abschnitt namens „Body“";
+    QTest::newRow("de printer") << "de"
+                                << "The printer Office is not accepting jobs"
+                                << "Der Drucker Office nimmt keine Aufträge an";
+    QTest::newRow("fr paused") << "fr"
+                               << "The printer Office is paused: the job waits in its queue"
+                               << "L’imprimante Office est en pause\u00a0: la tâche attend dans "
+                                  "sa file";
     QTest::newRow("de other") << "de"
                               << "The settings file '/x' is not a regular file"
                               << "The settings file '/x' is not a regular file";
@@ -224,6 +231,12 @@ void TestTranslations::messagesInTheWindowsLanguage() {
     QFETCH(QString, shown);
     InstallTranslations(*QCoreApplication::instance(), QLocale(language));
     QCOMPARE(WindowMessage(TFailure(message.toStdString())), shown);
+    // A notice (a job held in its queue) is told in the same words.
+    QStringList notices;
+    TApplication::instance()->setNoticeSink([&](const QString& text) { notices << text; });
+    TApplication::instance()->showNotice(message);
+    TApplication::instance()->setNoticeSink({});
+    QCOMPARE(notices, QStringList{FailureText(shown)});
 }
 
 void TestTranslations::failedComputeIsToldInGerman() {
