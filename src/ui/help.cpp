@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -153,6 +154,10 @@ std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
     const QString file = QCoreApplication::translate("clubdeco::ui::TMainShell", "&File");
     const QString help = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Help");
     const QString quit = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Quit");
+    // Keys as the platform and the language name them ("Strg+Q" in German).
+    auto native = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
     auto row = [](const QString& keys, const QString& what) {
         return "<tr><td><b>" + keys + "</b></td><td>" + what + "</td></tr>";
     };
@@ -160,9 +165,8 @@ std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
         parent, "ShortcutsHelp",
         QCoreApplication::translate("clubdeco::ui::Help", "Keyboard shortcuts"),
         {text("<table cellspacing='6'>" + row(accessKey(compute), withoutAccessKey(compute)) +
-              row(accessKey(print), withoutAccessKey(print)) +
-              "<tr><td><b>Tab</b>, <b>Shift+Tab</b></td>"
-              "<td>" +
+              row(accessKey(print), withoutAccessKey(print)) + "<tr><td><b>" + native(Qt::Key_Tab) +
+              "</b>, <b>" + native(Qt::SHIFT | Qt::Key_Tab) + "</b></td><td>" +
               QCoreApplication::translate("clubdeco::ui::Help",
                                           "next or previous entry, result or button") +
               "</td></tr>" +
@@ -170,7 +174,7 @@ std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
                                        .arg(withoutAccessKey(file))) +
               row(accessKey(help), QCoreApplication::translate("clubdeco::ui::Help", "the %1 menu")
                                        .arg(withoutAccessKey(help))) +
-              row("Ctrl+Q", withoutAccessKey(quit)) + "</table><p>" +
+              row(native(Qt::CTRL | Qt::Key_Q), withoutAccessKey(quit)) + "</table><p>" +
               QCoreApplication::translate("clubdeco::ui::Help",
                                           "Enter and Escape in an entry press nothing.") +
               "</p>")});

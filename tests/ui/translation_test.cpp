@@ -84,19 +84,24 @@ void TestTranslations::windowSpeaksTheLanguage_data() {
     QTest::addColumn<QStringList>("captions"); // title, Compute, Print, LR1, LShift
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QString>("openClub");
+    QTest::addColumn<QStringList>("shortcuts"); // on Help → Keyboard shortcuts
     // English is the design, exactly.
     QTest::newRow("en") << "en"
                         << QStringList{"Juggling clubs decoration", "&Compute", "&Print",
                                        "Diameter 1:", "Vertical shift for print:"}
-                        << QStringList{"&File", "&Help"} << "Open c&lub…";
+                        << QStringList{"&File", "&Help"} << "Open c&lub…"
+                        << QStringList{"Alt+C", "Alt+P", "Shift+Tab", "Alt+F", "Ctrl+Q"};
     QTest::newRow("de") << "de"
                         << QStringList{"Dekoration für Jonglierkeulen", "&Rechnen", "Dr&ucken",
                                        "Durchm. 1:", "Vertikaler Druckversatz:"}
-                        << QStringList{"&Datei", "&Hilfe"} << "Keule ö&ffnen…";
+                        << QStringList{"&Datei", "&Hilfe"} << "Keule ö&ffnen…"
+                        << QStringList{"Alt+R", "Alt+U",  "Umschalt+Tab",
+                                       "Alt+D", "Strg+Q", "das Menü Datei"};
     QTest::newRow("fr") << "fr"
                         << QStringList{"Décoration de massues de jonglage", "&Calculer",
                                        "&Imprimer", "Diam. 1\u00a0:", "Décalage vertical\u00a0:"}
-                        << QStringList{"&Fichier", "&Aide"} << "Ouvrir une &massue…";
+                        << QStringList{"&Fichier", "&Aide"} << "Ouvrir une &massue…"
+                        << QStringList{"Alt+C", "Alt+I", "Alt+F", "Alt+A", "le menu Fichier"};
 }
 
 void TestTranslations::windowSpeaksTheLanguage() {
@@ -113,6 +118,15 @@ void TestTranslations::windowSpeaksTheLanguage() {
         captions);
     QCOMPARE(menuTitles(shell), menus);
     QCOMPARE(actionText(&shell, "OpenClub"), openClub);
+    QFETCH(QStringList, shortcuts);
+    const auto page = MakeShortcutsHelp(&shell);
+    QString shown;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        shown += label->text();
+    }
+    for (const QString& key : shortcuts) {
+        QVERIFY2(shown.contains(key), qPrintable(key + " not in " + shown));
+    }
 }
 
 void TestTranslations::formAndMenusStayUsable_data() {
