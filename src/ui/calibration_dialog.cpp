@@ -61,6 +61,11 @@ TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) 
     targetRow->addWidget(target_, 1);
     targetRow->addWidget(printPage_);
     form->addRow(tr("Printer or &name:"), targetRow);
+    // A row holding a layout gets no buddy of its own: without one the caption would show its
+    // "&" instead of underlining the key.
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(targetRow))) {
+        caption->setBuddy(target_);
+    }
 
     across_ = rulerEntry(this, "across");
     down_ = rulerEntry(this, "down");

@@ -5,10 +5,12 @@
 #include "core/number_text.h"
 #include "qt/user_settings.h"
 #include "ui/application.h"
+#include "ui/calibration_dialog.h"
 #include "ui/help.h"
 #include "ui/main_shell.h"
 #include "ui/main_window.h"
 #include "ui/preferences.h"
+#include "ui/template_options.h"
 #include "ui/translations.h"
 #include "ui_tests.h"
 
@@ -364,4 +366,29 @@ void TestTranslations::preferencesStoreTheLanguage() {
     QCOMPARE(StoredLanguage(*UserSettings()), QString(LanguageSystem));
     QCOMPARE(WindowLocale(LanguageSystem), QLocale::system());
     UserSettings()->remove("window/language");
+}
+
+void TestTranslations::captionKeysReachTheirFields_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr"}) {
+        QTest::newRow(language) << language;
+    }
+}
+
+void TestTranslations::captionKeysReachTheirFields() {
+    // A caption with an access key moves the focus to its field: it needs a buddy, or it shows
+    // its "&" as written.
+    QFETCH(QString, language);
+    InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    TCalibrationDialog calibration("");
+    TTemplateOptionsDialog options(TTemplateOptions{});
+    TPreferencesDialog preferences;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&calibration, &options, &preferences}) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!accessKey(label->text()).isNull()) {
+                QVERIFY2(label->buddy() != nullptr,
+                         qPrintable(dialog->objectName() + ": " + label->text()));
+            }
+        }
+    }
 }

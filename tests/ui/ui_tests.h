@@ -227,6 +227,8 @@ class TestTranslations : public QObject {
     void languageFromTheLocale_data();
     void languageFromTheLocale();
     void preferencesStoreTheLanguage();
+    void captionKeysReachTheirFields_data();
+    void captionKeysReachTheirFields();
 
   private:
     QStringList failures_;
