@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Enter and Escape in an entry press nothing.</source>
-        <translation>Eingabe und Escape in einem Eingabefeld lösen nichts aus.</translation>
+        <translation>Die Eingabetaste und Esc lösen in einem Eingabefeld nichts aus.</translation>
     </message>
     <message>
         <source>About clubdeco</source>
@@ -296,6 +296,30 @@
     <message>
         <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
         <translation>„%1“ kann nicht geschrieben werden: Die PDF-Ausgabe hat eine unvollständige Datei geliefert</translation>
+    </message>
+    <message>
+        <source>start the print system (cupsd) and print again</source>
+        <translation>Starten Sie das Drucksystem (cupsd) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>remove or rename it; clubdeco makes a new one</source>
+        <translation>Entfernen oder benennen Sie sie um; clubdeco legt eine neue an</translation>
+    </message>
+    <message>
+        <source>there is no printer &apos;%1&apos;; lpstat -p lists the printers</source>
+        <translation>Es gibt keinen Drucker „%1“; lpstat -p listet die Drucker auf</translation>
+    </message>
+    <message>
+        <source>the job was cancelled; once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>Der Auftrag wurde abgebrochen; sobald der Drucker bereit ist, aktivieren Sie ihn (cupsenable %1) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>Sobald der Drucker bereit ist, aktivieren Sie ihn (cupsenable %1) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

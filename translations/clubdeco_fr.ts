@@ -297,6 +297,30 @@
         <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
         <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la sortie PDF a produit un fichier incomplet</translation>
     </message>
+    <message>
+        <source>start the print system (cupsd) and print again</source>
+        <translation>démarrez le système d’impression (cupsd) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>remove or rename it; clubdeco makes a new one</source>
+        <translation>supprimez-le ou renommez-le&#xa0;; clubdeco en crée un nouveau</translation>
+    </message>
+    <message>
+        <source>there is no printer &apos;%1&apos;; lpstat -p lists the printers</source>
+        <translation>il n’y a pas d’imprimante «&#xa0;%1&#xa0;»&#xa0;; lpstat -p liste les imprimantes</translation>
+    </message>
+    <message>
+        <source>the job was cancelled; once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>la tâche a été annulée&#xa0;; une fois l’imprimante prête, activez-la (cupsenable %1) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>une fois l’imprimante prête, activez-la (cupsenable %1) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -161,8 +161,37 @@ const std::vector<TPatterned>& patternedMessages() {
     return patterned;
 }
 
-QString patternedMessage(const QString& message) {
-    for (const TPatterned& entry : patternedMessages()) {
+// Hints of failures outside the calculation that the window shows.
+const std::vector<TPatterned>& patternedHints() {
+    static const std::vector<TPatterned> patterned = {
+        {QRegularExpression("^start the print system \\(cupsd\\) and print again$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "start the print system (cupsd) and print again")},
+        {QRegularExpression("^remove or rename it; clubdeco makes a new one$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "remove or rename it; clubdeco makes a new one")},
+        {QRegularExpression("^there is no printer '(.*)'; lpstat -p lists the printers$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "there is no printer '%1'; lpstat -p lists the printers")},
+        {QRegularExpression("^the job was cancelled; once the printer is ready, enable it "
+                            "\\(cupsenable (.*)\\) and print again$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "the job was cancelled; once the printer is ready, enable it "
+                           "(cupsenable %1) and print again")},
+        {QRegularExpression("^once the printer is ready, enable it \\(cupsenable (.*)\\) and "
+                            "print again$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "once the printer is ready, enable it (cupsenable %1) and print "
+                           "again")},
+    };
+    return patterned;
+}
+
+QString patternedText(const std::vector<TPatterned>& table, const QString& message) {
+    for (const TPatterned& entry : table) {
         const QRegularExpressionMatch match = entry.english.match(message);
         if (!match.hasMatch()) {
             continue;
@@ -170,6 +199,8 @@ QString patternedMessage(const QString& message) {
         // One pass over the translation: a typed "%2" is not filled in again.
         const QString text = translated(entry.text);
         switch (match.lastCapturedIndex()) {
+        case 0:
+            return text;
         case 1:
             return text.arg(match.captured(1));
         case 2:
@@ -335,13 +366,16 @@ QString WindowText(const QString& message) {
     if (QString fixed = fixedMessage(message); !fixed.isEmpty()) {
         return fixed;
     }
-    if (QString patterned = patternedMessage(message); !patterned.isEmpty()) {
+    if (QString patterned = patternedText(patternedMessages(), message); !patterned.isEmpty()) {
         return patterned;
     }
     return message;
 }
 
 QString WindowHint(const QString& hint) {
+    if (QString patterned = patternedText(patternedHints(), hint); !patterned.isEmpty()) {
+        return patterned;
+    }
     const qsizetype colon = hint.indexOf(QLatin1String(": "));
     if (colon < 0) {
         return hint;
@@ -351,7 +385,7 @@ QString WindowHint(const QString& hint) {
     if (place.isEmpty() || advice.isEmpty()) {
         return hint;
     }
-    return place + QLatin1String(": ") + advice;
+    return QCoreApplication::translate("clubdeco::ui::Messages", "%1: %2").arg(place, advice);
 }
 
 } // namespace clubdeco::ui

@@ -392,3 +392,38 @@ void TestTranslations::captionKeysReachTheirFields() {
         }
     }
 }
+
+void TestTranslations::hintsInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hint"); // as the calculation or the printer writes it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en"
+                        << "Distance: Decimals are written with a comma here: 4,5"
+                        << "Distance: Decimals are written with a comma here: 4,5";
+    QTest::newRow("fr separator") << "fr"
+                                  << "Distance: Decimals are written with a comma here: 4,5"
+                                  << "Distance\u00a0: Ici, les décimales s’écrivent avec une "
+                                     "virgule\u00a0: 4,5";
+    QTest::newRow("de unit") << "de"
+                             << "Diameter 1: Type the number alone, without a unit: lengths are "
+                                "in centimetres"
+                             << "Durchmesser 1: Geben Sie nur die Zahl ein, ohne Einheit: Längen "
+                                "werden in Zentimetern angegeben";
+    QTest::newRow("de printer") << "de"
+                                << "once the printer is ready, enable it (cupsenable "
+                                   "Office) and print again"
+                                << "Sobald der Drucker bereit ist, aktivieren Sie ihn (cupsenable "
+                                   "Office) und drucken Sie erneut";
+    // Only a hint the window knows whole is translated: a known place with unknown advice stays.
+    QTest::newRow("de unknown") << "de"
+                                << "Distance: measure it twice"
+                                << "Distance: measure it twice";
+}
+
+void TestTranslations::hintsInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, hint);
+    QFETCH(QString, shown);
+    InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+    QCOMPARE(WindowHint(hint), shown);
+}

@@ -221,6 +221,8 @@ class TestTranslations : public QObject {
     void messagesInTheWindowsLanguage_data();
     void messagesInTheWindowsLanguage();
     void failedComputeIsToldInGerman();
+    void hintsInTheWindowsLanguage_data();
+    void hintsInTheWindowsLanguage();
     void numbersKeepTheSystemsSeparator();
     void qtsOwnDialogsAreTranslated_data();
     void qtsOwnDialogsAreTranslated();
