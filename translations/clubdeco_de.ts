@@ -321,6 +321,54 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 mm past the left edge</source>
+        <translation>%1 mm über den linken Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the right edge</source>
+        <translation>%1 mm über den rechten Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the top edge</source>
+        <translation>%1 mm über den oberen Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the bottom edge</source>
+        <translation>%1 mm über den unteren Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The outline does not fit the page: it runs %1.</source>
+        <translation>Der Umriss passt nicht auf die Seite: Er reicht %1.</translation>
+    </message>
+    <message>
+        <source>Print it over several pages with Template options → Tiles, in pieces with Template options → Pieces, or on larger paper.</source>
+        <translation>Drucken Sie ihn über mehrere Seiten (Vorlagenoptionen → Kacheln), in Teilen (Vorlagenoptionen → Teile) oder auf größerem Papier.</translation>
+    </message>
+    <message>
+        <source>%1 m wide and %2 m tall</source>
+        <translation>%1 m breit und %2 m hoch</translation>
+    </message>
+    <message>
+        <source>%1 m wide</source>
+        <translation>%1 m breit</translation>
+    </message>
+    <message>
+        <source>%1 m tall</source>
+        <translation>%1 m hoch</translation>
+    </message>
+    <message>
+        <source>this template is %1; the entries are in cm — were they typed in mm?</source>
+        <translation>diese Vorlage ist %1; die Eingaben sind in cm — wurden sie in mm eingegeben?</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -321,6 +321,54 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 mm past the left edge</source>
+        <translation>%1 mm au-delà du bord gauche</translation>
+    </message>
+    <message>
+        <source>%1 mm past the right edge</source>
+        <translation>%1 mm au-delà du bord droit</translation>
+    </message>
+    <message>
+        <source>%1 mm past the top edge</source>
+        <translation>%1 mm au-delà du bord supérieur</translation>
+    </message>
+    <message>
+        <source>%1 mm past the bottom edge</source>
+        <translation>%1 mm au-delà du bord inférieur</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The outline does not fit the page: it runs %1.</source>
+        <translation>Le contour ne tient pas sur la page&#xa0;: il s’étend %1.</translation>
+    </message>
+    <message>
+        <source>Print it over several pages with Template options → Tiles, in pieces with Template options → Pieces, or on larger paper.</source>
+        <translation>Imprimez-le sur plusieurs pages (Options du gabarit → Tuiles), en morceaux (Options du gabarit → Morceaux) ou sur un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>%1 m wide and %2 m tall</source>
+        <translation>%1 m de large et %2 m de haut</translation>
+    </message>
+    <message>
+        <source>%1 m wide</source>
+        <translation>%1 m de large</translation>
+    </message>
+    <message>
+        <source>%1 m tall</source>
+        <translation>%1 m de haut</translation>
+    </message>
+    <message>
+        <source>this template is %1; the entries are in cm — were they typed in mm?</source>
+        <translation>ce gabarit fait %1&#xa0;; les mesures sont en cm — ont-elles été saisies en mm&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -1,5 +1,7 @@
 #include "ui/fit_question.h"
 
+#include "ui/translations.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,7 +9,7 @@
 namespace clubdeco {
 
 bool TQtFitQuestion::ConfirmSize(const std::string& warning) {
-    QString text = QString::fromStdString(warning);
+    QString text = ui::WindowText(QString::fromStdString(warning));
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
@@ -22,9 +24,9 @@ bool TQtFitQuestion::ConfirmSize(const std::string& warning) {
 }
 
 TFitChoice TQtFitQuestion::Ask(const std::string& overrun, int tilePages, int pieceCount) {
-    QMessageBox box(QMessageBox::Question,
-                    QCoreApplication::translate("clubdeco::TQtFitQuestion", "Print"),
-                    QString::fromStdString(overrun), QMessageBox::NoButton, parent_);
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::translate("clubdeco::TQtFitQuestion", "Print"),
+        ui::WindowText(QString::fromStdString(overrun)), QMessageBox::NoButton, parent_);
     box.setObjectName("FitQuestion");
     box.setInformativeText(
         QCoreApplication::translate("clubdeco::TQtFitQuestion", "How do you want to print it?"));

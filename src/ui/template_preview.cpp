@@ -85,7 +85,7 @@ void TTemplatePreview::paintPages(QPrinter* printer) {
         const TTemplatePrint done = PrintTemplatePages(*printer, job_);
         correction_ = done.correction;
         if (!done.overrun.empty()) {
-            warning_ = QString::fromStdString(done.overrun) + " " +
+            warning_ = WindowText(QString::fromStdString(done.overrun)) + " " +
                        tr("This page prints as shown, cut off; Template options offers tiles "
                           "and pieces.");
         }

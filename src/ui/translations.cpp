@@ -212,6 +212,83 @@ QString patternedText(const std::vector<TPatterned>& table, const QString& messa
     return {};
 }
 
+// "The outline does not fit the page: it runs 3.0 mm past the left edge and …", with the
+// advice the window adds to it, and the warning of a template too large for a club.
+QString sizeText(const QString& message) {
+    static const QRegularExpression overrun(
+        "^The outline does not fit the page: it runs (.+?)\\.( Print it over several pages with "
+        "Template options → Tiles, in pieces with Template options → Pieces, or on larger "
+        "paper\\.)?$");
+    static const QRegularExpression part("^(\\S+) mm past the (left|right|top|bottom) edge$");
+    static const QRegularExpression size("^this template is (.+); the entries are in cm — were "
+                                         "they typed in mm\\?$");
+    static const QRegularExpression measures("^(?:(\\S+) m wide)?(?: and )?(?:(\\S+) m tall)?$");
+    if (const auto match = overrun.match(message); match.hasMatch()) {
+        // The parts are joined by ", " and a last " and ".
+        QStringList parts = match.captured(1).split(QLatin1String(", "));
+        const qsizetype last = parts.back().lastIndexOf(QLatin1String(" and "));
+        if (last >= 0) {
+            const QString tail = parts.back().mid(last + 5);
+            parts.back() = parts.back().left(last);
+            parts << tail;
+        }
+        QStringList shown;
+        for (const QString& text : parts) {
+            const auto edge = part.match(text);
+            if (!edge.hasMatch()) {
+                return {};
+            }
+            const QString mm = edge.captured(1), side = edge.captured(2);
+            shown << (side == "left"    ? QCoreApplication::translate("clubdeco::ui::Messages",
+                                                                      "%1 mm past the left edge")
+                      : side == "right" ? QCoreApplication::translate("clubdeco::ui::Messages",
+                                                                      "%1 mm past the right edge")
+                      : side == "top"   ? QCoreApplication::translate("clubdeco::ui::Messages",
+                                                                      "%1 mm past the top edge")
+                                        : QCoreApplication::translate("clubdeco::ui::Messages",
+                                                                      "%1 mm past the bottom edge"))
+                         .arg(mm);
+        }
+        QString list = shown.front();
+        for (qsizetype i = 1; i < shown.size(); ++i) {
+            list = (i + 1 == shown.size()
+                        ? QCoreApplication::translate("clubdeco::ui::Messages", "%1 and %2")
+                        : QCoreApplication::translate("clubdeco::ui::Messages", "%1, %2"))
+                       .arg(list, shown[i]);
+        }
+        QString text = QCoreApplication::translate("clubdeco::ui::Messages",
+                                                   "The outline does not fit the page: it runs %1.")
+                           .arg(list);
+        if (match.hasCaptured(2)) {
+            text += " " + QCoreApplication::translate(
+                              "clubdeco::ui::Messages",
+                              "Print it over several pages with Template options → Tiles, "
+                              "in pieces with Template options → Pieces, or on larger "
+                              "paper.");
+        }
+        return text;
+    }
+    if (const auto match = size.match(message); match.hasMatch()) {
+        const auto both = measures.match(match.captured(1));
+        if (!both.hasMatch()) {
+            return {};
+        }
+        const QString wide = both.captured(1), tall = both.captured(2);
+        const QString measured =
+            !wide.isEmpty() && !tall.isEmpty()
+                ? QCoreApplication::translate("clubdeco::ui::Messages", "%1 m wide and %2 m tall")
+                      .arg(wide, tall)
+            : !wide.isEmpty()
+                ? QCoreApplication::translate("clubdeco::ui::Messages", "%1 m wide").arg(wide)
+                : QCoreApplication::translate("clubdeco::ui::Messages", "%1 m tall").arg(tall);
+        return QCoreApplication::translate(
+                   "clubdeco::ui::Messages",
+                   "this template is %1; the entries are in cm — were they typed in mm?")
+            .arg(measured);
+    }
+    return {};
+}
+
 // The entries as hints name them, alone and together.
 QString hintPlace(const QString& place) {
     static const std::array places = {
@@ -365,6 +442,9 @@ QString WindowMessage(const std::exception& failure) {
 QString WindowText(const QString& message) {
     if (QString fixed = fixedMessage(message); !fixed.isEmpty()) {
         return fixed;
+    }
+    if (QString size = sizeText(message); !size.isEmpty()) {
+        return size;
     }
     if (QString patterned = patternedText(patternedMessages(), message); !patterned.isEmpty()) {
         return patterned;

@@ -236,6 +236,37 @@ void TestTranslations::messagesInTheWindowsLanguage_data() {
                                << "The printer Office is paused: the job waits in its queue"
                                << "L’imprimante Office est en pause\u00a0: la tâche attend dans "
                                   "sa file";
+    // Sentences built of parts: the page overrun and the size warning.
+    QTest::newRow("en overrun")
+        << "en"
+        << "The outline does not fit the page: it runs 3.0 mm past the left edge, 0.1 mm past the "
+           "top edge and 12.5 mm past the bottom edge."
+        << "The outline does not fit the page: it runs 3.0 mm past the left edge, 0.1 mm past the "
+           "top edge and 12.5 mm past the bottom edge.";
+    QTest::newRow("de overrun")
+        << "de"
+        << "The outline does not fit the page: it runs 3.0 mm past the left edge, 0.1 mm past the "
+           "top edge and 12.5 mm past the bottom edge. Print it over several pages with Template "
+           "options → Tiles, in pieces with Template options → Pieces, or on larger paper."
+        << "Der Umriss passt nicht auf die Seite: Er reicht 3.0 mm über den linken Rand hinaus, "
+           "0.1 mm über den oberen Rand hinaus und 12.5 mm über den unteren Rand hinaus. Drucken "
+           "Sie ihn über mehrere Seiten (Vorlagenoptionen → Kacheln), in Teilen "
+           "(Vorlagenoptionen → Teile) oder auf größerem Papier.";
+    QTest::newRow("fr overrun one edge")
+        << "fr"
+        << "The outline does not fit the page: it runs 4.2 mm past the right edge."
+        << "Le contour ne tient pas sur la page\u00a0: il s’étend 4.2 mm au-delà du bord droit.";
+    QTest::newRow("de size")
+        << "de"
+        << "this template is 1.20 m wide and 3.40 m tall; the entries are in cm — were "
+           "they typed in mm?"
+        << "diese Vorlage ist 1.20 m breit und 3.40 m hoch; die Eingaben sind in cm — wurden sie "
+           "in mm eingegeben?";
+    QTest::newRow("fr size tall")
+        << "fr"
+        << "this template is 3.40 m tall; the entries are in cm — were they typed in mm?"
+        << "ce gabarit fait 3.40 m de haut\u00a0; les mesures sont en cm — ont-elles été saisies "
+           "en mm\u00a0?";
     QTest::newRow("de other") << "de"
                               << "The settings file '/x' is not a regular file"
                               << "The settings file '/x' is not a regular file";
