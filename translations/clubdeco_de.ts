@@ -369,6 +369,38 @@
         <source>this template is %1; the entries are in cm — were they typed in mm?</source>
         <translation>diese Vorlage ist %1; die Eingaben sind in cm — wurden sie in mm eingegeben?</translation>
     </message>
+    <message>
+        <source>The settings file &apos;%1&apos; is not a regular file</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file system refused it</source>
+        <translation>das Dateisystem hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not a folder</source>
+        <translation>ihr Ordner „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; cannot be made</source>
+        <translation>ihr Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not writable</source>
+        <translation>ihr Ordner „%1“ ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &apos;%1&apos;: %2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The stored correction of &apos;%1&apos; cannot be used: x %2, y %3 are not two factors within 0.95-1.05 (the settings file %4 was changed by hand?)</source>
+        <translation>Die gespeicherte Korrektur von „%1“ ist unbrauchbar: x %2, y %3 sind keine zwei Faktoren zwischen 0,95 und 1,05 (wurde die Einstellungsdatei %4 von Hand geändert?)</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

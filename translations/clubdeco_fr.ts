@@ -369,6 +369,38 @@
         <source>this template is %1; the entries are in cm — were they typed in mm?</source>
         <translation>ce gabarit fait %1&#xa0;; les mesures sont en cm — ont-elles été saisies en mm&#xa0;?</translation>
     </message>
+    <message>
+        <source>The settings file &apos;%1&apos; is not a regular file</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file system refused it</source>
+        <translation>le système de fichiers l’a refusé</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not a folder</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; cannot be made</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not writable</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire le fichier de réglages «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The stored correction of &apos;%1&apos; cannot be used: x %2, y %3 are not two factors within 0.95-1.05 (the settings file %4 was changed by hand?)</source>
+        <translation>La correction enregistrée de «&#xa0;%1&#xa0;» est inutilisable&#xa0;: x %2, y %3 ne sont pas deux facteurs entre 0,95 et 1,05 (le fichier de réglages %4 a-t-il été modifié à la main&#xa0;?)</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TCalibrationDialog</name>

@@ -154,6 +154,18 @@ const std::vector<TPatterned>& patternedMessages() {
                             QRegularExpression::DotMatchesEverythingOption),
          QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
                            "Cannot write '%1': the PDF writer gave an incomplete file")},
+        // The settings file's and the printer corrections kept in it.
+        {QRegularExpression("^The settings file '(.*)' is not a regular file$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The settings file '%1' is not a regular file")},
+        {QRegularExpression("^The stored correction of '(.*)' cannot be used: x (.*), y (.*) are "
+                            "not two factors within 0\\.95-1\\.05 \\(the settings file (.*) was "
+                            "changed by hand\\?\\)$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
+                           "The stored correction of '%1' cannot be used: x %2, y %3 are not two "
+                           "factors within 0.95-1.05 (the settings file %4 was changed by hand?)")},
         {QRegularExpression("^(.*): cannot be read$",
                             QRegularExpression::DotMatchesEverythingOption),
          QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1: cannot be read")},
@@ -205,8 +217,11 @@ QString patternedText(const std::vector<TPatterned>& table, const QString& messa
             return text.arg(match.captured(1));
         case 2:
             return text.arg(match.captured(1), match.captured(2));
-        default:
+        case 3:
             return text.arg(match.captured(1), match.captured(2), match.captured(3));
+        default:
+            return text.arg(match.captured(1), match.captured(2), match.captured(3),
+                            match.captured(4));
         }
     }
     return {};
@@ -439,7 +454,47 @@ QString WindowMessage(const std::exception& failure) {
     return WindowText(QString::fromUtf8(failure.what()));
 }
 
+namespace {
+
+// "Cannot write the settings file '…': why", the reason in the window's language where it is
+// one of the settings' own.
+QString settingsWriteText(const QString& message) {
+    static const QRegularExpression written("^Cannot write the settings file '(.*)': (.*)$",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const auto match = written.match(message);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    static const std::vector<TPatterned> reasons = {
+        {QRegularExpression("^it is a folder$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "it is a folder")},
+        {QRegularExpression("^the file system refused it$"),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "the file system refused it")},
+        {QRegularExpression("^its folder '(.*)' is not a folder$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "its folder '%1' is not a folder")},
+        {QRegularExpression("^its folder '(.*)' cannot be made$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "its folder '%1' cannot be made")},
+        {QRegularExpression("^its folder '(.*)' is not writable$",
+                            QRegularExpression::DotMatchesEverythingOption),
+         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "its folder '%1' is not writable")},
+    };
+    QString reason = patternedText(reasons, match.captured(2));
+    if (reason.isEmpty()) {
+        reason = match.captured(2); // the system's own words
+    }
+    return QCoreApplication::translate("clubdeco::ui::Messages",
+                                       "Cannot write the settings file '%1': %2")
+        .arg(match.captured(1), reason);
+}
+
+} // namespace
+
 QString WindowText(const QString& message) {
+    if (QString settings = settingsWriteText(message); !settings.isEmpty()) {
+        return settings;
+    }
     if (QString fixed = fixedMessage(message); !fixed.isEmpty()) {
         return fixed;
     }

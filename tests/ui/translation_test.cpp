@@ -267,9 +267,30 @@ void TestTranslations::messagesInTheWindowsLanguage_data() {
         << "this template is 3.40 m tall; the entries are in cm — were they typed in mm?"
         << "ce gabarit fait 3.40 m de haut\u00a0; les mesures sont en cm — ont-elles été saisies "
            "en mm\u00a0?";
+    // The settings file: the reason translated where it is the settings' own, the system's
+    // words kept.
+    QTest::newRow("de settings folder")
+        << "de"
+        << "Cannot write the settings file '/h/clubdeco.conf': it is a folder"
+        << "Die Einstellungsdatei „/h/clubdeco.conf“ kann nicht geschrieben werden: sie ist ein "
+           "Ordner";
+    QTest::newRow("fr settings system")
+        << "fr"
+        << "Cannot write the settings file '/h/clubdeco.conf': Permission denied"
+        << "Impossible d’écrire le fichier de réglages «\u00a0/h/clubdeco.conf\u00a0»\u00a0: "
+           "Permission denied";
+    const QString damaged = "The stored correction of 'Office' cannot be used: x '1.2', y '0.99' "
+                            "are not two factors within 0.95-1.05 (the settings file "
+                            "/h/clubdeco.conf was changed by hand?)";
+    QTest::newRow("en damaged") << "en" << damaged << damaged;
+    QTest::newRow("de damaged")
+        << "de" << damaged
+        << "Die gespeicherte Korrektur von „Office“ ist unbrauchbar: x '1.2', y '0.99' sind keine "
+           "zwei Faktoren zwischen 0,95 und 1,05 (wurde die Einstellungsdatei /h/clubdeco.conf "
+           "von Hand geändert?)";
     QTest::newRow("de other") << "de"
-                              << "The settings file '/x' is not a regular file"
-                              << "The settings file '/x' is not a regular file";
+                              << "The print server answered 42"
+                              << "The print server answered 42";
 }
 
 void TestTranslations::messagesInTheWindowsLanguage() {
