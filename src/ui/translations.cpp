@@ -8,11 +8,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace clubdeco::ui {
@@ -21,9 +22,10 @@ namespace {
 
 const char* const LanguageKey = "window/language";
 
-// What InstallTranslations put into the application, removed again by the next call.
-std::vector<std::unique_ptr<QTranslator>>& installed() {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
+// What InstallTranslations put into the application, removed again by the next call. The
+// application owns them: they end with it, never after it.
+QList<QPointer<QTranslator>>& installed() {
+    static QList<QPointer<QTranslator>> translators;
     return translators;
 }
 
@@ -408,8 +410,11 @@ QLocale WindowLocale(const QString& language) {
 }
 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
-    for (const auto& translator : installed()) {
-        QCoreApplication::removeTranslator(translator.get());
+    for (const QPointer<QTranslator>& translator : installed()) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
     installed().clear();
     // The first of the user's languages that the window has: "de_AT" finds German, and a
@@ -425,17 +430,18 @@ QString InstallTranslations(QCoreApplication& application, const QLocale& locale
     if (language == "en") {
         return language;
     }
-    auto own = std::make_unique<QTranslator>();
-    if (own->load(":/i18n/clubdeco_" + language + ".qm")) {
-        application.installTranslator(own.get());
-        installed().push_back(std::move(own));
-    }
+    auto install = [&](const QString& file, const QString& folder) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(file, folder)) {
+            application.installTranslator(translator);
+            installed() << translator;
+        } else {
+            delete translator;
+        }
+    };
+    install("clubdeco_" + language, ":/i18n");
     // Qt's own dialogs (file, print, message box buttons) where the system has them.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        application.installTranslator(qt.get());
-        installed().push_back(std::move(qt));
-    }
+    install("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
 }
 
