@@ -3,7 +3,6 @@
 #include "ui/translations.h"
 
 #include "core/failure.h"
-#include "core/mapping.h"
 #include "qt/user_settings.h"
 
 #include <QCoreApplication>

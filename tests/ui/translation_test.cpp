@@ -2,7 +2,10 @@
 // the language stored in Preferences, and numbers that keep the system's separator.
 #include "core/decoration.h"
 #include "core/failure.h"
+#include "core/mapping.h"
 #include "core/number_text.h"
+#include "core/printing.h"
+#include "qt/cups_queue.h"
 #include "qt/user_settings.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
@@ -478,4 +481,22 @@ void TestTranslations::hintsInTheWindowsLanguage() {
     QFETCH(QString, shown);
     InstallTranslations(*QCoreApplication::instance(), QLocale(language));
     QCOMPARE(WindowHint(hint), shown);
+}
+
+void TestTranslations::everyFixedMessageIsKnown() {
+    // The messages the calculation and the printer name as constants: a change to one of them
+    // must reach the window's table, or the window would show it in English.
+    const char* const known[] = {messages::DivisionByZero,    messages::InvalidOperation,
+                                 messages::Overflow,          messages::NegativeDiameter1,
+                                 messages::NegativeDiameter2, messages::NegativeDistance,
+                                 OutOfRangeMessage,           messages::NoDefaultPrinter,
+                                 messages::PrinterNotValid,   messages::PrintingInProgress,
+                                 messages::CupsNotRunning};
+    for (const char* language : {"de", "fr"}) {
+        InstallTranslations(*QCoreApplication::instance(), QLocale(language));
+        for (const char* message : known) {
+            QVERIFY2(WindowMessage(TFailure(message)) != QString(message),
+                     qPrintable(QString(language) + ": " + message));
+        }
+    }
 }

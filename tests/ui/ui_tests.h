@@ -221,6 +221,7 @@ class TestTranslations : public QObject {
     void messagesInTheWindowsLanguage_data();
     void messagesInTheWindowsLanguage();
     void failedComputeIsToldInGerman();
+    void everyFixedMessageIsKnown();
     void hintsInTheWindowsLanguage_data();
     void hintsInTheWindowsLanguage();
     void numbersKeepTheSystemsSeparator();
