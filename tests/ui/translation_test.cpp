@@ -19,10 +19,13 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace clubdeco;
@@ -499,4 +502,23 @@ void TestTranslations::everyFixedMessageIsKnown() {
                      qPrintable(QString(language) + ": " + message));
         }
     }
+}
+
+void TestTranslations::settingsFileInTheWayIsTold() {
+    // A folder where the settings file belongs: the window still starts (in the system's
+    // language), and Preferences tells why it cannot store the choice and stays open.
+    const QString path = UserSettings()->fileName();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    auto restore = qScopeGuard([&] { QDir(path).removeRecursively(); });
+    QCOMPARE(InstallChosenTranslations(*QCoreApplication::instance()),
+             InstallTranslations(*QCoreApplication::instance(), QLocale::system()));
+    TPreferencesDialog dialog;
+    QCOMPARE(dialog.language(), QString(LanguageSystem));
+    auto* language = dialog.findChild<QComboBox*>("language");
+    language->setCurrentIndex(language->findData("de"));
+    dialog.accept();
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].contains("is not a regular file"), qPrintable(failures_[0]));
 }

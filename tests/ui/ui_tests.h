@@ -230,6 +230,7 @@ class TestTranslations : public QObject {
     void languageFromTheLocale_data();
     void languageFromTheLocale();
     void preferencesStoreTheLanguage();
+    void settingsFileInTheWayIsTold();
     void captionKeysReachTheirFields_data();
     void captionKeysReachTheirFields();
 
