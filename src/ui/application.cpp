@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "layout/front_end_words.h"
 #include "platform/decimal_separator.h"
+#include "ui/translations.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -82,7 +83,7 @@ TApplication* TApplication::instance() {
 }
 
 void TApplication::handleFailure(const std::exception& failure) {
-    failureSink_(FailureText(QString::fromUtf8(failure.what())), FailureHintText(failure));
+    failureSink_(FailureText(WindowMessage(failure)), WindowHint(FailureHintText(failure)));
 }
 
 void TApplication::setFailureSink(FailureSink sink) {
@@ -90,7 +91,7 @@ void TApplication::setFailureSink(FailureSink sink) {
 }
 
 void TApplication::showNotice(const QString& message) {
-    noticeSink_(FailureText(message));
+    noticeSink_(FailureText(WindowText(message)));
 }
 
 void TApplication::setNoticeSink(NoticeSink sink) {
@@ -141,8 +142,8 @@ void RunHandler(const std::function<void()>& handler) {
         if (TApplication* app = TApplication::instance()) {
             app->handleFailure(failure);
         } else {
-            showFailureBox(FailureText(QString::fromUtf8(failure.what())),
-                           FailureHintText(failure));
+            showFailureBox(FailureText(WindowMessage(failure)),
+                           WindowHint(FailureHintText(failure)));
         }
     }
 }

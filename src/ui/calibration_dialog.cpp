@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "qt/printer_corrections.h"
 #include "ui/application.h"
+#include "ui/translations.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -38,13 +39,13 @@ QString described(const TScaleCorrection& correction) {
 
 TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) : QDialog(parent) {
     setObjectName("CalibrationDialog");
-    setWindowTitle("Calibrate printer");
+    setWindowTitle(tr("Calibrate printer"));
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(
-        "Print the calibration page at actual size (or take one printed already), measure each "
-        "ruler on the paper from 0 to 150 with a good ruler, to a tenth of a millimetre if you "
-        "can, and enter the lengths. A name that is no printer (\"Copy shop\") keeps a "
-        "correction for PDFs printed elsewhere.",
+        tr("Print the calibration page at actual size (or take one printed already), measure "
+           "each ruler on the paper from 0 to 150 with a good ruler, to a tenth of a millimetre "
+           "if you can, and enter the lengths. A name that is no printer (\"Copy shop\") keeps "
+           "a correction for PDFs printed elsewhere."),
         this);
     intro->setWordWrap(true);
     form->addRow(intro);
@@ -54,17 +55,22 @@ TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) 
     target_->setEditable(true);
     target_->addItems(QPrinterInfo::availablePrinterNames());
     target_->setCurrentText(printer);
-    printPage_ = new QPushButton("&Print the page…", this);
+    printPage_ = new QPushButton(tr("&Print the page…"), this);
     printPage_->setObjectName("printPage");
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(target_, 1);
     targetRow->addWidget(printPage_);
-    form->addRow("Printer or &name:", targetRow);
+    form->addRow(tr("Printer or &name:"), targetRow);
+    // A row holding a layout gets no buddy of its own: without one the caption would show its
+    // "&" instead of underlining the key.
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(targetRow))) {
+        caption->setBuddy(target_);
+    }
 
     across_ = rulerEntry(this, "across");
     down_ = rulerEntry(this, "down");
-    form->addRow("Ruler &across the page (mm):", across_);
-    form->addRow("Ruler &down the page (mm):", down_);
+    form->addRow(tr("Ruler &across the page (mm):"), across_);
+    form->addRow(tr("Ruler &down the page (mm):"), down_);
     preview_ = new QLabel(this);
     preview_->setObjectName("preview");
     preview_->setWordWrap(true);
@@ -75,9 +81,9 @@ TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) 
     form->addRow(current_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* show = buttons->addButton("&Show", QDialogButtonBox::ActionRole);
+    QPushButton* show = buttons->addButton(tr("&Show"), QDialogButtonBox::ActionRole);
     show->setObjectName("show");
-    QPushButton* reset = buttons->addButton("&Reset", QDialogButtonBox::ActionRole);
+    QPushButton* reset = buttons->addButton(tr("&Reset"), QDialogButtonBox::ActionRole);
     reset->setObjectName("reset");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -91,7 +97,7 @@ TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) 
             const QString printed = pagePrinter_(this->printer());
             if (!printed.isEmpty()) {
                 target_->setCurrentText(printed);
-                current_->setText("The calibration page went to " + printed + ".");
+                current_->setText(tr("The calibration page went to %1.").arg(printed));
             }
         });
     });
@@ -115,13 +121,13 @@ TScaleCorrection TCalibrationDialog::measured() const {
 
 void TCalibrationDialog::updatePreview() {
     if (across_->text().trimmed().isEmpty() || down_->text().trimmed().isEmpty()) {
-        preview_->setText("Enter both lengths.");
+        preview_->setText(tr("Enter both lengths."));
         return;
     }
     try {
-        preview_->setText("OK stores the correction " + described(measured()) + ".");
+        preview_->setText(tr("OK stores the correction %1.").arg(described(measured())));
     } catch (const TFailure& failure) {
-        preview_->setText(QString::fromStdString(failure.what()));
+        preview_->setText(WindowMessage(failure));
     }
 }
 
@@ -136,7 +142,8 @@ void TCalibrationDialog::accept() {
     RunHandler([this] {
         const QString name = printer();
         if (name.isEmpty()) {
-            throw TFailure("Name the printer, or a name of your own, the correction is for");
+            throw TFailure(
+                tr("Name the printer, or a name of your own, the correction is for").toStdString());
         }
         const TScaleCorrection correction = measured();
         std::optional<TScaleCorrection> earlier;
@@ -144,15 +151,15 @@ void TCalibrationDialog::accept() {
         try {
             earlier = StoredCorrection(name);
         } catch (const TFailure& failure) {
-            damaged = QString::fromStdString(failure.what());
+            damaged = WindowMessage(failure);
         }
         if (!damaged.isEmpty() &&
-            !confirm(damaged + ".\n\nReplace it with " + described(correction) + "?")) {
+            !confirm(tr("%1.\n\nReplace it with %2?").arg(damaged, described(correction)))) {
             return;
         }
         if (earlier && *earlier != correction &&
-            !confirm(name + " has the correction " + described(*earlier) + ". Replace it with " +
-                     described(correction) + "?")) {
+            !confirm(tr("%1 has the correction %2. Replace it with %3?")
+                         .arg(name, described(*earlier), described(correction)))) {
             return;
         }
         StoreCorrection(name, correction);
@@ -164,7 +171,8 @@ void TCalibrationDialog::accept() {
 void TCalibrationDialog::showStored() {
     const QString name = printer();
     const auto stored = StoredCorrection(name);
-    current_->setText(stored ? name + ": " + described(*stored) : name + ": no correction");
+    current_->setText(stored ? tr("%1: %2").arg(name, described(*stored))
+                             : tr("%1: no correction").arg(name));
 }
 
 void TCalibrationDialog::resetStored() {
@@ -175,12 +183,12 @@ void TCalibrationDialog::resetStored() {
     } catch (const TFailure&) {
         // A damaged correction is removed as any other.
     }
-    if (!confirm("Remove the correction of " + name +
-                 (earlier ? " (" + described(*earlier) + ")" : QString()) + "?")) {
+    if (!confirm(earlier ? tr("Remove the correction of %1 (%2)?").arg(name, described(*earlier))
+                         : tr("Remove the correction of %1?").arg(name))) {
         return;
     }
-    current_->setText(ResetCorrection(name) ? "Removed the correction of " + name + "."
-                                            : name + " had no correction.");
+    current_->setText(ResetCorrection(name) ? tr("Removed the correction of %1.").arg(name)
+                                            : tr("%1 had no correction.").arg(name));
 }
 
 } // namespace clubdeco::ui

@@ -13,7 +13,9 @@
 #include "ui/application.h"
 #include "ui/settings.h"
 #include "ui/template_preview.h"
+#include "ui/translations.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -123,7 +125,7 @@ TClubPreview::TClubPreview(std::unique_ptr<QPrinter> own, const club::TClubJob& 
                            QWidget* parent)
     : QPrintPreviewDialog(own.get(), parent), printer_(std::move(own)), job_(job) {
     setObjectName("ClubPreview");
-    setWindowTitle("Print club: " + QString::fromStdString(job.club.name));
+    setWindowTitle(tr("Print club: %1").arg(QString::fromStdString(job.club.name)));
     summary_ = new QLabel(this);
     summary_->setObjectName("ClubPreviewSummary");
     summary_->setWordWrap(true);
@@ -150,7 +152,7 @@ void TClubPreview::paintPages(QPrinter* printer) {
         }
     } catch (const std::exception& failure) {
         pages_ = 0;
-        failure_ = QString::fromUtf8(failure.what());
+        failure_ = WindowMessage(failure);
         // In the preview the reason stays below the pages, where the user can change the
         // options and look again; a job that fails is told in the error box.
         if (!previewing && TApplication::instance() != nullptr) {
@@ -169,10 +171,10 @@ QString TClubPreview::summary() const {
 
 void TClubPreview::showSummary() {
     if (!failure_.isEmpty()) {
-        summary_->setText("Nothing to print: " + failure_);
+        summary_->setText(tr("Nothing to print: %1").arg(failure_));
         return;
     }
-    summary_->setText(pages_ == 1 ? QString("1 sheet") : QString("%1 sheets").arg(pages_));
+    summary_->setText(pages_ == 1 ? tr("1 sheet") : tr("%1 sheets").arg(pages_));
 }
 
 namespace {
@@ -187,6 +189,19 @@ QString number(double value) {
     return QString::fromStdString(FormatNumber(value));
 }
 
+// The template's shape in the window's language; the files keep the command line's word.
+QString shapeName(TTemplateKind kind) {
+    switch (kind) {
+    case TTemplateKind::Rectangle:
+        return QCoreApplication::translate("clubdeco::ui::TClubWindow", "rectangle");
+    case TTemplateKind::Gore:
+        return QCoreApplication::translate("clubdeco::ui::TClubWindow", "gore");
+    case TTemplateKind::Sector:
+        break;
+    }
+    return QCoreApplication::translate("clubdeco::ui::TClubWindow", "sector");
+}
+
 } // namespace
 
 TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter& printer,
@@ -194,7 +209,7 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     : QDialog(parent), job_(std::move(job)), chooser_(std::move(chooser)), printer_(printer) {
     setObjectName("ClubWindow");
     const QString name = QString::fromStdString(job_.club.name);
-    setWindowTitle("Club: " + name);
+    setWindowTitle(tr("Club: %1").arg(name));
     auto* layout = new QVBoxLayout(this);
 
     auto* title = new QLabel(name, this);
@@ -225,13 +240,13 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [run = std::move(run)] { RunHandler(run); });
     };
-    add("ClubExportSvg", "Export &SVG…", [this] { exportClub(TExportFormat::Svg); });
-    add("ClubExportDxf", "Export &DXF…", [this] { exportClub(TExportFormat::Dxf); });
-    add("ClubExportPdf", "&Export PDF…", [this] { exportClub(TExportFormat::Pdf); });
-    add("ClubPrint", "P&rint all…", [this] { openPreview(); });
+    add("ClubExportSvg", tr("Export &SVG…"), [this] { exportClub(TExportFormat::Svg); });
+    add("ClubExportDxf", tr("Export &DXF…"), [this] { exportClub(TExportFormat::Dxf); });
+    add("ClubExportPdf", tr("&Export PDF…"), [this] { exportClub(TExportFormat::Pdf); });
+    add("ClubPrint", tr("P&rint all…"), [this] { openPreview(); });
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName("ClubClose");
-    close->setText("Close");
+    close->setText(tr("Close"));
     close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -246,15 +261,16 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
 }
 
 void TClubWindow::fillTable() {
-    const QStringList headers = {"Section", "End 1 (cm)", "End 2 (cm)",     "Distance",
-                                 "Copies",  "Shape",      "Upper dist.",    "Big radius",
-                                 "Side A",  "Side B",     "Draw Vertical.", "Area (cm²)"};
+    const QStringList headers = {tr("Section"),     tr("End 1 (cm)"),     tr("End 2 (cm)"),
+                                 tr("Distance"),    tr("Copies"),         tr("Shape"),
+                                 tr("Upper dist."), tr("Big radius"),     tr("Side A"),
+                                 tr("Side B"),      tr("Draw Vertical."), tr("Area (cm²)")};
     table_->setColumnCount(static_cast<int>(headers.size()));
     table_->setHorizontalHeaderLabels(headers);
     table_->horizontalHeaderItem(1)->setToolTip(
-        "The narrow end as the file gives it: a diameter, or a circumference marked C");
+        tr("The narrow end as the file gives it: a diameter, or a circumference marked C"));
     table_->horizontalHeaderItem(2)->setToolTip(
-        "The wide end as the file gives it: a diameter, or a circumference marked C");
+        tr("The wide end as the file gives it: a diameter, or a circumference marked C"));
     const auto& sections = job_.club.sections;
     table_->setRowCount(static_cast<int>(sections.size()));
     double total = 0;
@@ -268,16 +284,17 @@ void TClubWindow::fillTable() {
                              endText(section.end2),
                              QString::fromStdString(section.distanceText),
                              QString::number(section.copies),
-                             TemplateKindName(r.shape)};
+                             shapeName(r.shape)};
         if (gore) {
             // A gore of a curved part: its length along the club and its widest.
-            cells << "Length: " + number(r.goreLengthMm / 10)
-                  << "Widest: " + number(r.goreWidthMm / 10) << ""
+            cells << tr("Length: %1").arg(number(r.goreLengthMm / 10))
+                  << tr("Widest: %1").arg(number(r.goreWidthMm / 10)) << ""
                   << ""
                   << "";
         } else if (rectangle) {
             // A cylinder unrolls to a rectangle: its width (the circumference) and height.
-            cells << "Width: " + number(r.widthCm) << "Height: " + number(r.record.Dist) << ""
+            cells << tr("Width: %1").arg(number(r.widthCm))
+                  << tr("Height: %1").arg(number(r.record.Dist)) << ""
                   << ""
                   << "";
         } else {
@@ -295,7 +312,7 @@ void TClubWindow::fillTable() {
         total += r.areaCm2 * section.copies;
     }
     table_->resizeColumnsToContents();
-    total_->setText("Total area, all copies: " + number(total) + " cm²");
+    total_->setText(tr("Total area, all copies: %1 cm²").arg(number(total)));
 }
 
 QString TClubWindow::totalText() const {
@@ -306,9 +323,9 @@ void TClubWindow::exportClub(TExportFormat format) {
     const QString extension = ExtensionOf(format);
     const QString upper = extension.toUpper();
     const QString path =
-        chooser_("Export club as " + upper,
+        chooser_(tr("Export club as %1").arg(upper),
                  QDir(RememberedFolder()).filePath(ClubFileName(job_.club.name, extension)),
-                 upper + " files (*." + extension + ")");
+                 tr("%1 files (*.%2)").arg(upper, extension));
     if (path.isEmpty()) {
         return;
     }

@@ -1,7 +1,9 @@
 // The Help pages: plain dialogs with a text, and the drawing of a club section.
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,6 +44,18 @@ QLabel* text(const QString& html) {
     label->setWordWrap(true);
     label->setMinimumWidth(420);
     return label;
+}
+
+// "Alt+C" for "&Compute": the access key a caption marks, as the keyboard page names it.
+QString accessKey(const QString& caption) {
+    const qsizetype amp = caption.indexOf(u'&');
+    return amp >= 0 && amp + 1 < caption.size()
+               ? QStringLiteral("Alt+") + caption.at(amp + 1).toUpper()
+               : QString();
+}
+
+QString withoutAccessKey(QString caption) {
+    return caption.remove(u'&');
 }
 
 // An arrow from `from` to `to` with heads at both ends, as dimensions are drawn.
@@ -98,57 +112,87 @@ void TClubSectionDrawing::paintEvent(QPaintEvent*) {
     small.setPointSizeF(font().pointSizeF() * 0.95);
     painter.setFont(small);
     dimension(painter, {leftX - 22, axisY - r1}, {leftX - 22, axisY + r1});
-    painter.drawText(QRectF(0, axisY + r1 + 6, 2 * leftX - 40, 20), Qt::AlignCenter, "Diameter 1");
+    painter.drawText(QRectF(0, axisY + r1 + 6, 2 * leftX - 40, 20), Qt::AlignCenter,
+                     QCoreApplication::translate("clubdeco::ui::Help", "Diameter 1"));
     dimension(painter, {rightX + 40, axisY - r2}, {rightX + 40, axisY + r2});
-    painter.drawText(QRectF(rightX - 10, axisY + r2 + 6, 120, 20), Qt::AlignCenter, "Diameter 2");
+    painter.drawText(QRectF(rightX - 10, axisY + r2 + 6, 120, 20), Qt::AlignCenter,
+                     QCoreApplication::translate("clubdeco::ui::Help", "Diameter 2"));
     // Distance is measured on the surface, so the arrow follows the slanted side.
     const QPointF lift(0, -10);
     dimension(painter, QPointF(leftX, axisY - r1) + lift, QPointF(rightX, axisY - r2) + lift);
-    painter.drawText(QRectF(leftX, 4, rightX - leftX, 20), Qt::AlignCenter,
-                     "Distance, along the surface");
+    painter.drawText(
+        QRectF(leftX, 4, rightX - leftX, 20), Qt::AlignCenter,
+        QCoreApplication::translate("clubdeco::ui::Help", "Distance, along the surface"));
 }
 
 std::unique_ptr<QDialog> MakeMeasureHelp(QWidget* parent) {
     return page(
-        parent, "MeasureHelp", "How to measure a club",
+        parent, "MeasureHelp",
+        QCoreApplication::translate("clubdeco::ui::Help", "How to measure a club"),
         {new TClubSectionDrawing,
-         text("<p>The decoration covers a <b>tapered section</b> of the club: a cone cut off "
-              "at both ends. Measure it in <b>centimetres</b>:</p>"
-              "<ul>"
-              "<li><b>Diameter 1</b>: the diameter of the narrow end of the section.</li>"
-              "<li><b>Diameter 2</b>: the diameter of the wide end.</li>"
-              "<li><b>Distance</b>: from one end to the other <i>along the surface</i>: lay a "
-              "tape on the club from circle to circle, not along its axis.</li>"
-              "<li><b>Vertical shift for print</b> moves the printed outline down (positive) "
-              "or up (negative) on the page.</li>"
-              "</ul>"
-              "<p>Write decimals with your regional separator, then press Compute. A "
-              "calliper gives the diameters best; a diameter is also the circumference "
-              "divided by 3.1416.</p>")});
+         text(QCoreApplication::translate(
+             "clubdeco::ui::Help",
+             "<p>The decoration covers a <b>tapered section</b> of the club: a cone cut off "
+             "at both ends. Measure it in <b>centimetres</b>:</p>"
+             "<ul>"
+             "<li><b>Diameter 1</b>: the diameter of the narrow end of the section.</li>"
+             "<li><b>Diameter 2</b>: the diameter of the wide end.</li>"
+             "<li><b>Distance</b>: from one end to the other <i>along the surface</i>: lay a "
+             "tape on the club from circle to circle, not along its axis.</li>"
+             "<li><b>Vertical shift for print</b> moves the printed outline down (positive) "
+             "or up (negative) on the page.</li>"
+             "</ul>"
+             "<p>Write decimals with your regional separator, then press Compute. A "
+             "calliper gives the diameters best; a diameter is also the circumference "
+             "divided by 3.1416.</p>"))});
 }
 
 std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
-    return page(parent, "ShortcutsHelp", "Keyboard shortcuts",
-                {text("<table cellspacing='6'>"
-                      "<tr><td><b>Alt+C</b></td><td>Compute</td></tr>"
-                      "<tr><td><b>Alt+P</b></td><td>Print</td></tr>"
-                      "<tr><td><b>Tab</b>, <b>Shift+Tab</b></td>"
-                      "<td>next or previous entry, result or button</td></tr>"
-                      "<tr><td><b>Alt+F</b></td><td>the File menu</td></tr>"
-                      "<tr><td><b>Alt+H</b></td><td>the Help menu</td></tr>"
-                      "<tr><td><b>Ctrl+Q</b></td><td>Quit</td></tr>"
-                      "</table>"
-                      "<p>Enter and Escape in an entry press nothing.</p>")});
+    // The keys as the captions mark them in the window's language.
+    const QString compute = QCoreApplication::translate("clubdeco::ui::TFMain", "&Compute");
+    const QString print = QCoreApplication::translate("clubdeco::ui::TFMain", "&Print");
+    const QString file = QCoreApplication::translate("clubdeco::ui::TMainShell", "&File");
+    const QString help = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Help");
+    const QString quit = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Quit");
+    // Keys as the platform and the language name them ("Strg+Q" in German).
+    auto native = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
+    auto row = [](const QString& keys, const QString& what) {
+        return "<tr><td><b>" + keys + "</b></td><td>" + what + "</td></tr>";
+    };
+    return page(
+        parent, "ShortcutsHelp",
+        QCoreApplication::translate("clubdeco::ui::Help", "Keyboard shortcuts"),
+        {text("<table cellspacing='6'>" + row(accessKey(compute), withoutAccessKey(compute)) +
+              row(accessKey(print), withoutAccessKey(print)) + "<tr><td><b>" + native(Qt::Key_Tab) +
+              "</b>, <b>" + native(Qt::SHIFT | Qt::Key_Tab) + "</b></td><td>" +
+              QCoreApplication::translate("clubdeco::ui::Help",
+                                          "next or previous entry, result or button") +
+              "</td></tr>" +
+              row(accessKey(file), QCoreApplication::translate("clubdeco::ui::Help", "the %1 menu")
+                                       .arg(withoutAccessKey(file))) +
+              row(accessKey(help), QCoreApplication::translate("clubdeco::ui::Help", "the %1 menu")
+                                       .arg(withoutAccessKey(help))) +
+              row(native(Qt::CTRL | Qt::Key_Q), withoutAccessKey(quit)) + "</table><p>" +
+              QCoreApplication::translate("clubdeco::ui::Help",
+                                          "Enter and Escape in an entry press nothing.") +
+              "</p>")});
 }
 
 std::unique_ptr<QDialog> MakeAbout(QWidget* parent) {
-    return page(parent, "About", "About clubdeco",
-                {text("<p><b>clubdeco " CLUBDECO_VERSION "</b></p>"
-                      "<p>Flat patterns for juggling club decorations: the tapered section "
-                      "of a club unrolled into the annular sector that covers it, printed "
-                      "and exported at true size.</p>"
-                      "<p>Licence: " CLUBDECO_LICENSE "</p>"
-                      "<p>Built with Qt " QT_VERSION_STR ".</p>")});
+    return page(parent, "About",
+                QCoreApplication::translate("clubdeco::ui::Help", "About clubdeco"),
+                {text("<p><b>clubdeco " CLUBDECO_VERSION "</b></p>" +
+                      QCoreApplication::translate(
+                          "clubdeco::ui::Help",
+                          "<p>Flat patterns for juggling club decorations: the tapered section "
+                          "of a club unrolled into the annular sector that covers it, printed "
+                          "and exported at true size.</p>") +
+                      QCoreApplication::translate("clubdeco::ui::Help", "<p>Licence: %1</p>")
+                          .arg(CLUBDECO_LICENSE) +
+                      QCoreApplication::translate("clubdeco::ui::Help", "<p>Built with Qt %1.</p>")
+                          .arg(QT_VERSION_STR))});
 }
 
 } // namespace clubdeco::ui

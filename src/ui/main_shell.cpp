@@ -14,6 +14,7 @@
 #include "ui/club_window.h"
 #include "ui/fit_question.h"
 #include "ui/help.h"
+#include "ui/preferences.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
@@ -54,33 +55,35 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(scroll_);
 
     // No menu or item uses the access keys C or P: Alt+C and Alt+P press Compute and Print.
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("FileMenu");
-    addAction(file, "OpenClub", "Open c&lub…", [this] { openClub(); });
-    patternActions_ << addAction(file, "AddToClub", "&Add to club…", [this] { addToClub(); });
+    addAction(file, "OpenClub", tr("Open c&lub…"), [this] { openClub(); });
+    patternActions_ << addAction(file, "AddToClub", tr("&Add to club…"), [this] { addToClub(); });
     file->addSeparator();
-    patternActions_ << addAction(file, "ExportSvg", "Export &SVG…",
+    patternActions_ << addAction(file, "ExportSvg", tr("Export &SVG…"),
                                  [this] { exportPattern(TExportFormat::Svg); });
-    patternActions_ << addAction(file, "ExportDxf", "Export &DXF…",
+    patternActions_ << addAction(file, "ExportDxf", tr("Export &DXF…"),
                                  [this] { exportPattern(TExportFormat::Dxf); });
-    patternActions_ << addAction(file, "ExportPdf", "&Export PDF…",
+    patternActions_ << addAction(file, "ExportPdf", tr("&Export PDF…"),
                                  [this] { exportPattern(TExportFormat::Pdf); });
     file->addSeparator();
-    patternActions_ << addAction(file, "PrintTemplate", "Print &template…",
+    patternActions_ << addAction(file, "PrintTemplate", tr("Print &template…"),
                                  [this] { printTemplate(); });
-    addAction(file, "TemplateOptions", "Template &options…", [this] { editTemplateOptions(); });
-    addAction(file, "CalibratePrinter", "Calibrate p&rinter…", [this] { calibratePrinter(); });
+    addAction(file, "TemplateOptions", tr("Template &options…"), [this] { editTemplateOptions(); });
+    addAction(file, "CalibratePrinter", tr("Calibrate p&rinter…"), [this] { calibratePrinter(); });
+    addAction(file, "Preferences", tr("Pre&ferences…"),
+              [this] { TPreferencesDialog(this).exec(); });
     file->addSeparator();
-    QAction* quit = addAction(file, "Quit", "&Quit", [this] { close(); });
+    QAction* quit = addAction(file, "Quit", tr("&Quit"), [this] { close(); });
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
-    addAction(help, "MeasureHelp", "How to &measure a club",
+    addAction(help, "MeasureHelp", tr("How to &measure a club"),
               [this] { MakeMeasureHelp(this)->exec(); });
-    addAction(help, "ShortcutsHelp", "&Keyboard shortcuts",
+    addAction(help, "ShortcutsHelp", tr("&Keyboard shortcuts"),
               [this] { MakeShortcutsHelp(this)->exec(); });
-    addAction(help, "About", "&About clubdeco", [this] { MakeAbout(this)->exec(); });
+    addAction(help, "About", tr("&About clubdeco"), [this] { MakeAbout(this)->exec(); });
 
     // The menu follows the Print button, enabled exactly while the form holds a pattern.
     printButton_ = form_->findChild<QPushButton*>("BPrint");
@@ -187,8 +190,9 @@ void TMainShell::exportPattern(TExportFormat format) {
         SuggestedFileName(entries->diameter1, entries->diameter2, entries->distance,
                           QString::fromStdString(DecimalSeparator()), extension);
     const QString upper = extension.toUpper();
-    const QString path = chooseFile("Export " + upper, QDir(RememberedFolder()).filePath(name),
-                                    upper + " files (*." + extension + ")");
+    const QString path =
+        chooseFile(tr("Export %1").arg(upper), QDir(RememberedFolder()).filePath(name),
+                   tr("%1 files (*.%2)").arg(upper, extension));
     if (path.isEmpty()) {
         return;
     }
@@ -233,11 +237,12 @@ void TMainShell::calibratePrinter() {
     const QString name = dialog.printer();
     const QString factors = QString::fromStdString(DescribeCorrection(*dialog.stored()));
     QMessageBox::information(
-        this, "Printer calibrated",
+        this, tr("Printer calibrated"),
         QPrinterInfo::availablePrinterNames().contains(name)
-            ? "Every print to " + name + " now applies the correction " + factors + "."
-            : "PDFs exported for " + name + " (clubdeco export --correct-for \"" + name +
-                  "\") now apply the correction " + factors + ".");
+            ? tr("Every print to %1 now applies the correction %2.").arg(name, factors)
+            : tr("PDFs exported for %1 (clubdeco export --correct-for \"%1\") now apply the "
+                 "correction %2.")
+                  .arg(name, factors));
 }
 
 QString TMainShell::printCalibrationPage(const QString& printer) {
@@ -248,16 +253,17 @@ QString TMainShell::printCalibrationPage(const QString& printer) {
     }
     const bool chosen = printerChooser_ ? printerChooser_(page) : [&] {
         QPrintDialog dialog(&page, this);
-        dialog.setWindowTitle("Print the calibration page");
+        dialog.setWindowTitle(tr("Print the calibration page"));
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!chosen) {
         return {};
     }
     if (page.outputFormat() != QPrinter::NativeFormat || page.printerName().isEmpty()) {
-        throw TFailure("A correction belongs to a printer: choose a printer, not a file, for "
-                       "the calibration page (for a page printed elsewhere, write it with "
-                       "clubdeco calibrate --output FILE)");
+        throw TFailure(tr("A correction belongs to a printer: choose a printer, not a file, "
+                          "for the calibration page (for a page printed elsewhere, write it "
+                          "with clubdeco calibrate --output FILE)")
+                           .toStdString());
     }
     DrawCalibrationOn(page);
     return page.printerName();
@@ -265,7 +271,7 @@ QString TMainShell::printCalibrationPage(const QString& printer) {
 
 void TMainShell::openClub() {
     const QString path =
-        chooseFile("Open club", RememberedFolder(), "Club files (*.json)", TFileUse::Read);
+        chooseFile(tr("Open club"), RememberedFolder(), tr("Club files (*.json)"), TFileUse::Read);
     if (path.isEmpty()) {
         return;
     }
@@ -308,8 +314,9 @@ void TMainShell::addToClub() {
     if (!entries || !printButton_->isEnabled()) {
         return; // nothing computed that the entries still show
     }
-    const QString path = chooseFile("Add to club", QDir(RememberedFolder()).filePath("club.json"),
-                                    "Club files (*.json)", TFileUse::Append);
+    const QString path =
+        chooseFile(tr("Add to club"), QDir(RememberedFolder()).filePath("club.json"),
+                   tr("Club files (*.json)"), TFileUse::Append);
     if (path.isEmpty()) {
         return;
     }
@@ -338,14 +345,15 @@ void TMainShell::addToClub() {
     std::string text;
     QString name;
     for (;;) {
-        const auto answer =
-            askText("Add to club", "Name of the new section in " + info.fileName() + ":", name);
+        const auto answer = askText(
+            tr("Add to club"), tr("Name of the new section in %1:").arg(info.fileName()), name);
         if (!answer) {
             return;
         }
         name = answer->trimmed();
         if (name.isEmpty()) {
-            TApplication::instance()->handleFailure(TFailure("A section needs a name"));
+            TApplication::instance()->handleFailure(
+                TFailure(tr("A section needs a name").toStdString()));
             continue;
         }
         section.name = name.toStdString();
@@ -372,8 +380,8 @@ void TMainShell::addToClub() {
     } catch (const TOutputFailure& failure) {
         throw TFailure(failure.what());
     }
-    TApplication::instance()->showNotice("The section '" + name + "' is now the last of " +
-                                         info.fileName());
+    TApplication::instance()->showNotice(
+        tr("The section '%1' is now the last of %2").arg(name, info.fileName()));
 }
 
 void TMainShell::editTemplateOptions() {

@@ -11,6 +11,7 @@
 #include "ui/fit_question.h"
 #include "ui/print_dialog.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -44,30 +45,38 @@ constexpr int LabelGap = 2;
 // What each result is, in a decorator's words, for its tooltip.
 QString resultMeaning(const QString& name) {
     if (name == "EUpDist") {
-        return "Inner radius of the sector: from the apex to the inner arc";
+        return QCoreApplication::translate(
+            "clubdeco::ui::TFMain", "Inner radius of the sector: from the apex to the inner arc");
     }
     if (name == "EBigR") {
-        return "Outer radius of the sector: from the apex to the outer arc";
+        return QCoreApplication::translate(
+            "clubdeco::ui::TFMain", "Outer radius of the sector: from the apex to the outer arc");
     }
     if (name == "ESideA") {
-        return "Half the straight distance between the two ends of the inner arc";
+        return QCoreApplication::translate(
+            "clubdeco::ui::TFMain",
+            "Half the straight distance between the two ends of the inner arc");
     }
     if (name == "ESideB") {
-        return "Half the straight distance between the two ends of the outer arc";
+        return QCoreApplication::translate(
+            "clubdeco::ui::TFMain",
+            "Half the straight distance between the two ends of the outer arc");
     }
-    return "Height of the outline: from the ends of the inner arc down to the lowest point of "
-           "the outer arc";
+    return QCoreApplication::translate(
+        "clubdeco::ui::TFMain", "Height of the outline: from the ends of the inner arc down to "
+                                "the lowest point of the outer arc");
 }
 
-constexpr const char* StaleNote =
+constexpr const char* StaleNote = QT_TRANSLATE_NOOP(
+    "clubdeco::ui::TFMain",
     "Greyed: an entry has changed since this Compute. Press Compute to update the results and "
-    "to print.";
+    "to print.");
 
 } // namespace
 
 TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     setObjectName("FMain");
-    setWindowTitle("Juggling clubs decoration");
+    setWindowTitle(tr("Juggling clubs decoration"));
     setFont(formFont());
     // The form's colour is the button face, as dialogs are.
     QPalette face = palette();
@@ -85,30 +94,30 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     ER1 = addEdit("ER1", text(initial.d1), {64, 8, 73, 21}, false);
     ER2 = addEdit("ER2", text(initial.d2), {64, 40, 73, 21}, false);
     EDist = addEdit("EDist", text(initial.dist), {64, 72, 73, 21}, false);
-    BCompute = addButton("BCompute", "&Compute", {8, 104, 57, 25});
+    BCompute = addButton("BCompute", tr("&Compute"), {8, 104, 57, 25});
     EUpDist = addEdit("EUpDist", "4", {200, 8, 73, 21}, true);
     EBigR = addEdit("EBigR", "4", {200, 40, 73, 21}, true);
     ESideA = addEdit("ESideA", "4", {200, 72, 73, 21}, true);
     ESideB = addEdit("ESideB", "4", {200, 104, 73, 21}, true);
     EW = addEdit("EW", "4", {360, 8, 73, 21}, true);
-    BPrint = addButton("BPrint", "&Print", {80, 104, 57, 25});
+    BPrint = addButton("BPrint", tr("&Print"), {80, 104, 57, 25});
     EShift = addEdit("EShift", text(initial.shift), {360, 64, 73, 21}, false);
     BPrint->setEnabled(false);
     for (QLineEdit* result : {EUpDist, EBigR, ESideA, ESideB, EW}) {
         result->setToolTip(resultMeaning(result->objectName()));
     }
 
-    alignLeftEdges({addLabel("LR1", "Diameter 1:", {8, 12, 54, 13}, {.limit = ER1->x()}),
-                    addLabel("LR2", "Diameter 2:", {8, 44, 54, 13}, {.limit = ER2->x()}),
-                    addLabel("Label1", "Distance:", {8, 76, 45, 13}, {.limit = EDist->x()})});
+    alignLeftEdges({addLabel("LR1", tr("Diameter 1:"), {8, 12, 54, 13}, {.limit = ER1->x()}),
+                    addLabel("LR2", tr("Diameter 2:"), {8, 44, 54, 13}, {.limit = ER2->x()}),
+                    addLabel("Label1", tr("Distance:"), {8, 76, 45, 13}, {.limit = EDist->x()})});
     // The middle column's captions end where their edits begin.
-    addLabel("LUpDist", "Upper dist.:", {144, 12, 54, 13}, {.fixed = true});
-    addLabel("LBigR", "Big radius:", {149, 44, 49, 13}, {.fixed = true});
-    addLabel("Label2", "Side A:", {164, 76, 34, 13}, {.fixed = true});
-    addLabel("Label3", "Side B:", {164, 108, 34, 13}, {.fixed = true});
-    addLabel("LW", "Draw Vertical.:", {288, 12, 69, 13}, {.limit = EW->x()});
+    addLabel("LUpDist", tr("Upper dist.:"), {144, 12, 54, 13}, {.fixed = true});
+    addLabel("LBigR", tr("Big radius:"), {149, 44, 49, 13}, {.fixed = true});
+    addLabel("Label2", tr("Side A:"), {164, 76, 34, 13}, {.fixed = true});
+    addLabel("Label3", tr("Side B:"), {164, 108, 34, 13}, {.fixed = true});
+    addLabel("LW", tr("Draw Vertical.:"), {288, 12, 69, 13}, {.limit = EW->x()});
     // Its edit sits below it, not beside it: nothing limits its right end.
-    addLabel("LShift", "Vertical shift for print:", {288, 40, 98, 13}, {});
+    addLabel("LShift", tr("Vertical shift for print:"), {288, 40, 98, 13}, {});
 
     setTabOrder(ER1, ER2);
     setTabOrder(ER2, EDist);
@@ -217,7 +226,7 @@ void TFMain::showResultState() {
         // A default palette resolves nothing of its own: the edit follows the window again.
         result->setPalette(colours);
         if (resultTips_.contains(result)) {
-            result->setToolTip(greyed ? resultTips_[result] + "\n\n" + StaleNote
+            result->setToolTip(greyed ? resultTips_[result] + "\n\n" + tr(StaleNote)
                                       : resultTips_[result]);
         }
     }

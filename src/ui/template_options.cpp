@@ -109,47 +109,48 @@ void TTemplateOptions::save() const {
 TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, QWidget* parent)
     : QDialog(parent) {
     setObjectName("TemplateOptions");
-    setWindowTitle("Template options");
+    setWindowTitle(tr("Template options"));
     auto* form = new QFormLayout(this);
 
     layout_ = new QComboBox(this);
     layout_->setObjectName("layout");
-    layout_->addItem("One-page layout", "page");
-    layout_->addItem("Tiles: true size over several pages", "tiles");
-    layout_->addItem("Pieces with a glue tab, one a page", "pieces");
+    layout_->addItem(tr("One-page layout"), "page");
+    layout_->addItem(tr("Tiles: true size over several pages"), "tiles");
+    layout_->addItem(tr("Pieces with a glue tab, one a page"), "pieces");
     layout_->setCurrentIndex(std::max(0, int(TemplateLayouts().indexOf(options.layout))));
-    form->addRow("&Layout:", layout_);
+    form->addRow(tr("&Layout:"), layout_);
 
     paper_ = new QComboBox(this);
     paper_->setObjectName("paper");
-    paper_->addItem("The printer's paper (A4 for a PDF)", "");
+    paper_->addItem(tr("The printer's paper (A4 for a PDF)"), "");
     paper_->addItem("A4", "a4");
-    paper_->addItem("Letter", "letter");
+    paper_->addItem(tr("Letter"), "letter");
     paper_->addItem("A3", "a3");
-    paper_->addItem("Legal", "legal");
+    paper_->addItem(tr("Legal"), "legal");
     paper_->setCurrentIndex(std::max(0, int(TemplatePapers().indexOf(options.paper))));
-    form->addRow("Pap&er:", paper_);
+    form->addRow(tr("Pap&er:"), paper_);
 
     margin_ = lengthBox(options.marginMm, MarginRange, this);
     margin_->setObjectName("margin");
-    form->addRow("&Margin:", margin_);
+    form->addRow(tr("&Margin:"), margin_);
     overlap_ = lengthBox(options.overlapMm, OverlapRange, this);
     overlap_->setObjectName("overlap");
-    form->addRow("&Overlap of tiles:", overlap_);
+    form->addRow(tr("&Overlap of tiles:"), overlap_);
     tab_ = lengthBox(options.tabMm, TabRange, this);
     tab_->setObjectName("tab");
-    form->addRow("&Glue tab of pieces:", tab_);
-    rulers_ = new QCheckBox("&Rulers", this);
+    form->addRow(tr("&Glue tab of pieces:"), tab_);
+    rulers_ = new QCheckBox(tr("&Rulers"), this);
     rulers_->setObjectName("rulers");
-    rulers_->setToolTip("A 100 mm ruler along each side of every page of tiles and pieces");
+    rulers_->setToolTip(tr("A 100 mm ruler along each side of every page of tiles and pieces"));
     rulers_->setChecked(options.rulers);
     form->addRow(rulers_);
     correctFor_ = new QLineEdit(options.correctFor, this);
     correctFor_->setObjectName("correctFor");
-    correctFor_->setPlaceholderText("none");
-    correctFor_->setToolTip("PDF exports are drawn at the correction stored for this printer or "
-                            "name (File → Calibrate printer…), for printing them there");
-    form->addRow("&Correct PDFs for:", correctFor_);
+    correctFor_->setPlaceholderText(tr("none"));
+    correctFor_->setToolTip(tr("PDF exports are drawn at the correction stored for this "
+                               "printer or name (File → Calibrate printer…), for printing them "
+                               "there"));
+    form->addRow(tr("&Correct PDFs for:"), correctFor_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

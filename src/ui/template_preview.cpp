@@ -6,6 +6,7 @@
 #include "layout/page_fit.h"
 #include "qt/qt_printer.h"
 #include "qt/template_output.h"
+#include "ui/translations.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -60,7 +61,7 @@ TTemplatePreview::TTemplatePreview(std::unique_ptr<QPrinter> own, const TTemplat
                                    QWidget* parent)
     : QPrintPreviewDialog(own.get(), parent), printer_(std::move(own)), job_(job) {
     setObjectName("TemplatePreview");
-    setWindowTitle("Print template");
+    setWindowTitle(tr("Print template"));
     preview_ = findChild<QPrintPreviewWidget*>();
     // Below the pages: how many there are, the printer's correction, what is wrong.
     summary_ = new QLabel(this);
@@ -84,15 +85,15 @@ void TTemplatePreview::paintPages(QPrinter* printer) {
         const TTemplatePrint done = PrintTemplatePages(*printer, job_);
         correction_ = done.correction;
         if (!done.overrun.empty()) {
-            warning_ = QString::fromStdString(done.overrun) +
-                       " This page prints as shown, cut off; Template options offers tiles and "
-                       "pieces.";
+            warning_ = WindowText(QString::fromStdString(done.overrun)) + " " +
+                       tr("This page prints as shown, cut off; Template options offers tiles "
+                          "and pieces.");
         }
     } catch (const std::exception& failure) {
         // Shown in the preview rather than in a box over it: the user can change the printer
         // or the options and look again.
         failed_ = true;
-        warning_ = QString::fromUtf8(failure.what());
+        warning_ = WindowMessage(failure);
     }
 }
 
@@ -110,16 +111,16 @@ QString TTemplatePreview::summary() const {
 
 void TTemplatePreview::showSummary() {
     if (failed_) {
-        summary_->setText("Nothing to print: " + warning_);
+        summary_->setText(tr("Nothing to print: %1").arg(warning_));
         return;
     }
     const int pages = pageCount();
-    QString text = pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages);
+    QString text = pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
     if (!correction_.isIdentity()) {
         // The design's page carries nothing but the template: the preview tells of the
         // correction.
-        text += " · drawn at the calibration of " + printerName_ + ": " +
-                QString::fromStdString(DescribeCorrection(correction_));
+        text += tr(" · drawn at the calibration of %1: %2")
+                    .arg(printerName_, QString::fromStdString(DescribeCorrection(correction_)));
     }
     if (!warning_.isEmpty()) {
         text += "\n" + warning_;

@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/first_paint.h"
 #include "ui/main_shell.h"
+#include "ui/translations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,6 +58,8 @@ int RunWindow(int argc, char** argv) {
         return 1;
     }
     TApplication application(argc, argv);
+    // Before the first window: its texts are translated as they are made.
+    InstallChosenTranslations(application);
     TMainShell window;
     // Start-up measurement: with CLUBDECO_EXIT_AFTER_FIRST_PAINT=1 the loop ends after one paint.
     ExitAfterFirstPaintIfAsked(window.form());

@@ -177,7 +177,7 @@ void TestMainShell::menus() {
     }
     QCOMPARE(file, QStringList({"Open c&lub…", "&Add to club…", "-", "Export &SVG…", "Export &DXF…",
                                 "&Export PDF…", "-", "Print &template…", "Template &options…",
-                                "Calibrate p&rinter…", "-", "&Quit"}));
+                                "Calibrate p&rinter…", "Pre&ferences…", "-", "&Quit"}));
     QStringList help;
     for (QAction* item : menus[1]->menu()->actions()) {
         help << item->text();

@@ -205,3 +205,36 @@ class TestPatternState : public QObject {
     QStringList hints_;
     int printAsked_ = 0;
 };
+
+/// The window in German and French, and the designed English.
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void windowSpeaksTheLanguage_data();
+    void windowSpeaksTheLanguage();
+    void formAndMenusStayUsable_data();
+    void formAndMenusStayUsable();
+    void messagesInTheWindowsLanguage_data();
+    void messagesInTheWindowsLanguage();
+    void failedComputeIsToldInGerman();
+    void everyFixedMessageIsKnown();
+    void hintsInTheWindowsLanguage_data();
+    void hintsInTheWindowsLanguage();
+    void numbersKeepTheSystemsSeparator();
+    void qtsOwnDialogsAreTranslated_data();
+    void qtsOwnDialogsAreTranslated();
+    void languageFromTheLocale_data();
+    void languageFromTheLocale();
+    void preferencesStoreTheLanguage();
+    void settingsFileInTheWayIsTold();
+    void captionKeysReachTheirFields_data();
+    void captionKeysReachTheirFields();
+
+  private:
+    QStringList failures_;
+    QStringList hints_;
+};

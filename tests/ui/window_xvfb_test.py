@@ -3,7 +3,9 @@
 below its menu bar, Alt+C computes, and the outline appears on screen where the default entries'
 device coordinates put it (from the form's top-left corner), below the controls, and comes back
 after the window is resized. Alt+F opens the File menu over the form, Escape closes it; File →
-Open club opens the example club in its club window.
+Open club opens the example club in its club window. Under LANG=de_DE.UTF-8 the window is
+German: its title, menus, keys and dialogs (the translation needs no generated locale; the
+decimal comma does, and the entries follow whichever separator the system gives).
 
 Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
 without it the test fails and says so. Screenshots are left in OUTDIR.
@@ -15,7 +17,30 @@ import sys
 import tempfile
 import time
 
-TITLE = "Juggling clubs decoration"
+# The window's words in each language the test runs it in: its title, the access keys of
+# Compute, the File menu and its Open club item, and of the club window's Print all, and the
+# titles of the windows these open.
+ENGLISH = {
+    "title": "Juggling clubs decoration",
+    "compute": "alt+c",
+    "file": "alt+f",
+    "open": "l",
+    "open title": "Open club",
+    "club title": "Club: %s",
+    "print all": "alt+r",
+    "preview title": "Print club: %s",
+}
+GERMAN = {
+    "title": "Dekoration für Jonglierkeulen",
+    "compute": "alt+r",
+    "file": "alt+d",
+    "open": "f",
+    "open title": "Keule öffnen",
+    "club title": "Keule: %s",
+    "print all": "alt+a",
+    "preview title": "Keule drucken: %s",
+}
+EXAMPLE_NAME = "Practice club 52 cm"
 
 # The default entries' outline at 15 px/cm, in client-area pixels: outer arc in (0, 0)-(452, 452),
 # inner arc in (60, 60)-(392, 392), edges (94, 410)-(129, 361) and (358, 410)-(323, 361).
@@ -134,16 +159,20 @@ def dark_pixels(screen, left, top, width, height):
                for x in range(left, left + width))
 
 
-def check_locale(program, outdir, locale, tag):
+def check_locale(program, outdir, locale, words, tag):
     # Settings of its own: the test never reads or writes the user's.
     config = tempfile.mkdtemp(prefix="clubdeco-config-")
-    env = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+    # The locale as a desktop session sets it: LANG alone, nothing of the test's own
+    # environment overriding it.
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC")}
+    env.update(LANG=locale, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.PIPE, text=True)
     failures = []
     try:
         window = run("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                     "^%s$" % TITLE).split()[0]
+                     "^%s$" % words["title"]).split()[0]
         # No window manager: showing it maximised leaves the restored bounds. The window sits
         # at the designed place; the form below the menu bar has the designed size. Mapped is
         # not yet painted: wait for the form's first entry.
@@ -163,12 +192,12 @@ def check_locale(program, outdir, locale, tag):
         # The user presses Alt+C; Qt takes keys only from the focused window and not as
         # synthetic events sent to a window, so focus it and type on the keyboard.
         run("xdotool", "windowfocus", "--sync", window)
-        run("xdotool", "key", "alt+c")
+        run("xdotool", "key", words["compute"])
         # The button is animated for a moment before it clicks: wait for the results to
         # change in the form (the outline itself lies below the window's first size).
         if not wait_for(lambda: changed_pixels(start, Screen(), left, top, width,
                                                height - menu) > 20):
-            failures.append("Alt+C changed nothing in the form")
+            failures.append("%s changed nothing in the form" % words["compute"])
         # The user enlarges the window: the remembered outline is painted into the new area.
         run("xdotool", "windowsize", "--sync", window, *map(str, ENLARGED))
         wait_for(lambda: not outline_problems(Screen(), left, top))
@@ -187,10 +216,10 @@ def check_locale(program, outdir, locale, tag):
 
         # The user opens the File menu with Alt+F: it drops over the form's left column and
         # closes again with Escape, leaving the form as it was.
-        run("xdotool", "key", "alt+f")
+        run("xdotool", "key", words["file"])
         area = (left, top, 300, 180)
         if not wait_for(lambda: changed_pixels(screen, Screen(), *area) > 2000):
-            failures.append("Alt+F showed no File menu over the form")
+            failures.append("%s showed no File menu over the form" % words["file"])
         Screen(os.path.join(outdir, "window-%s-file-menu.png" % tag))
         run("xdotool", "key", "Escape")
         if not wait_for(lambda: changed_pixels(screen, Screen(), *area) < 50):
@@ -198,7 +227,7 @@ def check_locale(program, outdir, locale, tag):
 
         # File → Open club (Alt+F, L): the file dialog takes the example's path, and the club
         # window shows its sections.
-        failures += open_club(window, outdir, tag)
+        failures += open_club(window, outdir, words, tag)
         if app.poll() is not None:
             failures.append("clubdeco ended early: %s" % app.stderr.read())
     finally:
@@ -236,16 +265,16 @@ def settled(area, seconds=30):
     return wait_for(check, seconds)
 
 
-def open_club(window, outdir, tag):
+def open_club(window, outdir, words, tag):
     run("xdotool", "windowfocus", "--sync", window)
     before = Screen()
     x, y, _, _ = geometry(window)
-    run("xdotool", "key", "alt+f")
+    run("xdotool", "key", words["file"])
     # The menu is open once it is drawn over the form.
     if not wait_for(lambda: changed_pixels(before, Screen(), x, y, 300, 180) > 2000):
-        return ["Alt+F showed no File menu"]
-    run("xdotool", "key", "l")
-    dialog = find_window("^Open club$")
+        return ["%s showed no File menu" % words["file"]]
+    run("xdotool", "key", words["open"])
+    dialog = find_window("^%s$" % words["open title"])
     if dialog is None:
         return ["File → Open club showed no file dialog"]
     run("xdotool", "windowfocus", "--sync", dialog)
@@ -259,7 +288,7 @@ def open_club(window, outdir, tag):
         return ["the path typed did not show in the Open club dialog"]
     Screen(os.path.join(outdir, "window-%s-open-club.png" % tag))
     run("xdotool", "key", "Return")
-    club = find_window("^Club: Practice club 52 cm$")
+    club = find_window("^%s$" % (words["club title"] % EXAMPLE_NAME))
     if club is None:
         Screen(os.path.join(outdir, "window-%s-club-missing.png" % tag))
         return ["the example club opened no club window"]
@@ -273,8 +302,8 @@ def open_club(window, outdir, tag):
         return ["the club window shows no sections"]
     # Print all… (Alt+R) previews the sheets before anything prints.
     run("xdotool", "windowfocus", "--sync", club)
-    run("xdotool", "key", "alt+r")
-    preview = find_window("^Print club: Practice club 52 cm$", 30)
+    run("xdotool", "key", words["print all"])
+    preview = find_window("^%s$" % (words["preview title"] % EXAMPLE_NAME), 30)
     if preview is None:
         return ["Print all showed no preview"]
     # The sheets are drawn once the preview stops changing.
@@ -283,7 +312,8 @@ def open_club(window, outdir, tag):
     Screen(os.path.join(outdir, "window-%s-club-preview.png" % tag))
     run("xdotool", "windowfocus", "--sync", preview)
     run("xdotool", "key", "Escape")
-    if not wait_for(lambda: preview not in visible_windows("^Print club: ")):
+    if not wait_for(lambda: preview not in visible_windows(
+            "^%s$" % (words["preview title"] % EXAMPLE_NAME))):
         return ["Escape left the preview open"]
     run("xdotool", "windowfocus", "--sync", club)
     run("xdotool", "key", "Escape")
@@ -298,9 +328,10 @@ def main():
     os.makedirs(outdir, exist_ok=True)
     comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
     failures = []
-    # The initial entries follow the user's separator: Compute succeeds in either locale.
-    for locale, tag in ((comma, "comma"), ("C.UTF-8", "point")):
-        failures += check_locale(program, outdir, locale, tag)
+    # The initial entries follow the user's separator: Compute succeeds in either locale. The
+    # comma locale is German: the window speaks it.
+    for locale, words, tag in ((comma, GERMAN, "comma"), ("C.UTF-8", ENGLISH, "point")):
+        failures += check_locale(program, outdir, locale, words, tag)
     for failure in failures:
         print("FAIL:", failure)
     print("screenshots in", outdir)

@@ -1,0 +1,941 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>clubdeco::TQtFitQuestion</name>
+    <message>
+        <source>Template size</source>
+        <translation>Größe der Vorlage</translation>
+    </message>
+    <message>
+        <source>Go on with it anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>How do you want to print it?</source>
+        <translation>Wie soll sie gedruckt werden?</translation>
+    </message>
+    <message>
+        <source>Print over %1 pages</source>
+        <translation>Auf %1 Seiten verteilt drucken</translation>
+    </message>
+    <message>
+        <source>Print in %1 pieces</source>
+        <translation>In %1 Teilen drucken</translation>
+    </message>
+    <message>
+        <source>Print this page anyway</source>
+        <translation>Diese Seite trotzdem drucken</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::Help</name>
+    <message>
+        <source>Diameter 1</source>
+        <translation>Durchmesser 1</translation>
+    </message>
+    <message>
+        <source>Diameter 2</source>
+        <translation>Durchmesser 2</translation>
+    </message>
+    <message>
+        <source>Distance, along the surface</source>
+        <translation>Abstand, entlang der Oberfläche</translation>
+    </message>
+    <message>
+        <source>How to measure a club</source>
+        <translation>So wird eine Keule gemessen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The decoration covers a &lt;b&gt;tapered section&lt;/b&gt; of the club: a cone cut off at both ends. Measure it in &lt;b&gt;centimetres&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diameter 1&lt;/b&gt;: the diameter of the narrow end of the section.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diameter 2&lt;/b&gt;: the diameter of the wide end.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Distance&lt;/b&gt;: from one end to the other &lt;i&gt;along the surface&lt;/i&gt;: lay a tape on the club from circle to circle, not along its axis.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vertical shift for print&lt;/b&gt; moves the printed outline down (positive) or up (negative) on the page.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Write decimals with your regional separator, then press Compute. A calliper gives the diameters best; a diameter is also the circumference divided by 3.1416.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Dekoration bedeckt einen &lt;b&gt;kegelförmigen Abschnitt&lt;/b&gt; der Keule: einen an beiden Enden abgeschnittenen Kegel. Messen Sie ihn in &lt;b&gt;Zentimetern&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Durchmesser 1&lt;/b&gt;: der Durchmesser am schmalen Ende des Abschnitts.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Durchmesser 2&lt;/b&gt;: der Durchmesser am breiten Ende.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abstand&lt;/b&gt;: von einem Ende zum anderen &lt;i&gt;entlang der Oberfläche&lt;/i&gt;: Legen Sie ein Maßband von Kreis zu Kreis auf die Keule, nicht entlang ihrer Achse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vertikaler Druckversatz&lt;/b&gt; verschiebt den gedruckten Umriss auf der Seite nach unten (positiv) oder oben (negativ).&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Schreiben Sie Dezimalzahlen mit dem Trennzeichen Ihrer Region und drücken Sie dann Rechnen. Die Durchmesser misst man am besten mit einem Messschieber; ein Durchmesser ist auch der Umfang geteilt durch 3,1416.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>next or previous entry, result or button</source>
+        <translation>nächstes oder vorheriges Eingabefeld, Ergebnis oder Schaltfläche</translation>
+    </message>
+    <message>
+        <source>the %1 menu</source>
+        <translation>das Menü %1</translation>
+    </message>
+    <message>
+        <source>Enter and Escape in an entry press nothing.</source>
+        <translation>Die Eingabetaste und Esc lösen in einem Eingabefeld nichts aus.</translation>
+    </message>
+    <message>
+        <source>About clubdeco</source>
+        <translation>Über clubdeco</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Flat patterns for juggling club decorations: the tapered section of a club unrolled into the annular sector that covers it, printed and exported at true size.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Flache Schnittmuster für die Dekoration von Jonglierkeulen: der kegelförmige Abschnitt einer Keule, abgewickelt zu dem Kreisringsektor, der ihn bedeckt, in Originalgröße gedruckt und exportiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Licence: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lizenz: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Built with Qt %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Erstellt mit Qt %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::Messages</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Diameter 1 must not be negative</source>
+        <translation>Durchmesser 1 darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Diameter 2 must not be negative</source>
+        <translation>Durchmesser 2 darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Distance must not be negative</source>
+        <translation>Der Abstand darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The pattern is too large to draw: a coordinate does not fit the device&apos;s range</source>
+        <translation>Das Muster ist zu groß zum Zeichnen: eine Koordinate liegt außerhalb des Bereichs des Geräts</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length in millimetres: write it as %2</source>
+        <translation>„%1“ ist keine Länge in Millimetern: Schreiben Sie sie als %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length in millimetres: write it as %2 or 150.9</source>
+        <translation>„%1“ ist keine Länge in Millimetern: Schreiben Sie sie als %2 oder 150.9</translation>
+    </message>
+    <message>
+        <source>A measured ruler must be a positive length in millimetres, not %1</source>
+        <translation>Ein gemessenes Lineal muss eine positive Länge in Millimetern sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The rulers measured %1 mm and %2 mm give the correction %3, outside 0.95-1.05: the page was probably printed with &quot;fit to page&quot;. Print the calibration page at actual size (100 %) and measure its 150 mm rulers again</source>
+        <translation>Die gemessenen Lineale von %1 mm und %2 mm ergeben die Korrektur %3, außerhalb von 0,95–1,05: Die Seite wurde wahrscheinlich mit „An Seite anpassen“ gedruckt. Drucken Sie die Kalibrierseite in Originalgröße (100 %) und messen Sie ihre 150-mm-Lineale erneut</translation>
+    </message>
+    <message>
+        <source>Diameter 1</source>
+        <translation>Durchmesser 1</translation>
+    </message>
+    <message>
+        <source>Diameter 2</source>
+        <translation>Durchmesser 2</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Vertical shift for print</source>
+        <translation>Vertikaler Druckversatz</translation>
+    </message>
+    <message>
+        <source>Diameter 1 and Diameter 2</source>
+        <translation>Durchmesser 1 und Durchmesser 2</translation>
+    </message>
+    <message>
+        <source>Diameter 1, Diameter 2 and Distance</source>
+        <translation>Durchmesser 1, Durchmesser 2 und Abstand</translation>
+    </message>
+    <message>
+        <source>A diameter is a length: type it without a minus sign</source>
+        <translation>Ein Durchmesser ist eine Länge: Geben Sie ihn ohne Minuszeichen ein</translation>
+    </message>
+    <message>
+        <source>Measure along the surface from one circle to the other: a length, without a minus sign</source>
+        <translation>Messen Sie entlang der Oberfläche von einem Kreis zum anderen: eine Länge, ohne Minuszeichen</translation>
+    </message>
+    <message>
+        <source>The number is far too large: lengths are in centimetres</source>
+        <translation>Die Zahl ist viel zu groß: Längen werden in Zentimetern angegeben</translation>
+    </message>
+    <message>
+        <source>The diameters are so close that the cone&apos;s tip lies too far away to compute: make them differ more</source>
+        <translation>Die Durchmesser liegen so dicht beieinander, dass die Kegelspitze zu weit entfernt ist, um sie zu berechnen: Wählen Sie sie unterschiedlicher</translation>
+    </message>
+    <message>
+        <source>Equal diameters describe a cylinder, not a cone</source>
+        <translation>Gleiche Durchmesser beschreiben einen Zylinder, keinen Kegel</translation>
+    </message>
+    <message>
+        <source>The distance along the surface must be at least half the difference of the diameters</source>
+        <translation>Der Abstand entlang der Oberfläche muss mindestens die Hälfte der Differenz der Durchmesser betragen</translation>
+    </message>
+    <message>
+        <source>The measurements are far beyond a club&apos;s: lengths are in centimetres</source>
+        <translation>Die Maße liegen weit über denen einer Keule: Längen werden in Zentimetern angegeben</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit: lengths are in centimetres</source>
+        <translation>Geben Sie nur die Zahl ein, ohne Einheit: Längen werden in Zentimetern angegeben</translation>
+    </message>
+    <message>
+        <source>a comma</source>
+        <translation>einem Komma</translation>
+    </message>
+    <message>
+        <source>a point</source>
+        <translation>einem Punkt</translation>
+    </message>
+    <message>
+        <source>The entry is empty: type a number such as %1</source>
+        <translation>Das Feld ist leer: Geben Sie eine Zahl wie %1 ein</translation>
+    </message>
+    <message>
+        <source>Decimals are written with %1 here: %2</source>
+        <translation>Dezimalstellen werden hier mit %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>Type a number in centimetres, such as %1, with %2 for decimals</source>
+        <translation>Geben Sie eine Zahl in Zentimetern ein, etwa %1, mit %2 für die Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>%1 already has a section named &apos;%2&apos;</source>
+        <translation>%1 hat bereits einen Abschnitt namens „%2“</translation>
+    </message>
+    <message>
+        <source>%1: cannot find the end of its sections</source>
+        <translation>%1: Das Ende der Abschnitte ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>%1: the section could not be added in place</source>
+        <translation>%1: Der Abschnitt konnte nicht an seiner Stelle eingefügt werden</translation>
+    </message>
+    <message>
+        <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
+        <translation>%1: Der Abschnitt ergäbe nicht die Ergebnisse des Fensters; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: is not a club file but a folder or a device</source>
+        <translation>%1: ist keine Keulendatei, sondern ein Ordner oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Es ist zurzeit kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Es wird gerade gedruckt</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) is not running</source>
+        <translation>Das Drucksystem (CUPS) läuft nicht</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) stopped while the job was sent: the job may be lost</source>
+        <translation>Das Drucksystem (CUPS) wurde beendet, während der Auftrag gesendet wurde: Der Auftrag ist möglicherweise verloren</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The printer &apos;%1&apos; did not start the job</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job</source>
+        <translation>Der Drucker %1 hat den Auftrag abgebrochen</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released</source>
+        <translation>Der Drucker %1 hält den Auftrag zurück, bis er freigegeben wird</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue</source>
+        <translation>Der Drucker %1 ist angehalten: Der Auftrag wartet in seiner Warteschlange</translation>
+    </message>
+    <message>
+        <source>The printer %1 was paused while it printed the job; the job was cancelled</source>
+        <translation>Der Drucker %1 wurde angehalten, während er den Auftrag druckte; der Auftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>There is no correction for &apos;%1&apos;</source>
+        <translation>Für „%1“ gibt es keine Korrektur</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer did not start</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die PDF-Ausgabe ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
+        <translation>„%1“ kann nicht geschrieben werden: Die PDF-Ausgabe hat eine unvollständige Datei geliefert</translation>
+    </message>
+    <message>
+        <source>start the print system (cupsd) and print again</source>
+        <translation>Starten Sie das Drucksystem (cupsd) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>remove or rename it; clubdeco makes a new one</source>
+        <translation>Entfernen oder benennen Sie sie um; clubdeco legt eine neue an</translation>
+    </message>
+    <message>
+        <source>there is no printer &apos;%1&apos;; lpstat -p lists the printers</source>
+        <translation>Es gibt keinen Drucker „%1“; lpstat -p listet die Drucker auf</translation>
+    </message>
+    <message>
+        <source>the job was cancelled; once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>Der Auftrag wurde abgebrochen; sobald der Drucker bereit ist, aktivieren Sie ihn (cupsenable %1) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>Sobald der Drucker bereit ist, aktivieren Sie ihn (cupsenable %1) und drucken Sie erneut</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 mm past the left edge</source>
+        <translation>%1 mm über den linken Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the right edge</source>
+        <translation>%1 mm über den rechten Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the top edge</source>
+        <translation>%1 mm über den oberen Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 mm past the bottom edge</source>
+        <translation>%1 mm über den unteren Rand hinaus</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The outline does not fit the page: it runs %1.</source>
+        <translation>Der Umriss passt nicht auf die Seite: Er reicht %1.</translation>
+    </message>
+    <message>
+        <source>Print it over several pages with Template options → Tiles, in pieces with Template options → Pieces, or on larger paper.</source>
+        <translation>Drucken Sie ihn über mehrere Seiten (Vorlagenoptionen → Kacheln), in Teilen (Vorlagenoptionen → Teile) oder auf größerem Papier.</translation>
+    </message>
+    <message>
+        <source>%1 m wide and %2 m tall</source>
+        <translation>%1 m breit und %2 m hoch</translation>
+    </message>
+    <message>
+        <source>%1 m wide</source>
+        <translation>%1 m breit</translation>
+    </message>
+    <message>
+        <source>%1 m tall</source>
+        <translation>%1 m hoch</translation>
+    </message>
+    <message>
+        <source>this template is %1; the entries are in cm — were they typed in mm?</source>
+        <translation>diese Vorlage ist %1; die Eingaben sind in cm — wurden sie in mm eingegeben?</translation>
+    </message>
+    <message>
+        <source>The settings file &apos;%1&apos; is not a regular file</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file system refused it</source>
+        <translation>das Dateisystem hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not a folder</source>
+        <translation>ihr Ordner „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; cannot be made</source>
+        <translation>ihr Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not writable</source>
+        <translation>ihr Ordner „%1“ ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &apos;%1&apos;: %2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The stored correction of &apos;%1&apos; cannot be used: x %2, y %3 are not two factors within 0.95-1.05 (the settings file %4 was changed by hand?)</source>
+        <translation>Die gespeicherte Korrektur von „%1“ ist unbrauchbar: x %2, y %3 sind keine zwei Faktoren zwischen 0,95 und 1,05 (wurde die Einstellungsdatei %4 von Hand geändert?)</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TCalibrationDialog</name>
+    <message>
+        <source>Calibrate printer</source>
+        <translation>Drucker kalibrieren</translation>
+    </message>
+    <message>
+        <source>Print the calibration page at actual size (or take one printed already), measure each ruler on the paper from 0 to 150 with a good ruler, to a tenth of a millimetre if you can, and enter the lengths. A name that is no printer (&quot;Copy shop&quot;) keeps a correction for PDFs printed elsewhere.</source>
+        <translation>Drucken Sie die Kalibrierseite in Originalgröße (oder nehmen Sie eine bereits gedruckte), messen Sie jedes Lineal auf dem Papier von 0 bis 150 mit einem guten Lineal, möglichst auf einen Zehntelmillimeter genau, und geben Sie die Längen ein. Ein Name, der kein Drucker ist („Copyshop“), speichert eine Korrektur für PDFs, die anderswo gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Print the page…</source>
+        <translation>Seite &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Printer or &amp;name:</source>
+        <translation>Drucker oder &amp;Name:</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;across the page (mm):</source>
+        <translation>Lineal &amp;waagerecht (mm):</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;down the page (mm):</source>
+        <translation>Lineal &amp;senkrecht (mm):</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The calibration page went to %1.</source>
+        <translation>Die Kalibrierseite wurde an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Enter both lengths.</source>
+        <translation>Geben Sie beide Längen ein.</translation>
+    </message>
+    <message>
+        <source>OK stores the correction %1.</source>
+        <translation>OK speichert die Korrektur %1.</translation>
+    </message>
+    <message>
+        <source>Name the printer, or a name of your own, the correction is for</source>
+        <translation>Nennen Sie den Drucker oder einen eigenen Namen, für den die Korrektur gilt</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Replace it with %2?</source>
+        <translation>%1.
+
+Durch %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 has the correction %2. Replace it with %3?</source>
+        <translation>%1 hat die Korrektur %2. Durch %3 ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no correction</source>
+        <translation>%1: keine Korrektur</translation>
+    </message>
+    <message>
+        <source>Remove the correction of %1 (%2)?</source>
+        <translation>Die Korrektur von %1 (%2) entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the correction of %1?</source>
+        <translation>Die Korrektur von %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>Removed the correction of %1.</source>
+        <translation>Die Korrektur von %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 had no correction.</source>
+        <translation>%1 hatte keine Korrektur.</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TClubPreview</name>
+    <message>
+        <source>Print club: %1</source>
+        <translation>Keule drucken: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to print: %1</source>
+        <translation>Nichts zu drucken: %1</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 Blatt</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 Blätter</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TClubWindow</name>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>gore</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Club: %1</source>
+        <translation>Keule: %1</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>&amp;SVG exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;DXF…</source>
+        <translation>&amp;DXF exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>PDF &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint all…</source>
+        <translation>&amp;Alle drucken…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>End 1 (cm)</source>
+        <translation>Ende 1 (cm)</translation>
+    </message>
+    <message>
+        <source>End 2 (cm)</source>
+        <translation>Ende 2 (cm)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Upper dist.</source>
+        <translation>Ob. Abst.</translation>
+    </message>
+    <message>
+        <source>Big radius</source>
+        <translation>Gr. Radius</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Seite A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Seite B</translation>
+    </message>
+    <message>
+        <source>Draw Vertical.</source>
+        <translation>Zeichenhöhe</translation>
+    </message>
+    <message>
+        <source>Area (cm²)</source>
+        <translation>Fläche (cm²)</translation>
+    </message>
+    <message>
+        <source>The narrow end as the file gives it: a diameter, or a circumference marked C</source>
+        <translation>Das schmale Ende, wie es in der Datei steht: ein Durchmesser oder ein mit C markierter Umfang</translation>
+    </message>
+    <message>
+        <source>The wide end as the file gives it: a diameter, or a circumference marked C</source>
+        <translation>Das breite Ende, wie es in der Datei steht: ein Durchmesser oder ein mit C markierter Umfang</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>Widest: %1</source>
+        <translation>Breiteste Stelle: %1</translation>
+    </message>
+    <message>
+        <source>Width: %1</source>
+        <translation>Breite: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Höhe: %1</translation>
+    </message>
+    <message>
+        <source>Total area, all copies: %1 cm²</source>
+        <translation>Gesamtfläche aller Exemplare: %1 cm²</translation>
+    </message>
+    <message>
+        <source>Export club as %1</source>
+        <translation>Keule als %1 exportieren</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TFMain</name>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Rechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>Inner radius of the sector: from the apex to the inner arc</source>
+        <translation>Innenradius des Sektors: von der Spitze bis zum inneren Bogen</translation>
+    </message>
+    <message>
+        <source>Outer radius of the sector: from the apex to the outer arc</source>
+        <translation>Außenradius des Sektors: von der Spitze bis zum äußeren Bogen</translation>
+    </message>
+    <message>
+        <source>Half the straight distance between the two ends of the inner arc</source>
+        <translation>Halber gerader Abstand zwischen den beiden Enden des inneren Bogens</translation>
+    </message>
+    <message>
+        <source>Half the straight distance between the two ends of the outer arc</source>
+        <translation>Halber gerader Abstand zwischen den beiden Enden des äußeren Bogens</translation>
+    </message>
+    <message>
+        <source>Height of the outline: from the ends of the inner arc down to the lowest point of the outer arc</source>
+        <translation>Höhe des Umrisses: von den Enden des inneren Bogens bis zum tiefsten Punkt des äußeren Bogens</translation>
+    </message>
+    <message>
+        <source>Greyed: an entry has changed since this Compute. Press Compute to update the results and to print.</source>
+        <translation>Ausgegraut: Eine Eingabe hat sich seit dieser Berechnung geändert. Drücken Sie Rechnen, um die Ergebnisse zu aktualisieren und zu drucken.</translation>
+    </message>
+    <message>
+        <source>Juggling clubs decoration</source>
+        <translation>Dekoration für Jonglierkeulen</translation>
+    </message>
+    <message>
+        <source>Diameter 1:</source>
+        <translation>Durchm. 1:</translation>
+    </message>
+    <message>
+        <source>Diameter 2:</source>
+        <translation>Durchm. 2:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Upper dist.:</source>
+        <translation>Ob. Abst.:</translation>
+    </message>
+    <message>
+        <source>Big radius:</source>
+        <translation>Gr. Radius:</translation>
+    </message>
+    <message>
+        <source>Side A:</source>
+        <translation>Seite A:</translation>
+    </message>
+    <message>
+        <source>Side B:</source>
+        <translation>Seite B:</translation>
+    </message>
+    <message>
+        <source>Draw Vertical.:</source>
+        <translation>Zeichenhöhe:</translation>
+    </message>
+    <message>
+        <source>Vertical shift for print:</source>
+        <translation>Vertikaler Druckversatz:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TMainShell</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lub…</source>
+        <translation>Keule ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Add to club…</source>
+        <translation>Zur Keule &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>&amp;SVG exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;DXF…</source>
+        <translation>&amp;DXF exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>&amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print &amp;template…</source>
+        <translation>&amp;Vorlage drucken…</translation>
+    </message>
+    <message>
+        <source>Template &amp;options…</source>
+        <translation>Vorlagen&amp;optionen…</translation>
+    </message>
+    <message>
+        <source>Calibrate p&amp;rinter…</source>
+        <translation>Drucker &amp;kalibrieren…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>How to &amp;measure a club</source>
+        <translation>So wird eine Keule ge&amp;messen</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About clubdeco</source>
+        <translation>Ü&amp;ber clubdeco</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>Printer calibrated</source>
+        <translation>Drucker kalibriert</translation>
+    </message>
+    <message>
+        <source>Every print to %1 now applies the correction %2.</source>
+        <translation>Jeder Druck auf %1 verwendet jetzt die Korrektur %2.</translation>
+    </message>
+    <message>
+        <source>PDFs exported for %1 (clubdeco export --correct-for &quot;%1&quot;) now apply the correction %2.</source>
+        <translation>Für %1 exportierte PDFs (clubdeco export --correct-for &quot;%1&quot;) verwenden jetzt die Korrektur %2.</translation>
+    </message>
+    <message>
+        <source>Print the calibration page</source>
+        <translation>Kalibrierseite drucken</translation>
+    </message>
+    <message>
+        <source>A correction belongs to a printer: choose a printer, not a file, for the calibration page (for a page printed elsewhere, write it with clubdeco calibrate --output FILE)</source>
+        <translation>Eine Korrektur gehört zu einem Drucker: Wählen Sie für die Kalibrierseite einen Drucker, keine Datei (für eine anderswo gedruckte Seite schreiben Sie sie mit clubdeco calibrate --output DATEI)</translation>
+    </message>
+    <message>
+        <source>Open club</source>
+        <translation>Keule öffnen</translation>
+    </message>
+    <message>
+        <source>Club files (*.json)</source>
+        <translation>Keulendateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Add to club</source>
+        <translation>Zur Keule hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the new section in %1:</source>
+        <translation>Name des neuen Abschnitts in %1:</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Ein Abschnitt braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>The section &apos;%1&apos; is now the last of %2</source>
+        <translation>Der Abschnitt „%1“ ist jetzt der letzte in %2</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of clubdeco.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von clubdeco.</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TTemplateOptionsDialog</name>
+    <message>
+        <source>Template options</source>
+        <translation>Vorlagenoptionen</translation>
+    </message>
+    <message>
+        <source>One-page layout</source>
+        <translation>Anordnung auf einer Seite</translation>
+    </message>
+    <message>
+        <source>Tiles: true size over several pages</source>
+        <translation>Kacheln: Originalgröße über mehrere Seiten</translation>
+    </message>
+    <message>
+        <source>Pieces with a glue tab, one a page</source>
+        <translation>Teile mit Klebelasche, eines pro Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Anordnung:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s paper (A4 for a PDF)</source>
+        <translation>Papier des Druckers (A4 für ein PDF)</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er:</source>
+        <translation>Pa&amp;pier:</translation>
+    </message>
+    <message>
+        <source>&amp;Margin:</source>
+        <translation>&amp;Rand:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of tiles:</source>
+        <translation>Über&amp;lappung der Kacheln:</translation>
+    </message>
+    <message>
+        <source>&amp;Glue tab of pieces:</source>
+        <translation>&amp;Klebelasche der Teile:</translation>
+    </message>
+    <message>
+        <source>&amp;Rulers</source>
+        <translation>Li&amp;neale</translation>
+    </message>
+    <message>
+        <source>A 100 mm ruler along each side of every page of tiles and pieces</source>
+        <translation>Ein 100-mm-Lineal an jeder Seitenkante jeder Kachel- und Teileseite</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>PDF exports are drawn at the correction stored for this printer or name (File → Calibrate printer…), for printing them there</source>
+        <translation>PDF-Exporte werden mit der für diesen Drucker oder Namen gespeicherten Korrektur gezeichnet (Datei → Drucker kalibrieren…), um sie dort zu drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Correct PDFs for:</source>
+        <translation>PDFs korrigieren &amp;für:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TTemplatePreview</name>
+    <message>
+        <source>Print template</source>
+        <translation>Vorlage drucken</translation>
+    </message>
+    <message>
+        <source>This page prints as shown, cut off; Template options offers tiles and pieces.</source>
+        <translation>Diese Seite wird wie gezeigt abgeschnitten gedruckt; die Vorlagenoptionen bieten Kacheln und Teile.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: %1</source>
+        <translation>Nichts zu drucken: %1</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source> · drawn at the calibration of %1: %2</source>
+        <translation> · gezeichnet mit der Kalibrierung von %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,941 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>clubdeco::TQtFitQuestion</name>
+    <message>
+        <source>Template size</source>
+        <translation>Taille du gabarit</translation>
+    </message>
+    <message>
+        <source>Go on with it anyway?</source>
+        <translation>Continuer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>How do you want to print it?</source>
+        <translation>Comment voulez-vous l’imprimer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Print over %1 pages</source>
+        <translation>Imprimer sur %1 pages</translation>
+    </message>
+    <message>
+        <source>Print in %1 pieces</source>
+        <translation>Imprimer en %1 morceaux</translation>
+    </message>
+    <message>
+        <source>Print this page anyway</source>
+        <translation>Imprimer cette page quand même</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::Help</name>
+    <message>
+        <source>Diameter 1</source>
+        <translation>Diamètre 1</translation>
+    </message>
+    <message>
+        <source>Diameter 2</source>
+        <translation>Diamètre 2</translation>
+    </message>
+    <message>
+        <source>Distance, along the surface</source>
+        <translation>Distance, le long de la surface</translation>
+    </message>
+    <message>
+        <source>How to measure a club</source>
+        <translation>Comment mesurer une massue</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The decoration covers a &lt;b&gt;tapered section&lt;/b&gt; of the club: a cone cut off at both ends. Measure it in &lt;b&gt;centimetres&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diameter 1&lt;/b&gt;: the diameter of the narrow end of the section.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diameter 2&lt;/b&gt;: the diameter of the wide end.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Distance&lt;/b&gt;: from one end to the other &lt;i&gt;along the surface&lt;/i&gt;: lay a tape on the club from circle to circle, not along its axis.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vertical shift for print&lt;/b&gt; moves the printed outline down (positive) or up (negative) on the page.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Write decimals with your regional separator, then press Compute. A calliper gives the diameters best; a diameter is also the circumference divided by 3.1416.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La décoration couvre une &lt;b&gt;partie conique&lt;/b&gt; de la massue&#xa0;: un cône tronqué aux deux bouts. Mesurez-la en &lt;b&gt;centimètres&lt;/b&gt;&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Diamètre 1&lt;/b&gt;&#xa0;: le diamètre du bout étroit de la partie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diamètre 2&lt;/b&gt;&#xa0;: le diamètre du bout large.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Distance&lt;/b&gt;&#xa0;: d’un bout à l’autre &lt;i&gt;le long de la surface&lt;/i&gt;&#xa0;: posez un mètre ruban sur la massue d’un cercle à l’autre, pas le long de son axe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Décalage vertical&lt;/b&gt; déplace le contour imprimé vers le bas (positif) ou vers le haut (négatif) sur la page.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Écrivez les décimales avec le séparateur de votre région, puis appuyez sur Calculer. Un pied à coulisse donne le mieux les diamètres&#xa0;; un diamètre est aussi la circonférence divisée par 3,1416.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>next or previous entry, result or button</source>
+        <translation>champ, résultat ou bouton suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>the %1 menu</source>
+        <translation>le menu %1</translation>
+    </message>
+    <message>
+        <source>Enter and Escape in an entry press nothing.</source>
+        <translation>Entrée et Échap dans un champ ne déclenchent rien.</translation>
+    </message>
+    <message>
+        <source>About clubdeco</source>
+        <translation>À propos de clubdeco</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Flat patterns for juggling club decorations: the tapered section of a club unrolled into the annular sector that covers it, printed and exported at true size.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Patrons à plat pour décorer des massues de jonglage&#xa0;: la partie conique d’une massue déroulée en secteur de couronne qui la recouvre, imprimé et exporté en grandeur réelle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Licence: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Licence&#xa0;: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Built with Qt %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Compilé avec Qt %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::Messages</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Diameter 1 must not be negative</source>
+        <translation>Le diamètre 1 ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>Diameter 2 must not be negative</source>
+        <translation>Le diamètre 2 ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>Distance must not be negative</source>
+        <translation>La distance ne doit pas être négative</translation>
+    </message>
+    <message>
+        <source>The pattern is too large to draw: a coordinate does not fit the device&apos;s range</source>
+        <translation>Le patron est trop grand pour être dessiné&#xa0;: une coordonnée dépasse les limites du périphérique</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur décimale valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length in millimetres: write it as %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une longueur en millimètres&#xa0;: écrivez-la sous la forme %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a length in millimetres: write it as %2 or 150.9</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une longueur en millimètres&#xa0;: écrivez-la sous la forme %2 ou 150.9</translation>
+    </message>
+    <message>
+        <source>A measured ruler must be a positive length in millimetres, not %1</source>
+        <translation>Une règle mesurée doit être une longueur positive en millimètres, pas %1</translation>
+    </message>
+    <message>
+        <source>The rulers measured %1 mm and %2 mm give the correction %3, outside 0.95-1.05: the page was probably printed with &quot;fit to page&quot;. Print the calibration page at actual size (100 %) and measure its 150 mm rulers again</source>
+        <translation>Les règles mesurées à %1 mm et %2 mm donnent la correction %3, hors de 0,95–1,05&#xa0;: la page a probablement été imprimée avec «&#xa0;ajuster à la page&#xa0;». Imprimez la page d’étalonnage en taille réelle (100&#xa0;%) et mesurez à nouveau ses règles de 150 mm</translation>
+    </message>
+    <message>
+        <source>Diameter 1</source>
+        <translation>Diamètre 1</translation>
+    </message>
+    <message>
+        <source>Diameter 2</source>
+        <translation>Diamètre 2</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Vertical shift for print</source>
+        <translation>Décalage vertical à l’impression</translation>
+    </message>
+    <message>
+        <source>Diameter 1 and Diameter 2</source>
+        <translation>Diamètre 1 et diamètre 2</translation>
+    </message>
+    <message>
+        <source>Diameter 1, Diameter 2 and Distance</source>
+        <translation>Diamètre 1, diamètre 2 et distance</translation>
+    </message>
+    <message>
+        <source>A diameter is a length: type it without a minus sign</source>
+        <translation>Un diamètre est une longueur&#xa0;: saisissez-le sans signe moins</translation>
+    </message>
+    <message>
+        <source>Measure along the surface from one circle to the other: a length, without a minus sign</source>
+        <translation>Mesurez le long de la surface d’un cercle à l’autre&#xa0;: une longueur, sans signe moins</translation>
+    </message>
+    <message>
+        <source>The number is far too large: lengths are in centimetres</source>
+        <translation>Le nombre est bien trop grand&#xa0;: les longueurs sont en centimètres</translation>
+    </message>
+    <message>
+        <source>The diameters are so close that the cone&apos;s tip lies too far away to compute: make them differ more</source>
+        <translation>Les diamètres sont si proches que la pointe du cône est trop loin pour être calculée&#xa0;: écartez-les davantage</translation>
+    </message>
+    <message>
+        <source>Equal diameters describe a cylinder, not a cone</source>
+        <translation>Des diamètres égaux décrivent un cylindre, pas un cône</translation>
+    </message>
+    <message>
+        <source>The distance along the surface must be at least half the difference of the diameters</source>
+        <translation>La distance le long de la surface doit valoir au moins la moitié de la différence des diamètres</translation>
+    </message>
+    <message>
+        <source>The measurements are far beyond a club&apos;s: lengths are in centimetres</source>
+        <translation>Les mesures dépassent de loin celles d’une massue&#xa0;: les longueurs sont en centimètres</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit: lengths are in centimetres</source>
+        <translation>Saisissez le nombre seul, sans unité&#xa0;: les longueurs sont en centimètres</translation>
+    </message>
+    <message>
+        <source>a comma</source>
+        <translation>une virgule</translation>
+    </message>
+    <message>
+        <source>a point</source>
+        <translation>un point</translation>
+    </message>
+    <message>
+        <source>The entry is empty: type a number such as %1</source>
+        <translation>Le champ est vide&#xa0;: saisissez un nombre comme %1</translation>
+    </message>
+    <message>
+        <source>Decimals are written with %1 here: %2</source>
+        <translation>Ici, les décimales s’écrivent avec %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Type a number in centimetres, such as %1, with %2 for decimals</source>
+        <translation>Saisissez un nombre en centimètres, comme %1, avec %2 pour les décimales</translation>
+    </message>
+    <message>
+        <source>%1 already has a section named &apos;%2&apos;</source>
+        <translation>%1 a déjà une partie nommée «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: cannot find the end of its sections</source>
+        <translation>%1&#xa0;: impossible de trouver la fin de ses parties</translation>
+    </message>
+    <message>
+        <source>%1: the section could not be added in place</source>
+        <translation>%1&#xa0;: la partie n’a pas pu être ajoutée à sa place</translation>
+    </message>
+    <message>
+        <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
+        <translation>%1&#xa0;: la partie ne donnerait pas les résultats de la fenêtre&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: is not a club file but a folder or a device</source>
+        <translation>%1&#xa0;: n’est pas un fichier de massue mais un dossier ou un périphérique</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1&#xa0;: ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n’est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L’imprimante sélectionnée n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) is not running</source>
+        <translation>Le système d’impression (CUPS) ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>The print system (CUPS) stopped while the job was sent: the job may be lost</source>
+        <translation>Le système d’impression (CUPS) s’est arrêté pendant l’envoi de la tâche&#xa0;: la tâche est peut-être perdue</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs</source>
+        <translation>L’imprimante %1 n’accepte pas de tâches</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job</source>
+        <translation>L’imprimante %1 n’a pas pris la tâche</translation>
+    </message>
+    <message>
+        <source>The printer &apos;%1&apos; did not start the job</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas commencé la tâche</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job</source>
+        <translation>L’imprimante %1 a arrêté la tâche</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released</source>
+        <translation>L’imprimante %1 retient la tâche jusqu’à ce qu’elle soit libérée</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue</source>
+        <translation>L’imprimante %1 est en pause&#xa0;: la tâche attend dans sa file</translation>
+    </message>
+    <message>
+        <source>The printer %1 was paused while it printed the job; the job was cancelled</source>
+        <translation>L’imprimante %1 a été mise en pause pendant l’impression&#xa0;; la tâche a été annulée</translation>
+    </message>
+    <message>
+        <source>There is no correction for &apos;%1&apos;</source>
+        <translation>Il n’y a pas de correction pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer did not start</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la sortie PDF n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: the PDF writer gave an incomplete file</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la sortie PDF a produit un fichier incomplet</translation>
+    </message>
+    <message>
+        <source>start the print system (cupsd) and print again</source>
+        <translation>démarrez le système d’impression (cupsd) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>remove or rename it; clubdeco makes a new one</source>
+        <translation>supprimez-le ou renommez-le&#xa0;; clubdeco en crée un nouveau</translation>
+    </message>
+    <message>
+        <source>there is no printer &apos;%1&apos;; lpstat -p lists the printers</source>
+        <translation>il n’y a pas d’imprimante «&#xa0;%1&#xa0;»&#xa0;; lpstat -p liste les imprimantes</translation>
+    </message>
+    <message>
+        <source>the job was cancelled; once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>la tâche a été annulée&#xa0;; une fois l’imprimante prête, activez-la (cupsenable %1) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>once the printer is ready, enable it (cupsenable %1) and print again</source>
+        <translation>une fois l’imprimante prête, activez-la (cupsenable %1) et imprimez à nouveau</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 mm past the left edge</source>
+        <translation>%1 mm au-delà du bord gauche</translation>
+    </message>
+    <message>
+        <source>%1 mm past the right edge</source>
+        <translation>%1 mm au-delà du bord droit</translation>
+    </message>
+    <message>
+        <source>%1 mm past the top edge</source>
+        <translation>%1 mm au-delà du bord supérieur</translation>
+    </message>
+    <message>
+        <source>%1 mm past the bottom edge</source>
+        <translation>%1 mm au-delà du bord inférieur</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The outline does not fit the page: it runs %1.</source>
+        <translation>Le contour ne tient pas sur la page&#xa0;: il s’étend %1.</translation>
+    </message>
+    <message>
+        <source>Print it over several pages with Template options → Tiles, in pieces with Template options → Pieces, or on larger paper.</source>
+        <translation>Imprimez-le sur plusieurs pages (Options du gabarit → Tuiles), en morceaux (Options du gabarit → Morceaux) ou sur un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>%1 m wide and %2 m tall</source>
+        <translation>%1 m de large et %2 m de haut</translation>
+    </message>
+    <message>
+        <source>%1 m wide</source>
+        <translation>%1 m de large</translation>
+    </message>
+    <message>
+        <source>%1 m tall</source>
+        <translation>%1 m de haut</translation>
+    </message>
+    <message>
+        <source>this template is %1; the entries are in cm — were they typed in mm?</source>
+        <translation>ce gabarit fait %1&#xa0;; les mesures sont en cm — ont-elles été saisies en mm&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The settings file &apos;%1&apos; is not a regular file</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file system refused it</source>
+        <translation>le système de fichiers l’a refusé</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not a folder</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; cannot be made</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>its folder &apos;%1&apos; is not writable</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire le fichier de réglages «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The stored correction of &apos;%1&apos; cannot be used: x %2, y %3 are not two factors within 0.95-1.05 (the settings file %4 was changed by hand?)</source>
+        <translation>La correction enregistrée de «&#xa0;%1&#xa0;» est inutilisable&#xa0;: x %2, y %3 ne sont pas deux facteurs entre 0,95 et 1,05 (le fichier de réglages %4 a-t-il été modifié à la main&#xa0;?)</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TCalibrationDialog</name>
+    <message>
+        <source>Calibrate printer</source>
+        <translation>Étalonner l’imprimante</translation>
+    </message>
+    <message>
+        <source>Print the calibration page at actual size (or take one printed already), measure each ruler on the paper from 0 to 150 with a good ruler, to a tenth of a millimetre if you can, and enter the lengths. A name that is no printer (&quot;Copy shop&quot;) keeps a correction for PDFs printed elsewhere.</source>
+        <translation>Imprimez la page d’étalonnage en taille réelle (ou prenez-en une déjà imprimée), mesurez chaque règle sur le papier de 0 à 150 avec une bonne règle, au dixième de millimètre si possible, et saisissez les longueurs. Un nom qui n’est pas une imprimante («&#xa0;Reprographie&#xa0;») garde une correction pour les PDF imprimés ailleurs.</translation>
+    </message>
+    <message>
+        <source>&amp;Print the page…</source>
+        <translation>&amp;Imprimer la page…</translation>
+    </message>
+    <message>
+        <source>Printer or &amp;name:</source>
+        <translation>Imprimante ou &amp;nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;across the page (mm):</source>
+        <translation>Règle &amp;horizontale (mm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;down the page (mm):</source>
+        <translation>Règle &amp;verticale (mm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>The calibration page went to %1.</source>
+        <translation>La page d’étalonnage a été envoyée à %1.</translation>
+    </message>
+    <message>
+        <source>Enter both lengths.</source>
+        <translation>Saisissez les deux longueurs.</translation>
+    </message>
+    <message>
+        <source>OK stores the correction %1.</source>
+        <translation>OK enregistre la correction %1.</translation>
+    </message>
+    <message>
+        <source>Name the printer, or a name of your own, the correction is for</source>
+        <translation>Indiquez l’imprimante, ou un nom de votre choix, à laquelle la correction s’applique</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Replace it with %2?</source>
+        <translation>%1.
+
+La remplacer par %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has the correction %2. Replace it with %3?</source>
+        <translation>%1 a la correction %2. La remplacer par %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: no correction</source>
+        <translation>%1&#xa0;: aucune correction</translation>
+    </message>
+    <message>
+        <source>Remove the correction of %1 (%2)?</source>
+        <translation>Supprimer la correction de %1 (%2)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Remove the correction of %1?</source>
+        <translation>Supprimer la correction de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Removed the correction of %1.</source>
+        <translation>La correction de %1 a été supprimée.</translation>
+    </message>
+    <message>
+        <source>%1 had no correction.</source>
+        <translation>%1 n’avait pas de correction.</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TClubPreview</name>
+    <message>
+        <source>Print club: %1</source>
+        <translation>Imprimer la massue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to print: %1</source>
+        <translation>Rien à imprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 feuille</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 feuilles</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TClubWindow</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>gore</source>
+        <translation>fuseau</translation>
+    </message>
+    <message>
+        <source>sector</source>
+        <translation>secteur</translation>
+    </message>
+    <message>
+        <source>Club: %1</source>
+        <translation>Massue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>Exporter en &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Export &amp;DXF…</source>
+        <translation>Exporter en &amp;DXF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>&amp;Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint all…</source>
+        <translation>Tout imp&amp;rimer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>End 1 (cm)</source>
+        <translation>Bout 1 (cm)</translation>
+    </message>
+    <message>
+        <source>End 2 (cm)</source>
+        <translation>Bout 2 (cm)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplaires</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Upper dist.</source>
+        <translation>Dist. haute</translation>
+    </message>
+    <message>
+        <source>Big radius</source>
+        <translation>Grand rayon</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Côté A</translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Côté B</translation>
+    </message>
+    <message>
+        <source>Draw Vertical.</source>
+        <translation>Haut. dessin</translation>
+    </message>
+    <message>
+        <source>Area (cm²)</source>
+        <translation>Surface (cm²)</translation>
+    </message>
+    <message>
+        <source>The narrow end as the file gives it: a diameter, or a circumference marked C</source>
+        <translation>Le bout étroit tel que le fichier le donne&#xa0;: un diamètre, ou une circonférence marquée C</translation>
+    </message>
+    <message>
+        <source>The wide end as the file gives it: a diameter, or a circumference marked C</source>
+        <translation>Le bout large tel que le fichier le donne&#xa0;: un diamètre, ou une circonférence marquée C</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Longueur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Widest: %1</source>
+        <translation>Plus large&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Width: %1</source>
+        <translation>Largeur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Hauteur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total area, all copies: %1 cm²</source>
+        <translation>Surface totale, tous exemplaires&#xa0;: %1 cm²</translation>
+    </message>
+    <message>
+        <source>Export club as %1</source>
+        <translation>Exporter la massue en %1</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TFMain</name>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Inner radius of the sector: from the apex to the inner arc</source>
+        <translation>Rayon intérieur du secteur&#xa0;: du sommet à l’arc intérieur</translation>
+    </message>
+    <message>
+        <source>Outer radius of the sector: from the apex to the outer arc</source>
+        <translation>Rayon extérieur du secteur&#xa0;: du sommet à l’arc extérieur</translation>
+    </message>
+    <message>
+        <source>Half the straight distance between the two ends of the inner arc</source>
+        <translation>La moitié de la distance en ligne droite entre les deux bouts de l’arc intérieur</translation>
+    </message>
+    <message>
+        <source>Half the straight distance between the two ends of the outer arc</source>
+        <translation>La moitié de la distance en ligne droite entre les deux bouts de l’arc extérieur</translation>
+    </message>
+    <message>
+        <source>Height of the outline: from the ends of the inner arc down to the lowest point of the outer arc</source>
+        <translation>Hauteur du contour&#xa0;: des bouts de l’arc intérieur jusqu’au point le plus bas de l’arc extérieur</translation>
+    </message>
+    <message>
+        <source>Greyed: an entry has changed since this Compute. Press Compute to update the results and to print.</source>
+        <translation>Grisé&#xa0;: un champ a changé depuis ce calcul. Appuyez sur Calculer pour mettre à jour les résultats et pour imprimer.</translation>
+    </message>
+    <message>
+        <source>Juggling clubs decoration</source>
+        <translation>Décoration de massues de jonglage</translation>
+    </message>
+    <message>
+        <source>Diameter 1:</source>
+        <translation>Diam. 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Diameter 2:</source>
+        <translation>Diam. 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Upper dist.:</source>
+        <translation>Dist. haute&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Big radius:</source>
+        <translation>Gd rayon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Side A:</source>
+        <translation>Côté A&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Side B:</source>
+        <translation>Côté B&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Draw Vertical.:</source>
+        <translation>Haut. dessin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Vertical shift for print:</source>
+        <translation>Décalage vertical&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TMainShell</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Open c&amp;lub…</source>
+        <translation>Ouvrir une &amp;massue…</translation>
+    </message>
+    <message>
+        <source>&amp;Add to club…</source>
+        <translation>&amp;Ajouter à une massue…</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>Exporter en &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Export &amp;DXF…</source>
+        <translation>Exporter en &amp;DXF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>Exporter en &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Print &amp;template…</source>
+        <translation>Imprimer le &amp;gabarit…</translation>
+    </message>
+    <message>
+        <source>Template &amp;options…</source>
+        <translation>&amp;Options du gabarit…</translation>
+    </message>
+    <message>
+        <source>Calibrate p&amp;rinter…</source>
+        <translation>Étalonner l’imp&amp;rimante…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences…</source>
+        <translation>Pré&amp;férences…</translation>
+    </message>
+    <message>
+        <source>How to &amp;measure a club</source>
+        <translation>Comment &amp;mesurer une massue</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About clubdeco</source>
+        <translation>À &amp;propos de clubdeco</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exporter en %1</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Printer calibrated</source>
+        <translation>Imprimante étalonnée</translation>
+    </message>
+    <message>
+        <source>Every print to %1 now applies the correction %2.</source>
+        <translation>Chaque impression sur %1 applique désormais la correction %2.</translation>
+    </message>
+    <message>
+        <source>PDFs exported for %1 (clubdeco export --correct-for &quot;%1&quot;) now apply the correction %2.</source>
+        <translation>Les PDF exportés pour %1 (clubdeco export --correct-for &quot;%1&quot;) appliquent désormais la correction %2.</translation>
+    </message>
+    <message>
+        <source>Print the calibration page</source>
+        <translation>Imprimer la page d’étalonnage</translation>
+    </message>
+    <message>
+        <source>A correction belongs to a printer: choose a printer, not a file, for the calibration page (for a page printed elsewhere, write it with clubdeco calibrate --output FILE)</source>
+        <translation>Une correction appartient à une imprimante&#xa0;: choisissez une imprimante, pas un fichier, pour la page d’étalonnage (pour une page imprimée ailleurs, écrivez-la avec clubdeco calibrate --output FICHIER)</translation>
+    </message>
+    <message>
+        <source>Open club</source>
+        <translation>Ouvrir une massue</translation>
+    </message>
+    <message>
+        <source>Club files (*.json)</source>
+        <translation>Fichiers de massue (*.json)</translation>
+    </message>
+    <message>
+        <source>Add to club</source>
+        <translation>Ajouter à une massue</translation>
+    </message>
+    <message>
+        <source>Name of the new section in %1:</source>
+        <translation>Nom de la nouvelle partie dans %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Une partie doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>The section &apos;%1&apos; is now the last of %2</source>
+        <translation>La partie «&#xa0;%1&#xa0;» est désormais la dernière de %2</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of clubdeco.</source>
+        <translation>La langue change au prochain démarrage de clubdeco.</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TTemplateOptionsDialog</name>
+    <message>
+        <source>Template options</source>
+        <translation>Options du gabarit</translation>
+    </message>
+    <message>
+        <source>One-page layout</source>
+        <translation>Disposition sur une page</translation>
+    </message>
+    <message>
+        <source>Tiles: true size over several pages</source>
+        <translation>Tuiles&#xa0;: taille réelle sur plusieurs pages</translation>
+    </message>
+    <message>
+        <source>Pieces with a glue tab, one a page</source>
+        <translation>Morceaux avec languette de collage, un par page</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Disposition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s paper (A4 for a PDF)</source>
+        <translation>Papier de l’imprimante (A4 pour un PDF)</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Pap&amp;er:</source>
+        <translation>&amp;Papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Margin:</source>
+        <translation>&amp;Marge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of tiles:</source>
+        <translation>&amp;Chevauchement des tuiles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Glue tab of pieces:</source>
+        <translation>&amp;Languette de collage des morceaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Rulers</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>A 100 mm ruler along each side of every page of tiles and pieces</source>
+        <translation>Une règle de 100 mm le long de chaque bord de chaque page de tuiles et de morceaux</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>PDF exports are drawn at the correction stored for this printer or name (File → Calibrate printer…), for printing them there</source>
+        <translation>Les PDF exportés sont dessinés avec la correction enregistrée pour cette imprimante ou ce nom (Fichier → Étalonner l’imprimante…), pour les y imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Correct PDFs for:</source>
+        <translation>Corriger les PDF p&amp;our&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TTemplatePreview</name>
+    <message>
+        <source>Print template</source>
+        <translation>Imprimer le gabarit</translation>
+    </message>
+    <message>
+        <source>This page prints as shown, cut off; Template options offers tiles and pieces.</source>
+        <translation>Cette page s’imprime telle qu’affichée, coupée&#xa0;; les options du gabarit proposent des tuiles et des morceaux.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: %1</source>
+        <translation>Rien à imprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source> · drawn at the calibration of %1: %2</source>
+        <translation> · dessiné avec l’étalonnage de %1&#xa0;: %2</translation>
+    </message>
+</context>
+</TS>
