@@ -13,6 +13,7 @@
 #include "club/packing_report.h"
 #include "club/profile_sections.h"
 #include "club/section.h"
+#include "core/decimal_text.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
 #include "core/message_text.h"
@@ -22,6 +23,7 @@
 #include "core/svg_writer.h"
 #include "layout/compose.h"
 #include "layout/paper.h"
+#include "layout/spiral.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -305,14 +307,67 @@ struct TSectionFromArgs {
     TTemplate shape;
 };
 
+// A number option (a pitch in cm, an angle in degrees) within its range; `above` refuses
+// `least` itself.
+std::optional<double> numberOption(const TParsedArgs& args, std::string_view name,
+                                   std::string_view takes, double least, double most, bool above) {
+    const auto text = args.value(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    SeparatorFromArgs(args);
+    const auto value = ReadMillimetres(*text, DecimalSeparator());
+    if (!value || *value < least || (above && *value == least) || *value > most) {
+        RefuseOption(name, takes, *text);
+    }
+    return value;
+}
+
+// --spiral N with --pitch CM or --spiral-angle DEG, and --hand right|left.
+TSpiral spiralFromArgs(const TParsedArgs& args) {
+    TSpiral spiral;
+    const auto starts = CountOption(args, "spiral", 1, MaxSpiralStarts);
+    const auto pitch = numberOption(
+        args, "pitch", "a pitch in cm greater than 0 and at most " + ShortestText(MaxSpiralPitchCm),
+        0, MaxSpiralPitchCm, true);
+    const auto angle = numberOption(args, "spiral-angle",
+                                    "an angle in degrees from " + ShortestText(MinSpiralAngleDeg) +
+                                        " to " + ShortestText(MaxSpiralAngleDeg),
+                                    MinSpiralAngleDeg, MaxSpiralAngleDeg, false);
+    const auto hand = NameOption(args, "hand");
+    if (hand && *hand != "right" && *hand != "left") {
+        RefuseOption("hand", "right or left", *args.value("hand"));
+    }
+    if (!starts) {
+        for (const char* name : {"pitch", "spiral-angle", "hand"}) {
+            if (args.has(name)) {
+                throw TUsageError("--" + std::string(name) + " applies with --spiral N");
+            }
+        }
+        return spiral;
+    }
+    if (pitch && angle) {
+        throw TUsageError("give --pitch or --spiral-angle, not both");
+    }
+    if (!pitch && !angle) {
+        throw TUsageError("--spiral needs --pitch CM or --spiral-angle DEG");
+    }
+    spiral.starts = *starts;
+    spiral.pitchMm = pitch.value_or(0) * 10;
+    spiral.angleDeg = angle.value_or(0);
+    spiral.leftHand = hand == "left";
+    return spiral;
+}
+
 TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     const int stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
     const int bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
+    const TSpiral spiral = spiralFromArgs(args);
     SeparatorFromArgs(args);
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
-    s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"));
+    s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"), 0, spiral);
     return s;
 }
 
@@ -438,7 +493,7 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
         StrokeOutline(surface, r.record, ExportPen());
     }
     const TGuides& guides = section.shape.guides;
-    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+    for (const TPathMm* path : guides.all()) {
         if (!path->segments.empty()) {
             surface.Stroke(Transformed(*path, place), GuidePen());
         }
@@ -450,7 +505,8 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
 
 bool HasSectionOptions(const TParsedArgs& args) {
     return args.has("stripes") || args.has("bands") || args.has("notches") ||
-           args.has("cylinder-ok");
+           args.has("cylinder-ok") || args.has("spiral") || args.has("pitch") ||
+           args.has("spiral-angle") || args.has("hand");
 }
 
 std::vector<TOptionSpec> SectionOptions() {
@@ -458,6 +514,10 @@ std::vector<TOptionSpec> SectionOptions() {
         {"stripes", "N", "guide lines dividing the template into N stripes"},
         {"bands", "K", "guide arcs dividing the distance into K bands"},
         {"notches", "", "marks at a quarter, half and three quarters round"},
+        {"spiral", "N", "spiral stripes: N curves round the club (1-24)"},
+        {"pitch", "CM", "spiral: the advance along the club's axis per turn"},
+        {"spiral-angle", "DEG", "spiral: the constant angle to the club's length (5-85)"},
+        {"hand", "right|left", "spiral: the way it turns (default right, as a screw thread)"},
         {"cylinder-ok", "", "equal diameters unroll to a rectangle"},
     };
 }

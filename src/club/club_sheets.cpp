@@ -88,8 +88,9 @@ void CheckSectionTemplates(const TClub& club, const std::vector<TSectionResult>&
     for (std::size_t i = 0; i < club.sections.size(); ++i) {
         const TClubSection& section = club.sections[i];
         try {
-            // A tab that does not fit its template fails here; the guides need no check.
-            TemplateOf(results.at(i), 0, 0, false, section.tabCm * 10).outline();
+            // A tab that does not fit its template fails here, and a spiral that turns too
+            // often to draw; the other guides need no check.
+            TemplateOf(results.at(i), 0, 0, false, section.tabCm * 10, section.spiral).outline();
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
                            sectionFailure(section.name, failure.what()).what());
@@ -119,9 +120,9 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         base.section = i;
         base.copies = section.copies;
         base.sectionName = section.name;
-        base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
-                                section.tabCm * 10);
         try {
+            base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
+                                    section.tabCm * 10, section.spiral);
             base.shape.outline(); // a tab that does not fit its template fails here
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +

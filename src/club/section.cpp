@@ -180,7 +180,7 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
 }
 
 TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool notches,
-                     double tabMm) {
+                     double tabMm, const TSpiral& spiral) {
     const TDecoration& d = section.record;
     TTemplate t;
     if (section.shape == TTemplateKind::Gore) {
@@ -195,6 +195,8 @@ TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool
         t = SectorTemplate({std::min(a, b), std::max(a, b), std::fabs(d.Alpha)});
     }
     t.guides = GuidePaths(t, stripes, bands, notches);
+    // Typed wide end first, circle 1 is the outer arc.
+    t.guides.spirals = SpiralPaths(t, spiral, std::fabs(d.UpDist) > std::fabs(d.BigR));
     t.tabMm = tabMm;
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include "club/club_file.h"
 #include "core/decoration.h"
+#include "layout/spiral.h"
 #include "layout/template.h"
 
 #include <string>
@@ -41,8 +42,9 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
 
 /// The section's template: its sector (typed wide end first, the same sector as narrow end
 /// first) or its cylinder's rectangle, with the guides asked for and a tab `tabMm` wide.
+/// Throws TFailure for a spiral that turns too often to draw.
 TTemplate TemplateOf(const TSectionResult& section, int stripes = 0, int bands = 0,
-                     bool notches = false, double tabMm = 0);
+                     bool notches = false, double tabMm = 0, const TSpiral& spiral = {});
 
 /// The shortest text, "." as separator, that ReadNumber reads back as exactly `value`.
 std::string ExactEntryText(long double value);

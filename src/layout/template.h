@@ -7,6 +7,7 @@
 #include "core/geometry.h"
 #include "layout/sector.h"
 
+#include <array>
 #include <vector>
 
 namespace clubdeco {
@@ -29,10 +30,15 @@ struct TGuides {
     /// Marks on both arcs (or both long edges) at a quarter, a half and three quarters of the
     /// way round from the left edge, pointing into the template.
     TPathMm notches;
+    /// Spiral stripes: helices round the club, unrolled and flattened into short lines.
+    TPathMm spirals;
 
     bool empty() const {
-        return stripes.segments.empty() && bands.segments.empty() && notches.segments.empty();
+        return stripes.segments.empty() && bands.segments.empty() && notches.segments.empty() &&
+               spirals.segments.empty();
     }
+    /// The four kinds of guide, each a path of its own.
+    std::array<const TPathMm*, 4> all() const { return {&stripes, &bands, &notches, &spirals}; }
 };
 
 /// A template in its own millimetres. A sector has its apex at the origin, x to the right,
