@@ -82,6 +82,8 @@ TSectionResult ComputeEntries(const TEntries& entries, std::string_view separato
         }
     }
     ComputeInto(r.record, entries, separator);
+    // The record takes the narrow end as circle 1 whichever end was typed first.
+    r.firstEndWide = ReadNumber(entries.d1, separator) > ReadNumber(entries.d2, separator);
     measure(r);
     return r;
 }
@@ -195,8 +197,7 @@ TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool
         t = SectorTemplate({std::min(a, b), std::max(a, b), std::fabs(d.Alpha)});
     }
     t.guides = GuidePaths(t, stripes, bands, notches);
-    // Typed wide end first, circle 1 is the outer arc.
-    t.guides.spirals = SpiralPaths(t, spiral, std::fabs(d.UpDist) > std::fabs(d.BigR));
+    t.guides.spirals = SpiralPaths(t, spiral, section.firstEndWide);
     t.tabMm = tabMm;
     return t;
 }

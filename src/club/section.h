@@ -17,10 +17,11 @@ struct TSectionResult {
     /// A sector: the whole record as compute fills it. A rectangle: R1, R2, Dist, Shift and
     /// RDiff (0); the sector's fields stay 0.
     TDecoration record{};
-    double widthCm = 0;    ///< a rectangle's width: the circumference
-    double areaCm2 = 0;    ///< the surface covered: π·(R1 + R2)·Dist
-    double innerArcCm = 0; ///< the shorter arc; a rectangle's width
-    double outerArcCm = 0; ///< the longer arc; a rectangle's width
+    double widthCm = 0;        ///< a rectangle's width: the circumference
+    double areaCm2 = 0;        ///< the surface covered: π·(R1 + R2)·Dist
+    double innerArcCm = 0;     ///< the shorter arc; a rectangle's width
+    double outerArcCm = 0;     ///< the longer arc; a rectangle's width
+    bool firstEndWide = false; ///< typed wide end first: the first end is the outer arc
     /// A gore of a profile: its cut line, widest and length in millimetres.
     TPathMm goreOutline;
     double goreWidthMm = 0, goreLengthMm = 0;
