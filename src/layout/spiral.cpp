@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -77,69 +78,131 @@ double SpiralPhaseChange(const TSpiral& spiral, double r1, double r2, double dis
     return handSign(spiral) * advance / (2 * Pi);
 }
 
-TPathMm SpiralPaths(const TTemplate& t, const TSpiral& spiral, bool firstEndWide) {
-    TPathMm out;
-    if (spiral.empty() || t.kind == TTemplateKind::Gore) {
-        return out;
+namespace {
+
+// The curves of a spiral (or of straight stripes) on a template, before they are wrapped:
+// u round the club from the left edge (a sector's angle, a rectangle's x), of period U; v
+// along it (a sector's distance from the apex, a rectangle's y); w a coordinate along the club
+// in which u is linear (ln ρ for the logarithmic spiral). Start k is u0 + U·k/N + slope·(w − w1).
+struct TCurves {
+    bool sector = true;
+    bool logarithmic = false;
+    double period = 0, halfAngle = 0;
+    double v1 = 0, v2 = 0, w1 = 0, w2 = 0;
+    double u0 = 0, slope = 0;
+    int count = 0;
+
+    bool empty() const { return count <= 0 || !(period > 0) || !(v2 > v1); }
+    double startU(int k) const { return u0 + period * k / count; }
+    double uAt(int k, double w) const { return startU(k) + slope * (w - w1); }
+    double vOf(double w) const { return logarithmic ? std::exp(w) : w; }
+    // The point of start k at w, `shift` turned back round the club.
+    TPointMm pointAt(int k, double w, double shift = 0) const {
+        const double u = uAt(k, w) - shift;
+        return sector ? PolarPoint(vOf(w), -halfAngle + u) : TPointMm{u, vOf(w)};
     }
-    const bool sector = t.kind == TTemplateKind::Sector;
-    // u: round the club from the left edge (a sector's angle, a rectangle's x), of period U;
-    // v: along it (a sector's distance from the apex, a rectangle's y).
-    const double period = sector ? 2 * t.sector.halfAngle : t.widthMm;
-    const double v1 = sector ? t.sector.innerRadius : 0;
-    const double v2 = sector ? t.sector.outerRadius : t.heightMm;
-    if (!(period > 0) || !(v2 > v1)) {
-        return out;
+    // Chords of start k from w = a to w = b, each within the tolerance of the curve.
+    void append(TPathMm& path, int k, double a, double b, double shift) const {
+        const int parts =
+            sector ? std::max(1, static_cast<int>(std::ceil(std::fabs(slope * (b - a)) / 0.1))) : 1;
+        TPointMm previous = pointAt(k, a, shift);
+        for (int i = 1; i <= parts; ++i) {
+            const double from = a + (b - a) * (i - 1) / parts;
+            const double to = i == parts ? b : a + (b - a) * i / parts;
+            const TPointMm next = pointAt(k, to, shift);
+            flatten(path, k, from, previous, to, next, shift, 0);
+            previous = next;
+        }
     }
-    const bool logarithmic = sector && !(spiral.pitchMm > 0);
-    if (logarithmic && !(v1 > 0)) {
-        throw TFailure("A spiral at a constant angle turns endlessly round the point of a "
-                       "section that ends in 0: give a pitch instead");
-    }
-    const double sign = handSign(spiral);
-    const double scale = period / (2 * Pi); // from radians round the club to u
-    // The curve of the first start: u = u0 + sign·advance(v); the others are U/N apart.
-    const double phase = 2 * Pi * spiral.phaseTurns;
-    const double end = SpiralAdvance(t, spiral, v2);
-    const double u0 = scale * (firstEndWide && sector ? -phase - sign * end : phase);
-    const double turns = std::fabs(end) / (2 * Pi);
-    if (!(turns <= MaxSpiralTurns)) {
-        throw TFailure("The spiral turns " + turnsText(turns) + " round the section; at most " +
-                       std::to_string(static_cast<int>(MaxSpiralTurns)) +
-                       " turns are drawn: give a longer pitch or a smaller angle");
-    }
-    // w: a coordinate along the club in which u is linear (ln ρ for the logarithmic spiral).
-    const double w1 = logarithmic ? std::log(v1) : v1;
-    const double w2 = logarithmic ? std::log(v2) : v2;
-    const double slope = sign * scale * end / (w2 - w1);
-    auto pointAt = [&](double w, double shift) {
-        const double v = logarithmic ? std::exp(w) : w;
-        const double u = u0 + slope * (w - w1) - shift;
-        return sector ? PolarPoint(v, -t.sector.halfAngle + u) : TPointMm{u, v};
-    };
-    auto chordError = [](TPointMm a, TPointMm b, TPointMm p) {
+
+  private:
+    static double chordError(TPointMm a, TPointMm b, TPointMm p) {
         const double dx = b.x - a.x, dy = b.y - a.y;
         const double length = std::hypot(dx, dy);
         if (length < 1e-12) {
             return std::hypot(p.x - a.x, p.y - a.y);
         }
         return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
-    };
-    // Chords from w = a to w = b, halved until each keeps close to the curve.
-    auto flatten = [&](auto&& self, double a, TPointMm pa, double b, TPointMm pb, double shift,
-                       int depth) -> void {
+    }
+    // A chord, halved until each part keeps close to the curve.
+    void flatten(TPathMm& path, int k, double a, TPointMm pa, double b, TPointMm pb, double shift,
+                 int depth) const {
         const double m = (a + b) / 2;
-        const TPointMm pm = pointAt(m, shift);
-        if (sector && depth < 40 && chordError(pa, pb, pm) > ChordTolerance) {
-            self(self, a, pa, m, pm, shift, depth + 1);
-            self(self, m, pm, b, pb, shift, depth + 1);
+        const TPointMm pm = pointAt(k, m, shift);
+        if (sector && slope != 0 && depth < 40 && chordError(pa, pb, pm) > ChordTolerance) {
+            flatten(path, k, a, pa, m, pm, shift, depth + 1);
+            flatten(path, k, m, pm, b, pb, shift, depth + 1);
             return;
         }
-        out.segments.push_back(TLineMm{pa, pb});
-    };
-    for (int k = 0; k < spiral.starts; ++k) {
-        const double offset = period * k / spiral.starts;
-        const double ua = u0 + offset, ub = ua + slope * (w2 - w1);
+        path.segments.push_back(TLineMm{pa, pb});
+    }
+};
+
+TCurves CurvesOf(const TTemplate& t, const TSpiral& spiral, bool firstEndWide, int stripes) {
+    TCurves c;
+    c.sector = t.kind == TTemplateKind::Sector;
+    c.halfAngle = t.sector.halfAngle;
+    c.period = c.sector ? 2 * t.sector.halfAngle : t.widthMm;
+    c.v1 = c.sector ? t.sector.innerRadius : 0;
+    c.v2 = c.sector ? t.sector.outerRadius : t.heightMm;
+    c.w1 = c.v1;
+    c.w2 = c.v2;
+    if (spiral.empty()) {
+        c.count = stripes; // straight stripes round the club from the left edge
+        return c;
+    }
+    c.count = spiral.starts;
+    if (c.empty()) {
+        return c;
+    }
+    c.logarithmic = c.sector && !(spiral.pitchMm > 0);
+    if (c.logarithmic && !(c.v1 > 0)) {
+        throw TFailure("A spiral at a constant angle turns endlessly round the point of a "
+                       "section that ends in 0: give a pitch instead");
+    }
+    const double sign = handSign(spiral);
+    const double scale = c.period / (2 * Pi); // from radians round the club to u
+    // The first start: u = u0 + sign·advance(v).
+    const double phase = 2 * Pi * spiral.phaseTurns;
+    const double end = SpiralAdvance(t, spiral, c.v2);
+    c.u0 = scale * (firstEndWide && c.sector ? -phase - sign * end : phase);
+    const double turns = std::fabs(end) / (2 * Pi);
+    if (!(turns <= MaxSpiralTurns)) {
+        throw TFailure("The spiral turns " + turnsText(turns) + " round the section; at most " +
+                       std::to_string(static_cast<int>(MaxSpiralTurns)) +
+                       " turns are drawn: give a longer pitch or a smaller angle");
+    }
+    if (c.logarithmic) {
+        c.w1 = std::log(c.v1);
+        c.w2 = std::log(c.v2);
+    }
+    c.slope = sign * scale * end / (c.w2 - c.w1);
+    return c;
+}
+
+double PathLength(const TPathMm& path) {
+    double sum = 0;
+    for (const TSegmentMm& segment : path.segments) {
+        const TLineMm& line = std::get<TLineMm>(segment);
+        sum += std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+    }
+    return sum;
+}
+
+} // namespace
+
+TPathMm SpiralPaths(const TTemplate& t, const TSpiral& spiral, bool firstEndWide) {
+    TPathMm out;
+    if (spiral.empty() || (t.kind != TTemplateKind::Sector && t.kind != TTemplateKind::Rectangle)) {
+        return out;
+    }
+    const TCurves c = CurvesOf(t, spiral, firstEndWide, 0);
+    if (c.empty()) {
+        return out;
+    }
+    const double period = c.period;
+    for (int k = 0; k < c.count; ++k) {
+        const double ua = c.uAt(k, c.w1), ub = c.uAt(k, c.w2);
         const double lo = std::min(ua, ub), hi = std::max(ua, ub);
         // One piece of the curve for every time it goes round: shifted back by whole turns
         // into the template, it leaves one straight edge where the next piece enters the other.
@@ -150,35 +213,98 @@ TPathMm SpiralPaths(const TTemplate& t, const TSpiral& spiral, bool firstEndWide
             if (to < from || (to == from && lo != hi)) {
                 continue;
             }
-            double wa = w1, wb = w2;
-            if (slope != 0) {
-                wa = w1 + (from - ua) / slope;
-                wb = w1 + (to - ua) / slope;
+            double wa = c.w1, wb = c.w2;
+            if (c.slope != 0) {
+                wa = std::clamp(c.w1 + (from - ua) / c.slope, c.w1, c.w2);
+                wb = std::clamp(c.w1 + (to - ua) / c.slope, c.w1, c.w2);
                 if (wa > wb) {
                     std::swap(wa, wb);
                 }
-                wa = std::clamp(wa, w1, w2);
-                wb = std::clamp(wb, w1, w2);
             }
-            if (!(wb > wa)) {
-                continue;
-            }
-            const double shift = turn * period - offset;
-            // At least a chord every tenth of a radian round: the midpoint test then sees
-            // every bend.
-            const int parts =
-                sector
-                    ? std::max(1, static_cast<int>(std::ceil(std::fabs(slope) * (wb - wa) / 0.1)))
-                    : 1;
-            TPointMm previous = pointAt(wa, shift);
-            for (int i = 1; i <= parts; ++i) {
-                const double a = wa + (wb - wa) * (i - 1) / parts;
-                const double b = i == parts ? wb : wa + (wb - wa) * i / parts;
-                const TPointMm next = pointAt(b, shift);
-                flatten(flatten, a, previous, b, next, shift, 0);
-                previous = next;
+            if (wb > wa) {
+                c.append(out, k, wa, wb, turn * period);
             }
         }
+    }
+    return out;
+}
+
+std::vector<TStripePiece> StripePieces(const TTemplate& whole, const TSpiral& spiral, int stripes,
+                                       bool firstEndWide) {
+    if (whole.kind != TTemplateKind::Sector && whole.kind != TTemplateKind::Rectangle) {
+        throw TFailure("Only a sector or a cylinder's rectangle is cut into stripes");
+    }
+    const TCurves c = CurvesOf(whole, spiral, firstEndWide, stripes);
+    if (c.empty()) {
+        throw TFailure("Stripe pieces need spiral stripes or straight stripes to cut along");
+    }
+    const double step = c.period / c.count;
+    // A stripe lies flat in one piece while it turns less than once round the apex.
+    if (c.sector && std::fabs(c.slope) * (c.w2 - c.w1) + step >= 2 * Pi) {
+        throw TFailure("Each stripe winds more than once round the unrolled template and would "
+                       "lie over itself: give a longer pitch, a smaller angle or more starts");
+    }
+    std::vector<TStripePiece> out;
+    for (int k = 0; k < c.count; ++k) {
+        // Between start k and the next, unwrapped: one piece across the seam.
+        TPathMm outline;
+        c.append(outline, k, c.w1, c.w2, 0);
+        TPathMm next;
+        c.append(next, k + 1, c.w1, c.w2, 0);
+        const double theta = -c.halfAngle;
+        if (c.sector) {
+            outline.segments.push_back(
+                ApexArc(c.v2, theta + c.uAt(k, c.w2), theta + c.uAt(k + 1, c.w2)));
+        } else {
+            outline.segments.push_back(TLineMm{c.pointAt(k, c.w2), c.pointAt(k + 1, c.w2)});
+        }
+        for (auto it = next.segments.rbegin(); it != next.segments.rend(); ++it) {
+            const TLineMm& line = std::get<TLineMm>(*it);
+            outline.segments.push_back(TLineMm{line.to, line.from});
+        }
+        if (c.sector && c.v1 > 0) {
+            outline.segments.push_back(
+                ApexArc(c.v1, theta + c.uAt(k + 1, c.w1), theta + c.uAt(k, c.w1)));
+        } else if (!c.sector) {
+            outline.segments.push_back(TLineMm{c.pointAt(k + 1, c.w1), c.pointAt(k, c.w1)});
+        }
+        TStripePiece piece;
+        piece.index = k + 1;
+        piece.count = c.count;
+        // A sector's stripe turned so that its middle hangs below the origin; moved so that its
+        // box starts at the origin.
+        TTransformMm turn;
+        if (c.sector) {
+            const double middle = theta + (c.uAt(k, c.w1) + c.uAt(k + 1, c.w2)) / 2;
+            turn = TTransformMm::Rotation(middle);
+        }
+        const TBoxMm box = Bounds(Transformed(outline, turn));
+        piece.fromWhole = TTransformMm::Translation(-box.left, -box.top).after(turn);
+        piece.toWhole = Inverse(piece.fromWhole);
+        piece.shape =
+            StripeTemplate(Transformed(outline, piece.fromWhole), box.width(), box.height());
+        // Its centre line's length, and its width across: the distance between its edges
+        // along a circle (a row), times the cosine of the edges' angle to the club's length.
+        TPathMm centre;
+        TCurves middle = c;
+        middle.u0 += step / 2;
+        middle.append(centre, k, c.w1, c.w2, 0);
+        piece.lengthMm = PathLength(centre);
+        piece.narrowestMm = std::numeric_limits<double>::max();
+        piece.widestMm = 0;
+        const int samples = 200;
+        for (int i = 0; i <= samples; ++i) {
+            const double w = c.w1 + (c.w2 - c.w1) * i / samples;
+            const double v = c.vOf(w);
+            // Across at v: along the row, and the edge's slope against the club's length.
+            const double across = c.sector ? v * step : step;
+            const double dudv = c.logarithmic ? c.slope / v : c.slope;
+            const double lean = c.sector ? v * dudv : dudv;
+            const double width = across / std::sqrt(1 + lean * lean);
+            piece.narrowestMm = std::min(piece.narrowestMm, width);
+            piece.widestMm = std::max(piece.widestMm, width);
+        }
+        out.push_back(std::move(piece));
     }
     return out;
 }

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "layout/template.h"
+
+#include <vector>
 
 namespace clubdeco {
-
-struct TTemplate;
 
 /// Starts, pitch or angle and hand of a spiral, and where it starts round the club.
 struct TSpiral {
@@ -47,5 +48,25 @@ TPathMm SpiralPaths(const TTemplate& shape, const TSpiral& spiral, bool firstEnd
 /// How much `phaseTurns` grows over a cone section from radius r1 to r2 (its first and second
 /// ends, millimetres) along `distanceMm` of surface: the next section's phase starts there.
 double SpiralPhaseChange(const TSpiral& spiral, double r1, double r2, double distanceMm);
+
+/// One stripe of a template cut along its stripes: a closed cut line of its own.
+struct TStripePiece {
+    int index = 1; ///< 1 … count, from the left edge round the club
+    int count = 1;
+    TTemplate shape; ///< a stripe template, its box from the origin
+    /// The whole template's millimetres → the stripe's own, and back.
+    TTransformMm fromWhole, toWhole;
+    double lengthMm = 0;    ///< along its middle, from end to end of the section
+    double narrowestMm = 0; ///< across, square to its edges
+    double widestMm = 0;
+};
+
+/// The template cut along its spiral's curves (or, without a spiral, along `stripes` straight
+/// stripes at equal angles) into one closed piece per stripe, each joined across the seam.
+/// Throws TFailure for a template that is no sector or rectangle, no curves to cut along, or a
+/// stripe that would wind more than once round the unrolled sector's apex (it would lie over
+/// itself).
+std::vector<TStripePiece> StripePieces(const TTemplate& whole, const TSpiral& spiral, int stripes,
+                                       bool firstEndWide);
 
 } // namespace clubdeco

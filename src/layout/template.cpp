@@ -149,6 +149,8 @@ const char* TemplateKindName(TTemplateKind kind) {
         return "rectangle";
     case TTemplateKind::Gore:
         return "gore";
+    case TTemplateKind::Stripe:
+        return "stripe";
     case TTemplateKind::Sector:
         break;
     }
@@ -164,9 +166,21 @@ TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
     return t;
 }
 
+TTemplate StripeTemplate(TPathMm outline, double widthMm, double heightMm) {
+    TTemplate t;
+    t.kind = TTemplateKind::Stripe;
+    t.stripe = std::move(outline);
+    t.widthMm = widthMm;
+    t.heightMm = heightMm;
+    return t;
+}
+
 TPathMm TTemplate::outline() const {
     if (kind == TTemplateKind::Gore) {
         return gore; // gores are butted edge to edge: no tab
+    }
+    if (kind == TTemplateKind::Stripe) {
+        return stripe; // stripes are butted edge to edge on the club
     }
     if (kind == TTemplateKind::Rectangle) {
         return RectanglePath({0, 0, widthMm + tabMm, heightMm, false});
@@ -186,7 +200,7 @@ TPathMm TTemplate::outline() const {
 
 TPathMm TTemplate::fold() const {
     TPathMm path;
-    if (tabMm <= 0 || kind == TTemplateKind::Gore) {
+    if (tabMm <= 0 || kind == TTemplateKind::Gore || kind == TTemplateKind::Stripe) {
         return path;
     }
     if (kind == TTemplateKind::Rectangle) {
@@ -212,7 +226,7 @@ double TTemplate::depthMm() const {
 
 TTransformMm TTemplate::pagePlacement(double shiftMm) const {
     const TTransformMm apex = PagePlacement(shiftMm);
-    if (kind == TTemplateKind::Rectangle) {
+    if (kind == TTemplateKind::Rectangle || kind == TTemplateKind::Stripe) {
         return TTransformMm::Translation(apex.e - widthMm / 2, apex.f);
     }
     return apex; // a sector's apex, or a gore's centre line at its top
@@ -224,8 +238,8 @@ double NotchLengthMm(const TTemplate& t) {
 
 TGuides GuidePaths(const TTemplate& t, int stripes, int bands, bool notches) {
     TGuides guides;
-    if (t.kind == TTemplateKind::Gore) {
-        return guides; // stripes and bands of a sector mean nothing on a gore
+    if (t.kind == TTemplateKind::Gore || t.kind == TTemplateKind::Stripe) {
+        return guides; // stripes and bands of a sector mean nothing on a gore or a stripe
     }
     const double notch = NotchLengthMm(t);
     constexpr double fractions[] = {0.25, 0.5, 0.75};
@@ -273,6 +287,9 @@ std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, doubl
     if (whole.kind == TTemplateKind::Gore) {
         throw TFailure("A gore is not cut in pieces: measure more stations or allow less strain "
                        "for narrower gores");
+    }
+    if (whole.kind == TTemplateKind::Stripe) {
+        throw TFailure("A stripe is not cut in pieces: give more stripes for narrower ones");
     }
     std::vector<TTemplatePiece> out;
     for (int k = 0; k < count; ++k) {

@@ -14,8 +14,8 @@ namespace clubdeco {
 
 /// The kinds of shape a template has. Each kind answers the same questions (outline, fold,
 /// straight edge, guides, pieces), so that a new kind is added in one place.
-enum class TTemplateKind { Sector, Rectangle, Gore };
-/// "sector", "rectangle", "gore": the shape's name in reports and tables.
+enum class TTemplateKind { Sector, Rectangle, Gore, Stripe };
+/// "sector", "rectangle", "gore", "stripe": the shape's name in reports and tables.
 const char* TemplateKindName(TTemplateKind kind);
 
 /// Decoration guides in template millimetres, dashed on every page. Kept apart because a cut
@@ -52,6 +52,7 @@ struct TTemplate {
     double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance; a gore's
                                       ///< widest and its length
     TPathMm gore;                     ///< a gore's closed cut line
+    TPathMm stripe;                   ///< a stripe piece's closed cut line
     double tabMm = 0;                 ///< the glue tab's width; 0 for none
     TGuides guides;
 
@@ -76,6 +77,10 @@ struct TTemplate {
 TTemplate SectorTemplate(const TSectorMm& sector);
 /// A rectangle's template (circumference × distance), without tab or guides.
 TTemplate RectangleTemplate(double widthMm, double heightMm);
+
+/// A stripe piece's template: its closed cut line, the width and height of its box. Like a
+/// gore it has no tab and no guides, and is not cut in pieces.
+TTemplate StripeTemplate(TPathMm outline, double widthMm, double heightMm);
 
 /// A gore's template: its closed cut line (the centre line on the y axis from y = 0), its widest
 /// and its length. It has no tab and no guides, and is not cut in pieces.

@@ -234,5 +234,112 @@ TEST(SpiralTest, PiecesShareTheCurvesWithoutLoss) {
     }
 }
 
+// The area a closed path of lines and arcs encloses (Green's theorem, either way round).
+double Area(const TPathMm& path) {
+    double twice = 0;
+    for (const TSegmentMm& segment : path.segments) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            twice += line->from.x * line->to.y - line->to.x * line->from.y;
+            continue;
+        }
+        const TArcMm& arc = std::get<TArcMm>(segment);
+        const double s = arc.startAngle, e = arc.startAngle + arc.sweep, r = arc.radius;
+        twice += -r * r * arc.sweep - arc.centre.x * r * (std::sin(e) - std::sin(s)) +
+                 arc.centre.y * r * (std::cos(s) - std::cos(e));
+    }
+    return std::fabs(twice / 2);
+}
+
+// The outline's segments join end to start all the way round.
+void ExpectClosed(const TPathMm& path) {
+    auto ends = [](const TSegmentMm& segment) {
+        if (const auto* line = std::get_if<TLineMm>(&segment)) {
+            return std::pair(line->from, line->to);
+        }
+        const TArcMm& arc = std::get<TArcMm>(segment);
+        return std::pair(arc.start(), arc.end());
+    };
+    for (std::size_t i = 0; i < path.segments.size(); ++i) {
+        const TPointMm end = ends(path.segments[i]).second;
+        const TPointMm next = ends(path.segments[(i + 1) % path.segments.size()]).first;
+        EXPECT_NEAR(end.x, next.x, 1e-6);
+        EXPECT_NEAR(end.y, next.y, 1e-6);
+    }
+}
+
+TEST(StripePiecesTest, TheStripesTileTheTemplate) {
+    struct TCase {
+        TTemplate whole;
+        TSpiral spiral;
+        int stripes;
+        double area;
+    };
+    const TTemplate sector = TestSector();
+    const double sectorArea = sector.sector.halfAngle * (300.0 * 300 - 150.0 * 150);
+    const TCase cases[] = {
+        {sector, {3, 60, 0, false, 0.1}, 0, sectorArea},
+        {sector, {2, 0, 35, true}, 0, sectorArea},
+        {sector, {}, 5, sectorArea},
+        {SectorTemplate({0, 300, 0.2 * Pi}), {1, 90, 0, false}, 0, 0.2 * Pi * 300 * 300},
+        {RectangleTemplate(180, 120), {2, 0, 30, false, 0.3}, 0, 180.0 * 120},
+        {RectangleTemplate(180, 120), {}, 4, 180.0 * 120},
+    };
+    for (const TCase& c : cases) {
+        const std::vector<TStripePiece> pieces = StripePieces(c.whole, c.spiral, c.stripes, false);
+        ASSERT_EQ(pieces.size(),
+                  static_cast<std::size_t>(c.spiral.empty() ? c.stripes : c.spiral.starts));
+        double sum = 0;
+        for (const TStripePiece& piece : pieces) {
+            EXPECT_EQ(piece.shape.kind, TTemplateKind::Stripe);
+            ExpectClosed(piece.shape.outline());
+            const double area = Area(piece.shape.outline());
+            // Equal stripes round the club.
+            EXPECT_NEAR(area, c.area / pieces.size(), 1e-6 * c.area);
+            sum += area;
+            const TBoxMm box = Bounds(piece.shape.outline());
+            EXPECT_NEAR(box.left, 0, 1e-9);
+            EXPECT_NEAR(box.top, 0, 1e-9);
+            EXPECT_LE(piece.narrowestMm, piece.widestMm);
+        }
+        // Cut along chords within 0.02 mm of the curves: the areas add up to the template's.
+        EXPECT_NEAR(sum, c.area, 1e-5 * c.area);
+    }
+}
+
+TEST(StripePiecesTest, LengthsAndWidths) {
+    // Straight stripes of a sector: radial, as wide as their arcs.
+    const TTemplate sector = TestSector();
+    const double step = 2 * sector.sector.halfAngle / 5;
+    for (const TStripePiece& piece : StripePieces(sector, {}, 5, false)) {
+        EXPECT_NEAR(piece.lengthMm, 150, 1e-9);
+        EXPECT_NEAR(piece.narrowestMm, 150 * step, 1e-9);
+        EXPECT_NEAR(piece.widestMm, 300 * step, 1e-9);
+    }
+    // At a constant angle on a cylinder: as long as the distance over cos ψ, and as wide all
+    // along as the circumference's share times cos ψ.
+    const double cosPsi = std::cos(30 * Pi / 180);
+    for (const TStripePiece& piece :
+         StripePieces(RectangleTemplate(180, 120), {3, 0, 30, false}, 0, false)) {
+        EXPECT_NEAR(piece.lengthMm, 120 / cosPsi, 1e-9);
+        EXPECT_NEAR(piece.narrowestMm, 60 * cosPsi, 1e-9);
+        EXPECT_NEAR(piece.widestMm, 60 * cosPsi, 1e-9);
+    }
+    // A logarithmic spiral's stripe widens with the radius, its edges at the same angle.
+    const double cos35 = std::cos(35 * Pi / 180);
+    for (const TStripePiece& piece : StripePieces(sector, {2, 0, 35, false}, 0, false)) {
+        EXPECT_NEAR(piece.narrowestMm, 150 * 2 * sector.sector.halfAngle / 2 * cos35, 1e-9);
+        EXPECT_NEAR(piece.widestMm, 300 * 2 * sector.sector.halfAngle / 2 * cos35, 1e-9);
+        // Along a logarithmic spiral from ρ1 to ρ2: (ρ2 − ρ1) / cos ψ.
+        EXPECT_NEAR(piece.lengthMm, 150 / cos35, 0.01);
+    }
+}
+
+TEST(StripePiecesTest, RefusesWhatCannotLieFlat) {
+    // One start of a tight pitch winds round the apex more than once.
+    EXPECT_THROW(StripePieces(TestSector(), {1, 5, 0, false}, 0, false), TFailure);
+    EXPECT_THROW(StripePieces(TestSector(), {}, 0, false), TFailure);
+    EXPECT_THROW(StripePieces(GoreTemplate({}, 10, 10), {2, 60, 0, false}, 0, false), TFailure);
+}
+
 } // namespace
 } // namespace clubdeco
