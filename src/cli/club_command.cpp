@@ -183,11 +183,6 @@ namespace {
 
 using club::TClubJob;
 
-TClubJob loadClub(const TParsedArgs& args) {
-    SeparatorFromArgs(args);
-    return club::LoadClubJob(*args.value("club"));
-}
-
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
 // A template on a page: its section and copy, which piece, and the transform from the
 // section's template millimetres to the page's.
@@ -205,6 +200,14 @@ std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool m
         entry.add("piece", TJsonObject()
                                .add("index", std::to_string(t.piece->index))
                                .add("count", std::to_string(t.piece->count)));
+    }
+    if (t.stripe) {
+        entry.add("stripe", TJsonObject()
+                                .add("index", std::to_string(t.stripe->index))
+                                .add("count", std::to_string(t.stripe->count))
+                                .add("length_mm", JsonNumber(t.stripe->lengthMm))
+                                .add("narrowest_mm", JsonNumber(t.stripe->narrowestMm))
+                                .add("widest_mm", JsonNumber(t.stripe->widestMm)));
     }
     return entry.add("transform", transformJson(toPage.after(t.fromSection))).text();
 }
@@ -369,6 +372,53 @@ TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
     s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"), 0, spiral);
     return s;
+}
+
+// One section from the entries and its guides as a club of its own, checked as a single
+// section is first, so that its mistakes are told as they are without --stripe-pieces.
+club::TClub sectionClub(const TParsedArgs& args) {
+    const TSectionFromArgs checked = sectionFromArgs(args);
+    // The entry as typed, with a point for its separator, where that reads back the same.
+    auto exact = [](const std::string& text) {
+        const Extended value = ReadNumber(text, DecimalSeparator());
+        std::string pointed = text;
+        const std::string separator(DecimalSeparator());
+        for (std::size_t at = pointed.find(separator);
+             !separator.empty() && separator != "." && at != std::string::npos;
+             at = pointed.find(separator, at + 1)) {
+            pointed.replace(at, separator.size(), ".");
+        }
+        try {
+            if (ReadNumber(pointed, ".") == value) {
+                return pointed;
+            }
+        } catch (const TFailure&) {
+        }
+        return club::ExactEntryText(value);
+    };
+    club::TClubSection section;
+    section.name = "section";
+    section.end1 = {club::TEndKind::Diameter, exact(checked.entries.d1)};
+    section.end2 = {club::TEndKind::Diameter, exact(checked.entries.d2)};
+    section.distanceText = exact(checked.entries.dist);
+    section.stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
+    section.bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
+    section.notches = args.has("notches");
+    section.spiral = spiralFromArgs(args);
+    club::TClub out;
+    out.name = "clubdeco";
+    out.sections.push_back(std::move(section));
+    return out;
+}
+
+TClubJob loadClub(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    TClubJob job = args.has("club") ? club::LoadClubJob(*args.value("club"))
+                                    : club::ClubJobOf(sectionClub(args));
+    if (args.has("stripe-pieces")) {
+        job.templates = club::ClubStripePieces(job.club, job.results, job.templates);
+    }
+    return job;
 }
 
 } // namespace

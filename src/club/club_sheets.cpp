@@ -47,6 +47,10 @@ void placeLabel(TClubTemplate& t) {
     if (s.kind == TTemplateKind::Rectangle) {
         width = s.widthMm;
         t.labelCentre = {s.widthMm / 2, s.heightMm / 2};
+    } else if (s.kind == TTemplateKind::Stripe && t.stripe) {
+        // Across the stripe's middle, along the club's round.
+        width = 0.8 * t.stripe->rowMm;
+        t.labelCentre = t.stripe->middleMm;
     } else if (s.kind == TTemplateKind::Gore) {
         // Across the gore's middle, which is narrower than its widest.
         width = 0.6 * s.widthMm;
@@ -155,6 +159,55 @@ std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, dou
                        "piece " + std::to_string(piece.index) + " of " + std::to_string(count));
         placeLabel(t);
         out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
+                                            const std::vector<TSectionResult>& results,
+                                            const std::vector<TClubTemplate>& templates) {
+    std::vector<TClubTemplate> out;
+    // Each section's stripes once, for all its copies.
+    std::map<std::size_t, std::vector<TStripePiece>> cut;
+    for (const TClubTemplate& whole : templates) {
+        const TClubSection& section = club.sections.at(whole.section);
+        const bool striped = !section.spiral.empty() || section.stripes > 1;
+        if (!striped || whole.piece || whole.shape.kind == TTemplateKind::Gore) {
+            out.push_back(whole);
+            continue;
+        }
+        auto found = cut.find(whole.section);
+        if (found == cut.end()) {
+            const TSectionResult& result = results.at(whole.section);
+            try {
+                found =
+                    cut.emplace(whole.section, StripePieces(TemplateOf(result), section.spiral,
+                                                            section.stripes, result.firstEndWide))
+                        .first;
+            } catch (const TFailure& failure) {
+                // One section of the command line has no file to name.
+                throw TFailure((club.fileName.empty() ? "" : club.fileName + ": ") +
+                               sectionFailure(section.name, failure.what()).what());
+            }
+        }
+        for (const TStripePiece& piece : found->second) {
+            TClubTemplate t = whole;
+            t.shape = piece.shape;
+            t.fromSection = piece.fromWhole;
+            t.stripe =
+                TClubStripe{piece.index,    piece.count,    piece.lengthMm, piece.narrowestMm,
+                            piece.widestMm, piece.middleMm, piece.rowMm};
+            t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
+                           "stripe " + std::to_string(piece.index) + " of " +
+                               std::to_string(piece.count));
+            placeLabel(t);
+            out.push_back(std::move(t));
+        }
+    }
+    if (cut.empty()) {
+        throw TFailure((club.fileName.empty() ? std::string("--stripe-pieces needs")
+                                              : club.fileName + ": --stripe-pieces needs") +
+                       " a spiral or stripes to cut along");
     }
     return out;
 }

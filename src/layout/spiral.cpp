@@ -290,6 +290,9 @@ std::vector<TStripePiece> StripePieces(const TTemplate& whole, const TSpiral& sp
         middle.u0 += step / 2;
         middle.append(centre, k, c.w1, c.w2, 0);
         piece.lengthMm = PathLength(centre);
+        const double wMiddle = (c.w1 + c.w2) / 2;
+        piece.middleMm = piece.fromWhole(middle.pointAt(k, wMiddle));
+        piece.rowMm = c.sector ? c.vOf(wMiddle) * step : step;
         piece.narrowestMm = std::numeric_limits<double>::max();
         piece.widestMm = 0;
         const int samples = 200;

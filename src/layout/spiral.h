@@ -59,6 +59,10 @@ struct TStripePiece {
     double lengthMm = 0;    ///< along its middle, from end to end of the section
     double narrowestMm = 0; ///< across, square to its edges
     double widestMm = 0;
+    /// The middle of its centre line in its own millimetres, and its width there along the
+    /// club's round (a row across it): where a label goes and how long it may be.
+    TPointMm middleMm;
+    double rowMm = 0;
 };
 
 /// The template cut along its spiral's curves (or, without a spiral, along `stripes` straight
