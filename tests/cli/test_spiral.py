@@ -179,5 +179,65 @@ class EveryLayout(unittest.TestCase):
                             self.assertTrue(json.loads(process.stdout)["ok"])
 
 
+class StripePieces(unittest.TestCase):
+    def export_json(self, folder, *args):
+        process = run("export", "--output", os.path.join(folder, "out.svg"), "--json", *args)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        report = json.loads(process.stdout)
+        return [t for page in report["pages"] for t in page["templates"]]
+
+    def test_straight_stripes_are_as_wide_as_their_share_of_the_arcs(self):
+        record = json.loads(run("compute", *BODY, "--json").stdout)["fields"]
+        inner_arc = 2 * record["Alpha"] * record["UpDist"] * 10
+        outer_arc = 2 * record["Alpha"] * record["BigR"] * 10
+        with tempfile.TemporaryDirectory() as folder:
+            templates = self.export_json(folder, *BODY, "--stripes", "4", "--stripe-pieces")
+            self.assertEqual([t["stripe"]["index"] for t in templates], [1, 2, 3, 4])
+            for t in templates:
+                self.assertEqual(t["shape"], "stripe")
+                self.assertEqual(t["stripe"]["count"], 4)
+                self.assertAlmostEqual(t["stripe"]["length_mm"], 200, places=6)
+                self.assertAlmostEqual(t["stripe"]["narrowest_mm"], inner_arc / 4, places=6)
+                self.assertAlmostEqual(t["stripe"]["widest_mm"], outer_arc / 4, places=6)
+
+    def test_spiral_stripes_of_a_club_and_its_plain_sections(self):
+        with tempfile.TemporaryDirectory() as folder:
+            club = os.path.join(folder, "club.json")
+            with open(club, "w") as f:
+                f.write('{"name": "c", "sections": ['
+                        '{"name": "body", "diameter1": 5, "diameter2": 9, "distance": 20, '
+                        '"copies": 2, "spiral": {"starts": 3, "angle": 35}}, '
+                        '{"name": "handle", "diameter1": 2.6, "diameter2": 2.6, '
+                        '"distance": 14}]}')
+            templates = self.export_json(folder, "--club", club, "--stripe-pieces",
+                                         "--paper", "a3")
+            stripes = [t for t in templates if t["section"] == "body"]
+            self.assertEqual(sorted((t["copy"], t["stripe"]["index"]) for t in stripes),
+                             [(c, k) for c in (1, 2) for k in (1, 2, 3)])
+            for t in stripes:
+                # At a constant angle the stripe is (ρ2 − ρ1) / cos ψ long.
+                self.assertAlmostEqual(t["stripe"]["length_mm"], 200 / math.cos(math.radians(35)),
+                                       delta=0.01)
+                self.assertLess(t["stripe"]["narrowest_mm"], t["stripe"]["widest_mm"])
+            handle = [t for t in templates if t["section"] == "handle"]
+            self.assertEqual(len(handle), 1)
+            self.assertEqual(handle[0]["shape"], "rectangle")
+            self.assertNotIn("stripe", handle[0])
+
+    def test_what_cannot_be_cut_in_stripes_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            output = os.path.join(folder, "out.svg")
+            for args, message in [
+                    ([], "--stripe-pieces needs a spiral or stripes to cut along"),
+                    (["--spiral", "1", "--pitch", "0.5"],
+                     "section 'section': each stripe winds more than once round the unrolled "
+                     "template and would lie over itself")]:
+                with self.subTest(args=args):
+                    process = run("export", "--output", output, *BODY, "--stripe-pieces", *args)
+                    self.assertEqual(process.returncode, 1, process.stderr)
+                    self.assertIn(message, process.stderr)
+                    self.assertFalse(os.path.exists(output))
+
+
 if __name__ == "__main__":
     unittest.main()
