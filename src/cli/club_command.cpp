@@ -183,6 +183,11 @@ namespace {
 
 using club::TClubJob;
 
+TClubJob loadClub(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    return club::LoadClubJob(*args.value("club"));
+}
+
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
 // A template on a page: its section and copy, which piece, and the transform from the
 // section's template millimetres to the page's.
@@ -411,10 +416,11 @@ club::TClub sectionClub(const TParsedArgs& args) {
     return out;
 }
 
-TClubJob loadClub(const TParsedArgs& args) {
+// The club file's templates, or one section's from the entries; with --stripe-pieces every
+// striped template cut into its stripes.
+TClubJob loadJob(const TParsedArgs& args) {
     SeparatorFromArgs(args);
-    TClubJob job = args.has("club") ? club::LoadClubJob(*args.value("club"))
-                                    : club::ClubJobOf(sectionClub(args));
+    TClubJob job = args.has("club") ? loadClub(args) : club::ClubJobOf(sectionClub(args));
     if (args.has("stripe-pieces")) {
         job.templates = club::ClubStripePieces(job.club, job.results, job.templates);
     }
@@ -448,7 +454,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadJob(args);
         if (format == TFileFormat::Pdf) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
@@ -489,7 +495,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadJob(args);
         std::optional<club::TClubSheets> planned;
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, const TPageFrame& frame) {
