@@ -172,6 +172,12 @@ TCurves CurvesOf(const TTemplate& t, const TSpiral& spiral, bool firstEndWide, i
                        std::to_string(static_cast<int>(MaxSpiralTurns)) +
                        " turns are drawn: give a longer pitch or a smaller angle");
     }
+    if (turns * spiral.starts > MaxSpiralTotalTurns) {
+        throw TFailure("The spiral's " + std::to_string(spiral.starts) + " curves turn " +
+                       turnsText(turns * spiral.starts) + " round the section together; at most " +
+                       std::to_string(static_cast<int>(MaxSpiralTotalTurns)) +
+                       " turns are drawn: give a longer pitch, a smaller angle or fewer starts");
+    }
     if (c.logarithmic) {
         c.w1 = std::log(c.v1);
         c.w2 = std::log(c.v2);

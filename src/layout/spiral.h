@@ -30,6 +30,8 @@ inline constexpr double MinSpiralAngleDeg = 5, MaxSpiralAngleDeg = 85;
 inline constexpr double MaxSpiralPitchCm = 1000;
 /// The most turns one curve makes on a section: more is refused, which bounds the drawing.
 inline constexpr double MaxSpiralTurns = 500;
+/// The most turns all the curves of a spiral make together on a section.
+inline constexpr double MaxSpiralTotalTurns = 2000;
 /// The largest distance of a drawn chord from the exact curve.
 inline constexpr double SpiralToleranceMm = 0.02;
 
@@ -42,7 +44,8 @@ double SpiralAdvance(const TTemplate& shape, const TSpiral& spiral, double v);
 /// SpiralToleranceMm of the exact curves and clipped to the template: a curve that leaves
 /// through one straight edge goes on from the other at the same distance. `firstEndWide`: the
 /// section was typed wide end first (its first end is the template's outer arc). Throws
-/// TFailure when a curve turns more than MaxSpiralTurns times.
+/// TFailure when a curve turns more than MaxSpiralTurns times, or all of them together more
+/// than MaxSpiralTotalTurns.
 TPathMm SpiralPaths(const TTemplate& shape, const TSpiral& spiral, bool firstEndWide);
 
 /// How much `phaseTurns` grows over a cone section from radius r1 to r2 (its first and second

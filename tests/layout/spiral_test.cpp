@@ -173,6 +173,10 @@ TEST(SpiralTest, CylinderGivesStraightLinesAtTheSlope) {
 TEST(SpiralTest, TooManyTurnsAreRefused) {
     const TTemplate t = TestSector();
     EXPECT_THROW(SpiralPaths(t, {1, 0.1, 0, false}, false), TFailure);
+    // 480 turns each is drawn for one curve, not for 24 together.
+    const double pitch = 150 * std::sqrt(1 - 0.04) / 480;
+    EXPECT_NO_THROW(SpiralPaths(t, {1, pitch, 0, false}, false));
+    EXPECT_THROW(SpiralPaths(t, {24, pitch, 0, false}, false), TFailure);
     // An angle spiral round a point turns without end.
     EXPECT_THROW(SpiralPaths(SectorTemplate({0, 300, 0.2 * Pi}), {1, 0, 30, false}, false),
                  TFailure);
