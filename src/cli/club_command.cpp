@@ -55,14 +55,28 @@ std::string rectangleLines(const club::TSectionResult& r) {
 
 TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
     const bool rectangle = r.shape == TTemplateKind::Rectangle;
-    return TJsonObject()
-        .add("name", JsonString(section.name))
+    TJsonObject out;
+    out.add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
         .add("shape", JsonString(TemplateKindName(r.shape)))
         .add("fields", FieldsJson(r.record))
         .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
         .add("area_cm2", JsonNumber(r.areaCm2))
         .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
+    if (const TSpiral& spiral = section.spiral; !spiral.empty()) {
+        // Where its first curve crosses the first end: a profile's bands go on from there.
+        TJsonObject entry;
+        entry.add("starts", std::to_string(spiral.starts));
+        if (spiral.pitchMm > 0) {
+            entry.add("pitch_cm", JsonNumber(spiral.pitchMm / 10));
+        } else {
+            entry.add("angle_deg", JsonNumber(spiral.angleDeg));
+        }
+        entry.add("hand", JsonString(spiral.leftHand ? "left" : "right"))
+            .add("phase_turns", JsonNumber(spiral.phaseTurns - std::floor(spiral.phaseTurns)));
+        out.add("spiral", entry);
+    }
+    return out;
 }
 
 // Where a band or gores came from: the profile section and the stretch of it they cover.

@@ -73,6 +73,10 @@ class Refusals(unittest.TestCase):
             self.assertIn("The spiral turns 1990 times round the section; at most 500",
                           process.stderr)
             self.assertFalse(os.path.exists(output))
+            club = club_file(folder, '{"starts": 3, "angle": 35, "hand": "left"}')
+            sections = json.loads(run("compute", "--club", club, "--json").stdout)["sections"]
+            self.assertEqual(sections[0]["spiral"], {"starts": 3, "angle_deg": 35.0,
+                                                     "hand": "left", "phase_turns": 0.0})
             club = club_file(folder, '{"starts": 1, "pitch": 0.01}')
             process = run("compute", "--club", club)
             self.assertEqual(process.returncode, 1, process.stderr)
