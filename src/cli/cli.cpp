@@ -23,6 +23,8 @@
 namespace clubdeco::cli {
 
 const std::vector<TCommand>& Commands() {
+    static constexpr std::string_view StripePiecesHelp =
+        "each stripe (spiral or straight) a template of its own, packed as a club's";
     static const std::vector<TCommand> commands = [] {
         std::vector<TCommand> all;
         std::vector<TOptionSpec> computeOptions = EntryOptions();
@@ -54,6 +56,7 @@ const std::vector<TCommand>& Commands() {
                                  "for one too large"});
         exportOptions.push_back(
             {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
+        exportOptions.push_back({"stripe-pieces", "", StripePiecesHelp});
         for (const TOptionSpec& option : SectionOptions()) {
             exportOptions.push_back(option);
         }
@@ -78,6 +81,7 @@ const std::vector<TCommand>& Commands() {
             {"club", "FILE",
              "every template of a club file, packed on the paper; --layout for one "
              "too large"});
+        printOptions.push_back({"stripe-pieces", "", StripePiecesHelp});
         for (const TOptionSpec& option : SectionOptions()) {
             printOptions.push_back(option);
         }

@@ -13,6 +13,7 @@
 #include "club/packing_report.h"
 #include "club/profile_sections.h"
 #include "club/section.h"
+#include "core/decimal_text.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
 #include "core/message_text.h"
@@ -22,6 +23,7 @@
 #include "core/svg_writer.h"
 #include "layout/compose.h"
 #include "layout/paper.h"
+#include "layout/spiral.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,14 +55,28 @@ std::string rectangleLines(const club::TSectionResult& r) {
 
 TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionResult& r) {
     const bool rectangle = r.shape == TTemplateKind::Rectangle;
-    return TJsonObject()
-        .add("name", JsonString(section.name))
+    TJsonObject out;
+    out.add("name", JsonString(section.name))
         .add("copies", std::to_string(section.copies))
         .add("shape", JsonString(TemplateKindName(r.shape)))
         .add("fields", FieldsJson(r.record))
         .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
         .add("area_cm2", JsonNumber(r.areaCm2))
         .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
+    if (const TSpiral& spiral = section.spiral; !spiral.empty()) {
+        // Where its first curve crosses the first end: a profile's bands go on from there.
+        TJsonObject entry;
+        entry.add("starts", std::to_string(spiral.starts));
+        if (spiral.pitchMm > 0) {
+            entry.add("pitch_cm", JsonNumber(spiral.pitchMm / 10));
+        } else {
+            entry.add("angle_deg", JsonNumber(spiral.angleDeg));
+        }
+        entry.add("hand", JsonString(spiral.leftHand ? "left" : "right"))
+            .add("phase_turns", JsonNumber(spiral.phaseTurns - std::floor(spiral.phaseTurns)));
+        out.add("spiral", entry);
+    }
+    return out;
 }
 
 // Where a band or gores came from: the profile section and the stretch of it they cover.
@@ -216,6 +232,14 @@ std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool m
                                .add("index", std::to_string(t.piece->index))
                                .add("count", std::to_string(t.piece->count)));
     }
+    if (t.stripe) {
+        entry.add("stripe", TJsonObject()
+                                .add("index", std::to_string(t.stripe->index))
+                                .add("count", std::to_string(t.stripe->count))
+                                .add("length_mm", JsonNumber(t.stripe->lengthMm))
+                                .add("narrowest_mm", JsonNumber(t.stripe->narrowestMm))
+                                .add("widest_mm", JsonNumber(t.stripe->widestMm)));
+    }
     return entry.add("transform", transformJson(toPage.after(t.fromSection))).text();
 }
 
@@ -317,15 +341,116 @@ struct TSectionFromArgs {
     TTemplate shape;
 };
 
+// A number option (a pitch in cm, an angle in degrees) within its range; `above` refuses
+// `least` itself.
+std::optional<double> numberOption(const TParsedArgs& args, std::string_view name,
+                                   std::string_view takes, double least, double most, bool above) {
+    const auto text = args.value(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    SeparatorFromArgs(args);
+    const auto value = ReadMillimetres(*text, DecimalSeparator());
+    if (!value || *value < least || (above && *value == least) || *value > most) {
+        RefuseOption(name, takes, *text);
+    }
+    return value;
+}
+
+// --spiral N with --pitch CM or --spiral-angle DEG, and --hand right|left.
+TSpiral spiralFromArgs(const TParsedArgs& args) {
+    TSpiral spiral;
+    const auto starts = CountOption(args, "spiral", 1, MaxSpiralStarts);
+    const auto pitch = numberOption(
+        args, "pitch", "a pitch in cm greater than 0 and at most " + ShortestText(MaxSpiralPitchCm),
+        0, MaxSpiralPitchCm, true);
+    const auto angle = numberOption(args, "spiral-angle",
+                                    "an angle in degrees from " + ShortestText(MinSpiralAngleDeg) +
+                                        " to " + ShortestText(MaxSpiralAngleDeg),
+                                    MinSpiralAngleDeg, MaxSpiralAngleDeg, false);
+    const auto hand = NameOption(args, "hand");
+    if (hand && *hand != "right" && *hand != "left") {
+        RefuseOption("hand", "right or left", *args.value("hand"));
+    }
+    if (!starts) {
+        for (const char* name : {"pitch", "spiral-angle", "hand"}) {
+            if (args.has(name)) {
+                throw TUsageError("--" + std::string(name) + " applies with --spiral N");
+            }
+        }
+        return spiral;
+    }
+    if (pitch && angle) {
+        throw TUsageError("give --pitch or --spiral-angle, not both");
+    }
+    if (!pitch && !angle) {
+        throw TUsageError("--spiral needs --pitch CM or --spiral-angle DEG");
+    }
+    spiral.starts = *starts;
+    spiral.pitchMm = pitch.value_or(0) * 10;
+    spiral.angleDeg = angle.value_or(0);
+    spiral.leftHand = hand == "left";
+    return spiral;
+}
+
 TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     const int stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
     const int bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
+    const TSpiral spiral = spiralFromArgs(args);
     SeparatorFromArgs(args);
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
-    s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"));
+    s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"), 0, spiral);
     return s;
+}
+
+// One section from the entries and its guides as a club of its own, checked as a single
+// section is first, so that its mistakes are told as they are without --stripe-pieces.
+club::TClub sectionClub(const TParsedArgs& args) {
+    const TSectionFromArgs checked = sectionFromArgs(args);
+    // The entry as typed, with a point for its separator, where that reads back the same.
+    auto exact = [](const std::string& text) {
+        const Extended value = ReadNumber(text, DecimalSeparator());
+        std::string pointed = text;
+        const std::string separator(DecimalSeparator());
+        for (std::size_t at = pointed.find(separator);
+             !separator.empty() && separator != "." && at != std::string::npos;
+             at = pointed.find(separator, at + 1)) {
+            pointed.replace(at, separator.size(), ".");
+        }
+        try {
+            if (ReadNumber(pointed, ".") == value) {
+                return pointed;
+            }
+        } catch (const TFailure&) {
+        }
+        return club::ExactEntryText(value);
+    };
+    club::TClubSection section;
+    section.name = "section";
+    section.end1 = {club::TEndKind::Diameter, exact(checked.entries.d1)};
+    section.end2 = {club::TEndKind::Diameter, exact(checked.entries.d2)};
+    section.distanceText = exact(checked.entries.dist);
+    section.stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
+    section.bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
+    section.notches = args.has("notches");
+    section.spiral = spiralFromArgs(args);
+    club::TClub out;
+    out.name = "clubdeco";
+    out.sections.push_back(std::move(section));
+    return out;
+}
+
+// The club file's templates, or one section's from the entries; with --stripe-pieces every
+// striped template cut into its stripes.
+TClubJob loadJob(const TParsedArgs& args) {
+    SeparatorFromArgs(args);
+    TClubJob job = args.has("club") ? loadClub(args) : club::ClubJobOf(sectionClub(args));
+    if (args.has("stripe-pieces")) {
+        job.templates = club::ClubStripePieces(job.club, job.results, job.templates);
+    }
+    return job;
 }
 
 } // namespace
@@ -355,7 +480,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadJob(args);
         if (format == TFileFormat::Pdf) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
@@ -396,7 +521,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadJob(args);
         std::optional<club::TClubSheets> planned;
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, const TPageFrame& frame) {
@@ -450,7 +575,7 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
         StrokeOutline(surface, r.record, ExportPen());
     }
     const TGuides& guides = section.shape.guides;
-    for (const TPathMm* path : {&guides.stripes, &guides.bands, &guides.notches}) {
+    for (const TPathMm* path : guides.all()) {
         if (!path->segments.empty()) {
             surface.Stroke(Transformed(*path, place), GuidePen());
         }
@@ -462,7 +587,8 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
 
 bool HasSectionOptions(const TParsedArgs& args) {
     return args.has("stripes") || args.has("bands") || args.has("notches") ||
-           args.has("cylinder-ok");
+           args.has("cylinder-ok") || args.has("spiral") || args.has("pitch") ||
+           args.has("spiral-angle") || args.has("hand");
 }
 
 std::vector<TOptionSpec> SectionOptions() {
@@ -470,6 +596,10 @@ std::vector<TOptionSpec> SectionOptions() {
         {"stripes", "N", "guide lines dividing the template into N stripes"},
         {"bands", "K", "guide arcs dividing the distance into K bands"},
         {"notches", "", "marks at a quarter, half and three quarters round"},
+        {"spiral", "N", "spiral stripes: N curves round the club (1-24)"},
+        {"pitch", "CM", "spiral: the advance along the club's axis per turn"},
+        {"spiral-angle", "DEG", "spiral: the constant angle to the club's length (5-85)"},
+        {"hand", "right|left", "spiral: the way it turns (default right, as a screw thread)"},
         {"cylinder-ok", "", "equal diameters unroll to a rectangle"},
     };
 }

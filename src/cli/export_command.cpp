@@ -104,7 +104,8 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     if (*output != "-") {
         checkOutput(args, *output);
     }
-    if (args.has("club")) {
+    // Stripe pieces are laid out as a club's templates are, one section's too.
+    if (args.has("club") || args.has("stripe-pieces")) {
         return RunClubExport(args, context);
     }
     const TExportFormat* format = &ExportFormatOf(args, *output);

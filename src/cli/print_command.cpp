@@ -10,7 +10,8 @@
 namespace clubdeco::cli {
 
 int RunPrint(const TParsedArgs& args, const TContext& context) {
-    if (args.has("club")) {
+    // Stripe pieces are laid out as a club's templates are, one section's too.
+    if (args.has("club") || args.has("stripe-pieces")) {
         return RunClubPrint(args, context);
     }
     // The Qt program does all of it, warnings included: they are told once.

@@ -28,10 +28,10 @@ using TFieldNames = std::span<const std::string_view>;
 
 constexpr std::string_view ClubFields[] = {"name", "sections"};
 constexpr std::string_view SectionFields[] = {
-    "name",           "diameter1", "diameter2", "circumference1",
-    "circumference2", "distance",  "copies",    "stripes",
-    "bands",          "notches",   "tab",       "profile",
-    "method",         "strain"};
+    "name",     "diameter1", "diameter2", "circumference1", "circumference2",
+    "distance", "copies",    "stripes",   "bands",          "notches",
+    "tab",      "profile",   "method",    "strain",         "spiral"};
+constexpr std::string_view SpiralFields[] = {"starts", "pitch", "angle", "hand"};
 constexpr std::string_view StationFields[] = {"diameter", "circumference", "distance", "z"};
 
 std::string joined(TFieldNames names) {
@@ -205,8 +205,8 @@ std::string lengthText(const TJsonValue& value, const std::string& field, const 
 
 TClubProfile profileOf(const TMembers& members, const TPlace& place) {
     TClubProfile profile;
-    for (std::string_view field : {"diameter1", "diameter2", "circumference1", "circumference2",
-                                   "distance"}) {
+    for (std::string_view field :
+         {"diameter1", "diameter2", "circumference1", "circumference2", "distance"}) {
         if (members.find(field)) {
             place.fail("a section with a profile has no " + std::string(field) +
                        " (its stations give the sizes)");
@@ -269,7 +269,8 @@ TClubProfile profileOf(const TMembers& members, const TPlace& place) {
         } else if (method->text == "auto") {
             profile.method = TProfileMethod::Auto;
         } else {
-            place.fail("method must be \"bands\", \"gores\" or \"auto\", not \"" + method->text + "\"");
+            place.fail("method must be \"bands\", \"gores\" or \"auto\", not \"" + method->text +
+                       "\"");
         }
     }
     if (const TJsonValue* strain = members.find("strain")) {
@@ -283,6 +284,62 @@ TClubProfile profileOf(const TMembers& members, const TPlace& place) {
         }
     }
     return profile;
+}
+
+// A number field within [least, most] (above `least` when `above`), else `rule`.
+double boundedNumber(const TJsonValue& value, const std::string& field, const std::string& wanted,
+                     const std::string& rule, double least, double most, bool above,
+                     const TPlace& place) {
+    expectKind(value, TKind::Number, field, place, wanted);
+    double number = 0;
+    const char* end = value.text.data() + value.text.size();
+    const auto [stop, error] = std::from_chars(value.text.data(), end, number);
+    if (error != std::errc{} || stop != end || !(number >= least && number <= most) ||
+        (above && number == least)) {
+        place.fail(rule + ", not " + value.text);
+    }
+    return number;
+}
+
+// "spiral": {"starts": N, "pitch": CM or "angle": DEG, "hand": "right" or "left"}.
+TSpiral spiralOf(const TJsonValue& value, const TPlace& place) {
+    expectKind(value, TKind::Object, "spiral", place,
+               "an object (starts, and pitch or angle, and hand)");
+    const TMembers fields(value, SpiralFields, place);
+    TSpiral spiral;
+    const TJsonValue* starts = fields.find("starts");
+    if (!starts) {
+        place.fail("spiral: starts is missing");
+    }
+    spiral.starts = wholeNumber(*starts, "spiral starts", 1, MaxSpiralStarts, place);
+    const TJsonValue* pitch = fields.find("pitch");
+    const TJsonValue* angle = fields.find("angle");
+    if (pitch && angle) {
+        place.fail("spiral: give pitch or angle, not both");
+    }
+    if (!pitch && !angle) {
+        place.fail("spiral: pitch (centimetres along the club per turn) or angle (degrees to "
+                   "the club's length) is missing");
+    }
+    if (pitch) {
+        spiral.pitchMm =
+            10 * boundedNumber(*pitch, "spiral pitch", "a number (centimetres)",
+                               "spiral pitch must be greater than 0 and at most 1000 cm", 0,
+                               MaxSpiralPitchCm, true, place);
+    } else {
+        spiral.angleDeg = boundedNumber(*angle, "spiral angle", "a number (degrees)",
+                                        "spiral angle must be from 5 to 85 degrees",
+                                        MinSpiralAngleDeg, MaxSpiralAngleDeg, false, place);
+    }
+    if (const TJsonValue* hand = fields.find("hand")) {
+        expectKind(*hand, TKind::String, "spiral hand", place, "\"right\" or \"left\"");
+        if (hand->text != "right" && hand->text != "left") {
+            place.fail("spiral hand must be \"right\" or \"left\", not \"" +
+                       MessageText(hand->text) + "\"");
+        }
+        spiral.leftHand = hand->text == "left";
+    }
+    return spiral;
 }
 
 TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace& filePlace) {
@@ -334,6 +391,9 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
     if (const TJsonValue* notches = members.find("notches")) {
         expectKind(*notches, TKind::Boolean, "notches", place);
         section.notches = notches->boolean;
+    }
+    if (const TJsonValue* spiral = members.find("spiral")) {
+        section.spiral = spiralOf(*spiral, place);
     }
     if (const TJsonValue* tab = members.find("tab")) {
         expectKind(*tab, TKind::Number, "tab", place, "a number (centimetres)");

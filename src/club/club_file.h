@@ -3,6 +3,7 @@
 #pragma once
 
 #include "club/profile.h"
+#include "layout/spiral.h"
 
 #include <cstddef>
 #include <optional>
@@ -58,6 +59,7 @@ struct TClubSection {
     int bands = 0;        ///< bands along the surface; 0 when not asked for
     bool notches = false; ///< marks at a quarter, half and three quarters round
     double tabCm = 0;     ///< glue tab width; 0 for none
+    TSpiral spiral;       ///< spiral stripes; no starts when not asked for
     /// A profile section: the stations in place of the two ends and the distance.
     std::optional<TClubProfile> profile;
     /// A band made from a profile section.

@@ -71,7 +71,9 @@ TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) 
                    : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
                                 request.oversize, request.paperName, note);
     } catch (const TFailure& failure) {
-        TFailure named(job.club.fileName + ": " + failure.what());
+        // One section of the command line has no file to name.
+        TFailure named((job.club.fileName.empty() ? std::string() : job.club.fileName + ": ") +
+                       failure.what());
         if (failure.hint()) {
             named.setHint(*failure.hint());
         }

@@ -47,6 +47,10 @@ void placeLabel(TClubTemplate& t) {
     if (s.kind == TTemplateKind::Rectangle) {
         width = s.widthMm;
         t.labelCentre = {s.widthMm / 2, s.heightMm / 2};
+    } else if (s.kind == TTemplateKind::Stripe && t.stripe) {
+        // Across the stripe's middle, along the club's round.
+        width = 0.8 * t.stripe->rowMm;
+        t.labelCentre = t.stripe->middleMm;
     } else if (s.kind == TTemplateKind::Gore) {
         // Across the gore's middle, which is narrower than its widest.
         width = 0.6 * s.widthMm;
@@ -88,8 +92,9 @@ void CheckSectionTemplates(const TClub& club, const std::vector<TSectionResult>&
     for (std::size_t i = 0; i < club.sections.size(); ++i) {
         const TClubSection& section = club.sections[i];
         try {
-            // A tab that does not fit its template fails here; the guides need no check.
-            TemplateOf(results.at(i), 0, 0, false, section.tabCm * 10).outline();
+            // A tab that does not fit its template fails here, and a spiral that turns too
+            // often to draw; the other guides need no check.
+            TemplateOf(results.at(i), 0, 0, false, section.tabCm * 10, section.spiral).outline();
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
                            sectionFailure(section.name, failure.what()).what());
@@ -119,9 +124,9 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         base.section = i;
         base.copies = section.copies;
         base.sectionName = section.name;
-        base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
-                                section.tabCm * 10);
         try {
+            base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
+                                    section.tabCm * 10, section.spiral);
             base.shape.outline(); // a tab that does not fit its template fails here
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
@@ -154,6 +159,55 @@ std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, dou
                        "piece " + std::to_string(piece.index) + " of " + std::to_string(count));
         placeLabel(t);
         out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
+                                            const std::vector<TSectionResult>& results,
+                                            const std::vector<TClubTemplate>& templates) {
+    std::vector<TClubTemplate> out;
+    // Each section's stripes once, for all its copies.
+    std::map<std::size_t, std::vector<TStripePiece>> cut;
+    for (const TClubTemplate& whole : templates) {
+        const TClubSection& section = club.sections.at(whole.section);
+        const bool striped = !section.spiral.empty() || section.stripes > 1;
+        if (!striped || whole.piece || whole.shape.kind == TTemplateKind::Gore) {
+            out.push_back(whole);
+            continue;
+        }
+        auto found = cut.find(whole.section);
+        if (found == cut.end()) {
+            const TSectionResult& result = results.at(whole.section);
+            try {
+                found =
+                    cut.emplace(whole.section, StripePieces(TemplateOf(result), section.spiral,
+                                                            section.stripes, result.firstEndWide))
+                        .first;
+            } catch (const TFailure& failure) {
+                // One section of the command line has no file to name.
+                throw TFailure((club.fileName.empty() ? "" : club.fileName + ": ") +
+                               sectionFailure(section.name, failure.what()).what());
+            }
+        }
+        for (const TStripePiece& piece : found->second) {
+            TClubTemplate t = whole;
+            t.shape = piece.shape;
+            t.fromSection = piece.fromWhole;
+            t.stripe =
+                TClubStripe{piece.index,    piece.count,    piece.lengthMm, piece.narrowestMm,
+                            piece.widestMm, piece.middleMm, piece.rowMm};
+            t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
+                           "stripe " + std::to_string(piece.index) + " of " +
+                               std::to_string(piece.count));
+            placeLabel(t);
+            out.push_back(std::move(t));
+        }
+    }
+    if (cut.empty()) {
+        throw TFailure((club.fileName.empty() ? std::string("--stripe-pieces needs")
+                                              : club.fileName + ": --stripe-pieces needs") +
+                       " a spiral or stripes to cut along");
     }
     return out;
 }

@@ -24,6 +24,15 @@ struct TClubPiece {
     int count = 1;
 };
 
+/// A stripe piece of a section: which stripe, its length and its narrowest and widest width.
+struct TClubStripe {
+    int index = 1; ///< 1 … count
+    int count = 1;
+    double lengthMm = 0, narrowestMm = 0, widestMm = 0;
+    TPointMm middleMm; ///< the middle of its centre line, in its own millimetres
+    double rowMm = 0;  ///< its width there along the club's round
+};
+
 /// One template to cut of a club: which section and copy it is, and its label. A piece lies in
 /// millimetres of its own, turned so that it hangs symmetric about the y axis (a strip of a
 /// rectangle: moved to the origin).
@@ -36,10 +45,19 @@ struct TClubTemplate {
     std::vector<std::string> label; ///< lines: club, section, "copy K of N", entries
     TPointMm labelCentre;           ///< the middle of the label's block
     double labelHeightMm = 3;
-    std::optional<TClubPiece> piece; ///< empty for a whole template
+    std::optional<TClubPiece> piece;   ///< empty for a whole template
+    std::optional<TClubStripe> stripe; ///< a stripe piece's stripe
     /// The section's template millimetres → this template's own: identity for a whole one.
     TTransformMm fromSection;
 };
+
+/// The templates with every section that has a spiral or stripes cut along them into its
+/// stripes, each a template of its own labelled "stripe K of N" (after its copy); the other
+/// sections' templates as they are. Throws TFailure naming the file and the section for a
+/// stripe that cannot lie flat, and when no section has stripes to cut along.
+std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
+                                            const std::vector<TSectionResult>& results,
+                                            const std::vector<TClubTemplate>& templates);
 
 /// The label's lines and the entries' text ("2.6 / 4 / 8 cm"; a circumference as "C 20.1").
 std::vector<std::string> LabelLines(const TClub& club, std::size_t section, int copy);

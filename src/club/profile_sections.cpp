@@ -95,6 +95,9 @@ TClub ExpandProfiles(const TClub& club) {
         const TProfile profile = FitClubProfile(section, club.fileName);
         const double strain = section.profile->strain;
         std::vector<TClubSection> pieces;
+        // Spiral stripes go on from band to band: each band starts where the last one ended
+        // round the club, gores between them included.
+        double phase = section.spiral.phaseTurns;
         for (const TProfilePart& part : ProfileParts(profile, section.profile->method)) {
             if (part.gores) {
                 TProfileGores gores;
@@ -112,6 +115,20 @@ TClub ExpandProfiles(const TClub& club) {
                 g.tabCm = 0;
                 g.stripes = g.bands = 0;
                 g.notches = false;
+                if (!section.spiral.empty()) {
+                    // Along the gores' run of the profile, in small steps of the surface.
+                    const int steps = 2000;
+                    const double ds = (part.toS - part.fromS) / steps;
+                    for (int k = 0; k < steps; ++k) {
+                        const double s0 = part.fromS + ds * k, s1 = s0 + ds;
+                        // Round a point (radius 0) a curve at an angle turns without end:
+                        // that step is left out.
+                        const double change = SpiralPhaseChange(section.spiral, profile.radius(s0),
+                                                                profile.radius(s1), ds);
+                        phase += std::isfinite(change) ? change : 0;
+                    }
+                }
+                g.spiral = {};
                 g.name = section.name + " gore";
                 g.copies = section.copies * gores.count;
                 g.origin = originOf(section.name, true, part.fromS, part.toS, gores.maxStrain);
@@ -137,7 +154,15 @@ TClub ExpandProfiles(const TClub& club) {
                 throw TFailure(place(section, club.fileName) + ": " + failure.what());
             }
             for (const TProfileBand& band : bands) {
-                pieces.push_back(bandSection(section, band));
+                TClubSection piece = bandSection(section, band);
+                if (!section.spiral.empty()) {
+                    // The band's own rounded ends and distance, as its template is computed.
+                    piece.spiral.phaseTurns = phase;
+                    phase += SpiralPhaseChange(section.spiral, number(piece.end1.text) * 5,
+                                               number(piece.end2.text) * 5,
+                                               number(piece.distanceText) * 10);
+                }
+                pieces.push_back(std::move(piece));
             }
         }
         // Bands are numbered through the whole section; several gore runs get their place.

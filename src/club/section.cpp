@@ -82,6 +82,8 @@ TSectionResult ComputeEntries(const TEntries& entries, std::string_view separato
         }
     }
     ComputeInto(r.record, entries, separator);
+    // The record takes the narrow end as circle 1 whichever end was typed first.
+    r.firstEndWide = ReadNumber(entries.d1, separator) > ReadNumber(entries.d2, separator);
     measure(r);
     return r;
 }
@@ -180,7 +182,7 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
 }
 
 TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool notches,
-                     double tabMm) {
+                     double tabMm, const TSpiral& spiral) {
     const TDecoration& d = section.record;
     TTemplate t;
     if (section.shape == TTemplateKind::Gore) {
@@ -195,6 +197,7 @@ TTemplate TemplateOf(const TSectionResult& section, int stripes, int bands, bool
         t = SectorTemplate({std::min(a, b), std::max(a, b), std::fabs(d.Alpha)});
     }
     t.guides = GuidePaths(t, stripes, bands, notches);
+    t.guides.spirals = SpiralPaths(t, spiral, section.firstEndWide);
     t.tabMm = tabMm;
     return t;
 }

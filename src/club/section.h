@@ -4,6 +4,7 @@
 
 #include "club/club_file.h"
 #include "core/decoration.h"
+#include "layout/spiral.h"
 #include "layout/template.h"
 
 #include <string>
@@ -16,10 +17,11 @@ struct TSectionResult {
     /// A sector: the whole record as compute fills it. A rectangle: R1, R2, Dist, Shift and
     /// RDiff (0); the sector's fields stay 0.
     TDecoration record{};
-    double widthCm = 0;    ///< a rectangle's width: the circumference
-    double areaCm2 = 0;    ///< the surface covered: π·(R1 + R2)·Dist
-    double innerArcCm = 0; ///< the shorter arc; a rectangle's width
-    double outerArcCm = 0; ///< the longer arc; a rectangle's width
+    double widthCm = 0;        ///< a rectangle's width: the circumference
+    double areaCm2 = 0;        ///< the surface covered: π·(R1 + R2)·Dist
+    double innerArcCm = 0;     ///< the shorter arc; a rectangle's width
+    double outerArcCm = 0;     ///< the longer arc; a rectangle's width
+    bool firstEndWide = false; ///< typed wide end first: the first end is the outer arc
     /// A gore of a profile: its cut line, widest and length in millimetres.
     TPathMm goreOutline;
     double goreWidthMm = 0, goreLengthMm = 0;
@@ -41,8 +43,9 @@ TClubSectionResult ComputeClubSection(const TClubSection& section, std::string_v
 
 /// The section's template: its sector (typed wide end first, the same sector as narrow end
 /// first) or its cylinder's rectangle, with the guides asked for and a tab `tabMm` wide.
+/// Throws TFailure for a spiral that turns too often to draw.
 TTemplate TemplateOf(const TSectionResult& section, int stripes = 0, int bands = 0,
-                     bool notches = false, double tabMm = 0);
+                     bool notches = false, double tabMm = 0, const TSpiral& spiral = {});
 
 /// The shortest text, "." as separator, that ReadNumber reads back as exactly `value`.
 std::string ExactEntryText(long double value);

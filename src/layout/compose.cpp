@@ -461,8 +461,7 @@ void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TT
         }
     };
     stroke(shape.fold(), FoldPen());
-    for (const TPathMm* guides :
-         {&shape.guides.stripes, &shape.guides.bands, &shape.guides.notches}) {
+    for (const TPathMm* guides : shape.guides.all()) {
         stroke(*guides, GuidePen());
     }
 }
@@ -473,8 +472,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
     const int count = static_cast<int>(plan.pages.size());
     const TPathMm templateOutline = shape.outline();
     TPathMm lines = shape.fold();
-    for (const TPathMm* guides :
-         {&shape.guides.stripes, &shape.guides.bands, &shape.guides.notches}) {
+    for (const TPathMm* guides : shape.guides.all()) {
         lines.segments.insert(lines.segments.end(), guides->segments.begin(),
                               guides->segments.end());
     }

@@ -73,6 +73,51 @@ TPathMm GuidesOnPiece(const TPathMm& guides, TTemplateKind kind, double from, do
     return out;
 }
 
+// The parts of the lines (spirals' chords, which cross the cuts at any slant) between the
+// angles `from` and `to` of a sector's piece, or between x = from and x = to of a rectangle's
+// strip: a line across a cut is cut where it crosses.
+TPathMm LinesOnPiece(const TPathMm& lines, TTemplateKind kind, double from, double to) {
+    TPathMm out;
+    const bool sector = kind == TTemplateKind::Sector;
+    auto place = [&](TPointMm p) { return sector ? std::atan2(p.x, p.y) : p.x; };
+    // Signed distance past the cut at c: positive beyond it, the way the template runs.
+    auto past = [&](TPointMm p, double c) {
+        return sector ? p.x * std::cos(c) - p.y * std::sin(c) : p.x - c;
+    };
+    auto inside = [&](double at) { return at > from && at < to; };
+    for (const TSegmentMm& segment : lines.segments) {
+        const auto* line = std::get_if<TLineMm>(&segment);
+        if (!line) {
+            continue;
+        }
+        const double a = place(line->from), b = place(line->to);
+        if (a >= from && a <= to && b >= from && b <= to) {
+            out.segments.push_back(*line);
+            continue;
+        }
+        std::vector<double> cuts{0.0, 1.0};
+        for (double c : {from, to}) {
+            if ((a - c) * (b - c) < 0) {
+                const double fa = past(line->from, c), fb = past(line->to, c);
+                if (fa != fb) {
+                    cuts.push_back(std::clamp(fa / (fa - fb), 0.0, 1.0));
+                }
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        auto at = [&](double t) {
+            return TPointMm{line->from.x + (line->to.x - line->from.x) * t,
+                            line->from.y + (line->to.y - line->from.y) * t};
+        };
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            if (cuts[i + 1] > cuts[i] && inside(place(at((cuts[i] + cuts[i + 1]) / 2)))) {
+                out.segments.push_back(TLineMm{at(cuts[i]), at(cuts[i + 1])});
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 TPathMm RectanglePath(const TBoxMm& b) {
@@ -104,6 +149,8 @@ const char* TemplateKindName(TTemplateKind kind) {
         return "rectangle";
     case TTemplateKind::Gore:
         return "gore";
+    case TTemplateKind::Stripe:
+        return "stripe";
     case TTemplateKind::Sector:
         break;
     }
@@ -119,9 +166,21 @@ TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
     return t;
 }
 
+TTemplate StripeTemplate(TPathMm outline, double widthMm, double heightMm) {
+    TTemplate t;
+    t.kind = TTemplateKind::Stripe;
+    t.stripe = std::move(outline);
+    t.widthMm = widthMm;
+    t.heightMm = heightMm;
+    return t;
+}
+
 TPathMm TTemplate::outline() const {
     if (kind == TTemplateKind::Gore) {
         return gore; // gores are butted edge to edge: no tab
+    }
+    if (kind == TTemplateKind::Stripe) {
+        return stripe; // stripes are butted edge to edge on the club
     }
     if (kind == TTemplateKind::Rectangle) {
         return RectanglePath({0, 0, widthMm + tabMm, heightMm, false});
@@ -141,7 +200,7 @@ TPathMm TTemplate::outline() const {
 
 TPathMm TTemplate::fold() const {
     TPathMm path;
-    if (tabMm <= 0 || kind == TTemplateKind::Gore) {
+    if (tabMm <= 0 || kind == TTemplateKind::Gore || kind == TTemplateKind::Stripe) {
         return path;
     }
     if (kind == TTemplateKind::Rectangle) {
@@ -167,7 +226,7 @@ double TTemplate::depthMm() const {
 
 TTransformMm TTemplate::pagePlacement(double shiftMm) const {
     const TTransformMm apex = PagePlacement(shiftMm);
-    if (kind == TTemplateKind::Rectangle) {
+    if (kind == TTemplateKind::Rectangle || kind == TTemplateKind::Stripe) {
         return TTransformMm::Translation(apex.e - widthMm / 2, apex.f);
     }
     return apex; // a sector's apex, or a gore's centre line at its top
@@ -179,8 +238,8 @@ double NotchLengthMm(const TTemplate& t) {
 
 TGuides GuidePaths(const TTemplate& t, int stripes, int bands, bool notches) {
     TGuides guides;
-    if (t.kind == TTemplateKind::Gore) {
-        return guides; // stripes and bands of a sector mean nothing on a gore
+    if (t.kind == TTemplateKind::Gore || t.kind == TTemplateKind::Stripe) {
+        return guides; // stripes and bands of a sector mean nothing on a gore or a stripe
     }
     const double notch = NotchLengthMm(t);
     constexpr double fractions[] = {0.25, 0.5, 0.75};
@@ -229,6 +288,9 @@ std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, doubl
         throw TFailure("A gore is not cut in pieces: measure more stations or allow less strain "
                        "for narrower gores");
     }
+    if (whole.kind == TTemplateKind::Stripe) {
+        throw TFailure("A stripe is not cut in pieces: give more stripes for narrower ones");
+    }
     std::vector<TTemplatePiece> out;
     for (int k = 0; k < count; ++k) {
         TTemplatePiece piece;
@@ -264,6 +326,8 @@ std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, doubl
             GuidesOnPiece(whole.guides.bands, whole.kind, from, to, last, false), piece.fromWhole);
         own.guides.notches = Transformed(
             GuidesOnPiece(whole.guides.notches, whole.kind, from, to, last, true), piece.fromWhole);
+        own.guides.spirals =
+            Transformed(LinesOnPiece(whole.guides.spirals, whole.kind, from, to), piece.fromWhole);
         out.push_back(std::move(piece));
     }
     return out;

@@ -7,14 +7,15 @@
 #include "core/geometry.h"
 #include "layout/sector.h"
 
+#include <array>
 #include <vector>
 
 namespace clubdeco {
 
 /// The kinds of shape a template has. Each kind answers the same questions (outline, fold,
 /// straight edge, guides, pieces), so that a new kind is added in one place.
-enum class TTemplateKind { Sector, Rectangle, Gore };
-/// "sector", "rectangle", "gore": the shape's name in reports and tables.
+enum class TTemplateKind { Sector, Rectangle, Gore, Stripe };
+/// "sector", "rectangle", "gore", "stripe": the shape's name in reports and tables.
 const char* TemplateKindName(TTemplateKind kind);
 
 /// Decoration guides in template millimetres, dashed on every page. Kept apart because a cut
@@ -29,10 +30,15 @@ struct TGuides {
     /// Marks on both arcs (or both long edges) at a quarter, a half and three quarters of the
     /// way round from the left edge, pointing into the template.
     TPathMm notches;
+    /// Spiral stripes: helices round the club, unrolled and flattened into short lines.
+    TPathMm spirals;
 
     bool empty() const {
-        return stripes.segments.empty() && bands.segments.empty() && notches.segments.empty();
+        return stripes.segments.empty() && bands.segments.empty() && notches.segments.empty() &&
+               spirals.segments.empty();
     }
+    /// The four kinds of guide, each a path of its own.
+    std::array<const TPathMm*, 4> all() const { return {&stripes, &bands, &notches, &spirals}; }
 };
 
 /// A template in its own millimetres. A sector has its apex at the origin, x to the right,
@@ -46,6 +52,7 @@ struct TTemplate {
     double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance; a gore's
                                       ///< widest and its length
     TPathMm gore;                     ///< a gore's closed cut line
+    TPathMm stripe;                   ///< a stripe piece's closed cut line
     double tabMm = 0;                 ///< the glue tab's width; 0 for none
     TGuides guides;
 
@@ -70,6 +77,10 @@ struct TTemplate {
 TTemplate SectorTemplate(const TSectorMm& sector);
 /// A rectangle's template (circumference × distance), without tab or guides.
 TTemplate RectangleTemplate(double widthMm, double heightMm);
+
+/// A stripe piece's template: its closed cut line, the width and height of its box. Like a
+/// gore it has no tab and no guides, and is not cut in pieces.
+TTemplate StripeTemplate(TPathMm outline, double widthMm, double heightMm);
 
 /// A gore's template: its closed cut line (the centre line on the y axis from y = 0), its widest
 /// and its length. It has no tab and no guides, and is not cut in pieces.

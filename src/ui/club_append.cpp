@@ -235,7 +235,9 @@ bool sameSection(const club::TClubSection& a, const club::TClubSection& b) {
     return a.name == b.name && a.end1.kind == b.end1.kind && a.end1.text == b.end1.text &&
            a.end2.kind == b.end2.kind && a.end2.text == b.end2.text &&
            a.distanceText == b.distanceText && a.copies == b.copies && a.stripes == b.stripes &&
-           a.bands == b.bands && a.notches == b.notches && a.tabCm == b.tabCm;
+           a.bands == b.bands && a.notches == b.notches && a.tabCm == b.tabCm &&
+           a.spiral.starts == b.spiral.starts && a.spiral.pitchMm == b.spiral.pitchMm &&
+           a.spiral.angleDeg == b.spiral.angleDeg && a.spiral.leftHand == b.spiral.leftHand;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 """Templates exported as SVG and DXF, compared whole with the files under golden/: a single
-section (a body, a steep section, a cylinder, each with guides), and whole clubs with guides,
-tabs and pieces, packed on paper and on a roll. A change to how a template is cut, guided or
+section (a body, a steep section, a cylinder, each with guides, the default section with spiral
+stripes), and whole clubs with guides, tabs and pieces, packed on paper and on a roll. A change to how a template is cut, guided or
 labelled shows here byte for byte. After a deliberate change, write the files anew with
 CLUBDECO_WRITE_GOLDEN=1 and say why in the commit."""
 import os
@@ -27,6 +27,8 @@ CASES = [
     ("steep", STEEP),
     ("body_guides", BODY + GUIDES),
     ("cylinder_guides", CYLINDER + GUIDES),
+    # The default section with two spiral stripes of 6 cm pitch.
+    ("default_spiral", ["--spiral", "2", "--pitch", "6"]),
     ("club", ["--club", EXAMPLE]),
     ("club_pieces_a4", ["--club", GUIDED_CLUB, "--layout", "pieces"]),
     ("club_pieces_roll", ["--club", GUIDED_CLUB, "--layout", "pieces", "--sheet-width", "300"]),

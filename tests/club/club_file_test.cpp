@@ -19,11 +19,14 @@ TEST(ClubFile, ReadsEverySchemaField) {
         "sections": [
             {"name": "handle", "diameter1": 2.6, "diameter2": 2.6, "distance": 14},
             {"name": "body", "circumference1": 12.5, "diameter2": 8.60, "distance": 17,
-             "copies": 3, "stripes": 6, "bands": 2, "notches": true, "tab": 1.5}
+             "copies": 3, "stripes": 6, "bands": 2, "notches": true, "tab": 1.5,
+             "spiral": {"starts": 3, "angle": 35, "hand": "left"}},
+            {"name": "nose", "diameter1": 8, "diameter2": 4, "distance": 5,
+             "spiral": {"starts": 2, "pitch": 6}}
         ]})",
                                  "club.json");
     EXPECT_EQ(club.name, "Thrower");
-    ASSERT_EQ(club.sections.size(), 2u);
+    ASSERT_EQ(club.sections.size(), 3u);
     const TClubSection& handle = club.sections[0];
     EXPECT_EQ(handle.copies, 1);
     EXPECT_EQ(handle.stripes, 0);
@@ -41,6 +44,15 @@ TEST(ClubFile, ReadsEverySchemaField) {
     EXPECT_EQ(body.bands, 2);
     EXPECT_TRUE(body.notches);
     EXPECT_EQ(body.tabCm, 1.5);
+    EXPECT_EQ(body.spiral.starts, 3);
+    EXPECT_EQ(body.spiral.angleDeg, 35);
+    EXPECT_EQ(body.spiral.pitchMm, 0);
+    EXPECT_TRUE(body.spiral.leftHand);
+    EXPECT_TRUE(handle.spiral.empty());
+    const TSpiral& nose = club.sections[2].spiral;
+    EXPECT_EQ(nose.starts, 2);
+    EXPECT_EQ(nose.pitchMm, 60);
+    EXPECT_FALSE(nose.leftHand);
 }
 
 struct TBadFile {
@@ -97,6 +109,38 @@ const TBadFile BadFiles[] = {
     {"StripesHuge",
      withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "stripes": 99999999999)"),
      "club.json: section 'body': stripes must be a whole number from 1 to 360, not 99999999999"},
+    {"SpiralNotObject",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": 2)"),
+     "club.json: section 'body': spiral must be an object (starts, and pitch or angle, and "
+     "hand), not a number"},
+    {"SpiralStartsMissing",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": {"pitch": 6})"),
+     "club.json: section 'body': spiral: starts is missing"},
+    {"SpiralStartsTooMany",
+     withSection(
+         R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": {"starts": 25, "pitch": 6})"),
+     "club.json: section 'body': spiral starts must be a whole number from 1 to 24, not 25"},
+    {"SpiralPitchAndAngle", withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4,
+                    "spiral": {"starts": 2, "pitch": 6, "angle": 30})"),
+     "club.json: section 'body': spiral: give pitch or angle, not both"},
+    {"SpiralNeitherPitchNorAngle",
+     withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": {"starts": 2})"),
+     "club.json: section 'body': spiral: pitch (centimetres along the club per turn) or angle"},
+    {"SpiralPitchZero",
+     withSection(
+         R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": {"starts": 2, "pitch": 0})"),
+     "club.json: section 'body': spiral pitch must be greater than 0 and at most 1000 cm, not 0"},
+    {"SpiralAngleTooSteep",
+     withSection(
+         R"("diameter1": 4, "diameter2": 5, "distance": 4, "spiral": {"starts": 2, "angle": 90})"),
+     "club.json: section 'body': spiral angle must be from 5 to 85 degrees, not 90"},
+    {"SpiralHandUnknown", withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4,
+                    "spiral": {"starts": 2, "angle": 30, "hand": "up"})"),
+     "club.json: section 'body': spiral hand must be \"right\" or \"left\", not \"up\""},
+    {"SpiralUnknownField", withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4,
+                    "spiral": {"starts": 2, "angel": 30})"),
+     "club.json: section 'body': unknown field 'angel' (the fields are starts, pitch, angle, "
+     "hand)"},
     {"NotchesNotBoolean",
      withSection(R"("diameter1": 4, "diameter2": 5, "distance": 4, "notches": "yes")"),
      "club.json: section 'body': notches must be true or false, not a text"},

@@ -265,6 +265,66 @@ TEST(ProfileSections, ABellyGivesNumberedBandsThatComputeAndMeet) {
     }
 }
 
+// Where a band's spiral crosses its first or its second end, in turns round the club the way
+// the profile's first band runs: a band narrowing from its first end runs the other way.
+std::vector<double> spiralCrossings(const TClubSection& band, bool secondEnd) {
+    const TSectionResult result = ComputeClubSection(band, "club.json").result;
+    const TTemplate t = TemplateOf(result, 0, 0, false, 0, band.spiral);
+    const bool wideFirst = std::stod(band.end1.text) > std::stod(band.end2.text);
+    const double rho = (secondEnd != wideFirst) ? t.sector.outerRadius : t.sector.innerRadius;
+    std::vector<double> out;
+    for (const TSegmentMm& segment : t.guides.spirals.segments) {
+        const TLineMm& line = std::get<TLineMm>(segment);
+        for (TPointMm p : {line.from, line.to}) {
+            if (std::fabs(std::hypot(p.x, p.y) - rho) < 1e-7) {
+                const double u =
+                    (std::atan2(p.x, p.y) + t.sector.halfAngle) / (2 * t.sector.halfAngle);
+                out.push_back(wideFirst ? 1 - u : u);
+            }
+        }
+    }
+    return out;
+}
+
+// Each crossing in `a` has one in `b` at the same place round the club.
+void ExpectSamePlaces(const std::vector<double>& a, const std::vector<double>& b,
+                      const std::string& where) {
+    for (double x : a) {
+        double nearest = 1;
+        for (double y : b) {
+            const double d = std::fmod(std::fabs(x - y), 1.0);
+            nearest = std::min(nearest, std::min(d, 1 - d));
+        }
+        EXPECT_LT(nearest, 1e-6) << where;
+    }
+}
+
+TEST(ProfileSections, SpiralStripesGoOnFromBandToBand) {
+    std::string stations = R"({"diameter": 3.2})";
+    for (int z = 1; z <= 20; ++z) {
+        stations += R"(, {"diameter": )" + std::to_string(2 * belly(z * 10) / 10) + R"(, "z": )" +
+                    std::to_string(z) + "}";
+    }
+    for (const char* spiral :
+         {R"({"starts": 2, "pitch": 6})", R"({"starts": 3, "angle": 35, "hand": "left"})"}) {
+        const TClub club =
+            ExpandProfiles(profileClub(R"("strain": 0.01, "spiral": )" + std::string(spiral) +
+                                       R"(, "profile": [)" + stations + "]"));
+        ASSERT_GT(club.sections.size(), 2u);
+        bool narrowing = false;
+        for (std::size_t k = 0; k + 1 < club.sections.size(); ++k) {
+            const TClubSection& band = club.sections[k];
+            narrowing |= std::stod(band.end1.text) > std::stod(band.end2.text);
+            const std::vector<double> leaving = spiralCrossings(band, true);
+            const std::vector<double> entering = spiralCrossings(club.sections[k + 1], false);
+            ASSERT_EQ(leaving.empty(), entering.empty()) << band.name;
+            ExpectSamePlaces(leaving, entering, band.name + " " + spiral);
+            ExpectSamePlaces(entering, leaving, band.name + " " + spiral);
+        }
+        EXPECT_TRUE(narrowing) << "a band typed wide end first is among them";
+    }
+}
+
 TEST(ProfileSections, AKnobInGoresWithCopiesForEachGore) {
     std::string stations = R"({"diameter": 0})";
     for (int k = 1; k <= 12; ++k) {
@@ -286,8 +346,8 @@ TEST(ProfileSections, AGoreIsATemplateOfItsOwn) {
         stations += R"(, {"diameter": )" + ExactEntryText(2 * 1.9 * std::sin(Pi / 2 * k / 12)) +
                     R"(, "distance": )" + ExactEntryText(Pi * 1.9 / 2 / 12) + "}";
     }
-    const TClub club =
-        ExpandProfiles(profileClub(R"("tab": 1, "method": "gores", "profile": [)" + stations + "]"));
+    const TClub club = ExpandProfiles(
+        profileClub(R"("tab": 1, "method": "gores", "profile": [)" + stations + "]"));
     const TClubSection& gore = club.sections.at(0);
     const TSectionResult result = ComputeClubSection(gore, "club.json").result;
     ASSERT_EQ(result.shape, TTemplateKind::Gore);
