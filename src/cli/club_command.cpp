@@ -1,5 +1,6 @@
 // `compute --club`, `compute --batch` and `compute --cylinder-ok`: whole clubs, many sections in
 // one process, and cylinders.
+#include "cli/artwork_options.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
@@ -303,16 +304,21 @@ struct TSectionFromArgs {
     TEntries entries;
     club::TSectionResult result;
     TTemplate shape;
+    std::optional<TArtworkReport> artwork;
 };
 
 TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     const int stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
     const int bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
+    const std::optional<TArtworkRequest> artwork = ArtworkRequestFromArgs(args);
     SeparatorFromArgs(args);
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
     s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"));
+    if (artwork) {
+        s.artwork = AttachArtwork(s.shape, *artwork);
+    }
     return s;
 }
 
@@ -418,6 +424,9 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     const TFileFormat format = ExportFormatOf(args, *output).format;
     const TSectionFromArgs section = sectionFromArgs(args);
     const club::TSectionResult& r = section.result;
+    if (section.artwork) {
+        PrintArtworkReport(*section.artwork);
+    }
     if (const auto warning =
             SizeWarning(r.record, r.shape == TTemplateKind::Rectangle
                                       ? std::optional(std::pair(r.widthCm * 10, r.record.Dist * 10))
@@ -432,6 +441,7 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     // Framed to the drawing: a mirror about the page's left edge is framed as well.
     TOutputFilter surface(*file, OutputOptionsFromArgs(args));
     surface.BeginPage(0, 0);
+    DrawTemplateArtwork(surface, section.shape, place);
     if (r.shape == TTemplateKind::Rectangle) {
         surface.Stroke(Transformed(section.shape.outline(), place), ExportPen());
     } else {
@@ -450,21 +460,26 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
 
 bool HasSectionOptions(const TParsedArgs& args) {
     return args.has("stripes") || args.has("bands") || args.has("notches") ||
-           args.has("cylinder-ok");
+           args.has("cylinder-ok") || HasArtworkOption(args);
 }
 
 std::vector<TOptionSpec> SectionOptions() {
-    return {
+    std::vector<TOptionSpec> options = {
         {"stripes", "N", "guide lines dividing the template into N stripes"},
         {"bands", "K", "guide arcs dividing the distance into K bands"},
         {"notches", "", "marks at a quarter, half and three quarters round"},
         {"cylinder-ok", "", "equal diameters unroll to a rectangle"},
     };
+    for (const TOptionSpec& option : ArtworkOptions()) {
+        options.push_back(option);
+    }
+    return options;
 }
 
 TEntries SectionFromArgs(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
     TSectionFromArgs section = sectionFromArgs(args);
     d = section.result.record;
+    job.artwork = section.artwork;
     job.shape = std::move(section.shape);
     return section.entries;
 }

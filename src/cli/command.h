@@ -60,8 +60,9 @@ inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1",
                                                                   "--distance", "--shift"};
 
 /// The options a club file sets per section: refused with --club.
-inline constexpr std::array<std::string_view, 8> ClubSectionOptionNames{
-    "diameter1", "diameter2", "distance", "shift", "stripes", "bands", "notches", "cylinder-ok"};
+inline constexpr std::array<std::string_view, 10> ClubSectionOptionNames{
+    "diameter1", "diameter2", "distance",    "shift",   "stripes",
+    "bands",     "notches",   "cylinder-ok", "artwork", "wrap"};
 
 /// Throws TUsageError when --club is given with an option the club file sets per section,
 /// naming the option.

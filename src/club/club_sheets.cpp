@@ -339,6 +339,7 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
 namespace {
 
 void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m) {
+    DrawTemplateArtwork(surface, t.shape, m);
     surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
     StrokeTemplateLines(surface, t.shape, m);
     // The text turns with the template: the image of the template's x axis. Turned past a

@@ -328,6 +328,17 @@ double TextWidthMm(std::string_view utf8, double heightMm) {
     return CharWidth * heightMm * static_cast<double>(CharCount(utf8));
 }
 
+void DrawTemplateArtwork(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
+                         const std::optional<TBoxMm>& window) {
+    if (!shape.artwork || !shape.artwork->mapped) {
+        return;
+    }
+    const TTemplateArtwork& art = *shape.artwork;
+    // The clip is in the whole template's millimetres, as the artwork is.
+    surface.Artwork(PlaceArtwork(*art.mapped, toPage.after(art.toShape),
+                                 art.clip.empty() ? nullptr : &art.clip, window));
+}
+
 void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
                          const std::optional<TBoxMm>& window) {
     auto stroke = [&](const TPathMm& path, const TPenMm& pen) {
@@ -413,6 +424,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
             }
         }
 
+        DrawTemplateArtwork(surface, shape, page.transform, window);
         // A page wholly inside the template has no cut line.
         if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
             surface.Stroke(cut, CutPen());
@@ -459,6 +471,7 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate&
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
         TPlacer placer(page.window, std::move(obstacles), outline);
 
+        DrawTemplateArtwork(surface, piece.shape, toPage, page.window);
         surface.Stroke(outline, CutPen());
         StrokeTemplateLines(surface, piece.shape, toPage);
         if (page.index == 1) {
