@@ -182,9 +182,49 @@ namespace {
 
 using club::TClubJob;
 
-TClubJob loadClub(const TParsedArgs& args) {
+// The club's job with each section's artwork wrapped onto its templates (all its copies
+// share it). Artwork is read by the Qt program: without its reader the command is handed over
+// to it, or refused where the build has none.
+TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
-    return club::LoadClubJob(*args.value("club"));
+    TClubJob job = club::LoadClubJob(*args.value("club"));
+    const double bleed = MillimetresOption(args, "bleed", 0, MaxBleedMm).value_or(2);
+    const int dpi = CountOption(args, "dpi", MinArtworkDpi, MaxArtworkDpi).value_or(300);
+    for (std::size_t i = 0; i < job.club.sections.size(); ++i) {
+        const club::TClubSection& section = job.club.sections[i];
+        if (!section.artwork) {
+            continue;
+        }
+        if (!ArtworkCodec().read) {
+#ifdef CLUBDECO_HAS_QT_PROGRAM
+            HandOverToQtProgram(context.argv);
+#else
+            (void)context;
+            throw TUsageError("the club's artwork needs the Qt program, which reads PNG, JPEG "
+                              "and SVG files: this build has none");
+#endif
+        }
+        std::optional<TTemplateArtwork> attached;
+        for (club::TClubTemplate& t : job.templates) {
+            if (t.section != i) {
+                continue;
+            }
+            if (!attached) {
+                try {
+                    const TArtworkReport report = AttachArtwork(
+                        t.shape, {section.artwork->file, section.artwork->wrap, bleed, dpi});
+                    std::cerr << "Section " << section.name << ": ";
+                    PrintArtworkReport(report);
+                } catch (const TFailure& failure) {
+                    throw TFailure(job.club.fileName + ": section '" + section.name +
+                                   "': " + failure.what());
+                }
+                attached = t.shape.artwork;
+            }
+            t.shape.artwork = attached;
+        }
+    }
+    return job;
 }
 
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
@@ -349,7 +389,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadClub(args, context);
         if (format == TFileFormat::Pdf) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
@@ -390,7 +430,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadClub(args);
+        const TClubJob job = loadClub(args, context);
         std::optional<club::TClubSheets> planned;
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, const TPageFrame& frame) {

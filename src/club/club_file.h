@@ -3,6 +3,7 @@
 #pragma once
 
 #include "club/profile.h"
+#include "core/artwork.h"
 
 #include <cstddef>
 #include <optional>
@@ -48,6 +49,13 @@ struct TProfileOrigin {
     double goreWidthMm = 0, goreAreaCm2 = 0;
 };
 
+/// Artwork wrapped onto a section's template: the file (a relative name taken from the club
+/// file's folder) and the mapping.
+struct TClubArtwork {
+    std::string file;
+    TWrap wrap = TWrap::Fit;
+};
+
 struct TClubSection {
     std::string name;
     TSectionEnd end1;
@@ -58,6 +66,7 @@ struct TClubSection {
     int bands = 0;        ///< bands along the surface; 0 when not asked for
     bool notches = false; ///< marks at a quarter, half and three quarters round
     double tabCm = 0;     ///< glue tab width; 0 for none
+    std::optional<TClubArtwork> artwork;
     /// A profile section: the stations in place of the two ends and the distance.
     std::optional<TClubProfile> profile;
     /// A band made from a profile section.

@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -223,7 +225,47 @@ class TRecordingDevice : public QPaintDevice {
     TRecordingEngine& engine_;
 };
 
+// Whether the root element states a size of zero: a viewBox, width or height of 0, which Qt's
+// renderer would replace by a size of its own.
+bool statesNoSize(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.tokenType() != QXmlStreamReader::StartElement) {
+        return false;
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (attributes.hasAttribute("viewBox")) {
+        const QStringList parts = attributes.value("viewBox").toString().split(
+            QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+        if (parts.size() == 4 && !(parts[2].toDouble() > 0 && parts[3].toDouble() > 0)) {
+            return true;
+        }
+    }
+    for (const char* length : {"width", "height"}) {
+        if (attributes.hasAttribute(length)) {
+            bool ok = false;
+            const double value = attributes.value(length)
+                                     .toString()
+                                     .remove(QRegularExpression("[a-z%]+$"))
+                                     .toDouble(&ok);
+            if (ok && !(value > 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TArtwork readSvg(const std::string& path, const QString& name) {
+    if (statesNoSize(name)) {
+        throw TFailure("Cannot use the artwork " + quoted(path) +
+                       ": its viewBox (or width and height) gives it no size");
+    }
     QSvgRenderer renderer;
     if (!renderer.load(name) || !renderer.isValid()) {
         throw TFailure("Cannot read the artwork " + quoted(path) + ": it is not a valid SVG file");
