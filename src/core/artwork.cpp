@@ -298,6 +298,40 @@ class TEdgeMapper {
     std::size_t count_ = 0;
 };
 
+// The ring cut to the box (Sutherland-Hodgman, one side after another): what lies beyond
+// the template and its bleed is never mapped, however far out it reaches.
+std::vector<TPointMm> clippedRing(std::vector<TPointMm> ring, const TBoxMm& box) {
+    auto side = [&](auto inside, auto cross) {
+        std::vector<TPointMm> out;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const TPointMm a = ring[i], b = ring[(i + 1) % ring.size()];
+            const bool ia = inside(a), ib = inside(b);
+            if (ia) {
+                out.push_back(a);
+            }
+            if (ia != ib) {
+                out.push_back(cross(a, b));
+            }
+        }
+        ring = std::move(out);
+    };
+    auto atX = [](TPointMm a, TPointMm b, double x) {
+        return TPointMm{x, a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y)};
+    };
+    auto atY = [](TPointMm a, TPointMm b, double y) {
+        return TPointMm{a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x), y};
+    };
+    side([&](TPointMm p) { return p.x >= box.left; },
+         [&](TPointMm a, TPointMm b) { return atX(a, b, box.left); });
+    side([&](TPointMm p) { return p.x <= box.right; },
+         [&](TPointMm a, TPointMm b) { return atX(a, b, box.right); });
+    side([&](TPointMm p) { return p.y >= box.top; },
+         [&](TPointMm a, TPointMm b) { return atY(a, b, box.top); });
+    side([&](TPointMm p) { return p.y <= box.bottom; },
+         [&](TPointMm a, TPointMm b) { return atY(a, b, box.bottom); });
+    return ring;
+}
+
 // Fills the pixels of `row` whose centres lie inside the ring (even-odd), calling `pixel(i)`.
 template <class F>
 void scanRow(const std::vector<TPointMm>& ring, double y, double left, double pixel, int width,
@@ -328,14 +362,16 @@ TMappedArtwork MapArtwork(const TArtwork& artwork, const TArtworkTarget& target,
     TMappedArtwork out;
     out.report = ReportWrap(mapping, artwork.isRaster());
     out.clip = BleedRing(target, bleedMm);
-    TBoxMm bounds;
-    double xlo = std::numeric_limits<double>::infinity(), xhi = -xlo;
+    TBoxMm bounds, reach;
     for (const TPointMm p : out.clip) {
         bounds.include(p);
-        const double x = mapping.toArtwork(p).x;
-        xlo = std::min(xlo, x);
-        xhi = std::max(xhi, x);
+        reach.include(mapping.toArtwork(p));
     }
+    // The artwork the clip takes in (its ring's points in the artwork's units), with a margin
+    // for the sector's arcs bulging between them.
+    const double xlo = reach.left - 0.01 * artwork.width, xhi = reach.right + 0.01 * artwork.width;
+    const TBoxMm needed{xlo, reach.top - 0.1 * artwork.height, xhi,
+                        reach.bottom + 0.1 * artwork.height, false};
     if (!artwork.isRaster()) {
         TEdgeMapper mapper(mapping);
         for (const TArtworkPath& path : artwork.paths) {
@@ -361,7 +397,21 @@ TMappedArtwork MapArtwork(const TArtwork& artwork, const TArtworkTarget& target,
                 TArtworkPath mapped = path;
                 mapped.rings.clear();
                 for (const auto& r : path.rings) {
-                    mapped.rings.push_back(mapper.ring(r, dx, !path.stroke || path.closed));
+                    if (path.stroke) {
+                        mapped.rings.push_back(mapper.ring(r, dx, path.closed));
+                        continue;
+                    }
+                    std::vector<TPointMm> moved = r;
+                    for (TPointMm& p : moved) {
+                        p.x += dx;
+                    }
+                    const std::vector<TPointMm> kept = clippedRing(std::move(moved), needed);
+                    if (kept.size() >= 3) {
+                        mapped.rings.push_back(mapper.ring(kept, 0, true));
+                    }
+                }
+                if (mapped.rings.empty()) {
+                    continue;
                 }
                 const double y = ysum / static_cast<double>(n);
                 mapped.width =

@@ -267,6 +267,15 @@ class Artwork(unittest.TestCase):
         root, _ = self.export_svg(write(self.folder, "many.svg", svg(100, 30, body)))
         self.assertGreaterEqual(len(artwork_paths(root)), 3000)
 
+    def test_shapes_reaching_far_out_are_cut_to_the_template(self):
+        body = ('<rect x="-1e12" y="3" width="2e12" height="2" fill="#0000ff"/>'
+                '<circle cx="5" cy="5" r="1e9" fill="none" stroke="red" stroke-width="1e7"/>')
+        root, _ = self.export_svg(write(self.folder, "far.svg", svg(10, 10, body)))
+        points = [p for path in artwork_paths(root) for ring in rings(path.get("d"))
+                  for p in ring]
+        self.assertTrue(points)
+        self.assertLess(max(abs(v) for p in points for v in p), 1000)
+
     def club(self, artwork, copies=2):
         os.makedirs(os.path.join(self.folder, "art"), exist_ok=True)
         write(self.folder, os.path.join("art", "logo.svg"),

@@ -3,6 +3,7 @@
 #include "core/artwork.h"
 #include "core/failure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -104,7 +105,12 @@ TEST(ArtworkMapping, MappedEdgesFollowTheArcs) {
     art.paths = {path};
     const TMappedArtwork mapped = MapArtwork(art, Sector(), TWrap::Fit, 0, 300);
     ASSERT_FALSE(mapped.paths.empty());
-    const auto& ring = mapped.paths[0].rings.at(0);
+    // The path itself, not the slivers of its copies at the seam.
+    const auto& ring = std::max_element(mapped.paths.begin(), mapped.paths.end(),
+                                        [](const auto& a, const auto& b) {
+                                            return a.rings.at(0).size() < b.rings.at(0).size();
+                                        })
+                           ->rings.at(0);
     EXPECT_GT(ring.size(), 20u);
     for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
         const TPointMm a = ring[i], b = ring[i + 1];
