@@ -68,10 +68,10 @@ class TSector:
     def __init__(self, root):
         cut = root.find(".//%sg[@id='cut']/%spath" % (SVG_NS, SVG_NS)).get("d")
         arcs = [tuple(map(float, a)) for a in re.findall(
-            r"M([-\d.]+) ([-\d.]+) A([-\d.]+) [-\d.]+ 0 0 0 ([-\d.]+) [-\d.]+", cut)]
+            r"M([-\d.]+) ([-\d.]+) A([-\d.]+) [-\d.]+ 0 [01] [01] ([-\d.]+) [-\d.]+", cut)]
         x1, y1, self.outer, x2 = max(arcs, key=lambda a: a[2])
         self.inner = min(a[2] for a in arcs)
-        half = (x2 - x1) / 2
+        half = abs(x2 - x1) / 2
         self.apex = ((x1 + x2) / 2, y1 - math.sqrt(self.outer ** 2 - half ** 2))
         self.half_angle = math.asin(half / self.outer)
 
@@ -260,6 +260,21 @@ class Artwork(unittest.TestCase):
                               output, "--json")
                 self.assertEqual(process.returncode, 0, process.stderr)
                 self.assertIn("artwork", json.loads(process.stdout))
+
+    def test_cut_only_leaves_the_artwork_out_and_mirror_turns_it(self):
+        art = write(self.folder, "half.svg",
+                    svg(10, 10, '<rect width="5" height="10" fill="#ff0000"/>'))
+        root, _ = self.export_svg(art, "--cut-only")
+        self.assertIsNone(root.find(".//%sg[@id='artwork']" % SVG_NS))
+        plain, _ = self.export_svg(art)
+        mirrored, _ = self.export_svg(art, "--mirror")
+        # The left half of the artwork lies left of the apex, mirrored right of it.
+        for root, side in [(plain, -1), (mirrored, 1)]:
+            sector = TSector(root)
+            points = [p for path in artwork_paths(root) for ring in rings(path.get("d"))
+                      for p in ring if abs(sector.polar(p)[1]) < sector.half_angle - 0.05]
+            self.assertTrue(points)
+            self.assertTrue(all((p[0] - sector.apex[0]) * side > -0.01 for p in points), side)
 
     def test_many_paths_are_taken(self):
         body = "".join('<rect x="%d" y="%d" width="0.8" height="0.8" fill="#%02x4080"/>' %
