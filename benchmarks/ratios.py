@@ -17,6 +17,8 @@ PAIRS = [
     # A curved part of 40 stations against the one cone section it replaces.
     ("BM_ProfileBands40", "BM_ComputeOneSection", None),
     ("BM_ProfileGores40", "BM_ComputeOneSection", None),
+    # A 3000 x 1000 image warped onto a body at 300 dpi against it read and written as is.
+    ("BM_ArtworkWarp300Dpi", "BM_ArtworkUnwarped", None),
 ]
 # (benchmark, the most CPU seconds it may take)
 LIMITS = [("BM_PackNecks/1000", 5.0)]

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/hand_over.h"
 #include "cli/json.h"
 #include "cli/output_options.h"
 #include "cli/template_options.h"
@@ -164,6 +165,14 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
                 }
                 json = parsed.has("json");
                 RefuseSectionOptionsWithClub(parsed);
+                if (parsed.has("artwork") && !qt.artwork.read) {
+#ifdef CLUBDECO_HAS_QT_PROGRAM
+                    HandOverToQtProgram(argv);
+#else
+                    throw TUsageError("--artwork needs the Qt program, which reads PNG, JPEG "
+                                      "and SVG files: this build has none");
+#endif
+                }
                 return command.run(parsed, TContext{argv, qt});
             }
         }
@@ -211,6 +220,7 @@ int RunCommandLine(int argc, char** argv, const TQtCommands& qt) {
                   << "\n";
     };
     std::cout.exceptions(std::ios::badbit);
+    SetArtworkCodec(qt.artwork);
     try {
         errno = 0;
         int status = runCommand(std::vector<std::string_view>(argv + 1, argv + argc), argv, qt);

@@ -1,5 +1,6 @@
 // `compute --club`, `compute --batch` and `compute --cylinder-ok`: whole clubs, many sections in
 // one process, and cylinders.
+#include "cli/artwork_options.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
@@ -197,21 +198,59 @@ namespace {
 
 using club::TClubJob;
 
-TClubJob loadClub(const TParsedArgs& args) {
+// The club's job with each section's artwork wrapped onto its templates (all its copies
+// share it). Artwork is read by the Qt program: without its reader the command is handed over
+// to it, or refused where the build has none.
+TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
-    const auto tabMm = MillimetresOption(args, "tab", 0);
-    if (!tabMm || *tabMm <= 0) {
-        return club::LoadClubJob(*args.value("club"));
-    }
+    club::TClub read = club::ReadClubFile(*args.value("club"));
     // --tab closes every template that has no tab of its own (gores have none), as pieces
     // close: the decoration overlaps where it meets round the club.
-    club::TClub club = club::ReadClubFile(*args.value("club"));
-    for (club::TClubSection& section : club.sections) {
-        if (section.tabCm <= 0) {
-            section.tabCm = *tabMm / 10;
+    if (const auto tabMm = MillimetresOption(args, "tab", 0); tabMm && *tabMm > 0) {
+        for (club::TClubSection& section : read.sections) {
+            if (section.tabCm <= 0) {
+                section.tabCm = *tabMm / 10;
+            }
         }
     }
-    return club::ClubJobOf(std::move(club));
+    TClubJob job = club::ClubJobOf(std::move(read));
+    const double bleed = MillimetresOption(args, "bleed", 0, MaxBleedMm).value_or(2);
+    const int dpi = CountOption(args, "dpi", MinArtworkDpi, MaxArtworkDpi).value_or(300);
+    for (std::size_t i = 0; i < job.club.sections.size(); ++i) {
+        const club::TClubSection& section = job.club.sections[i];
+        if (!section.artwork) {
+            continue;
+        }
+        if (!ArtworkCodec().read) {
+#ifdef CLUBDECO_HAS_QT_PROGRAM
+            HandOverToQtProgram(context.argv);
+#else
+            (void)context;
+            throw TUsageError("the club's artwork needs the Qt program, which reads PNG, JPEG "
+                              "and SVG files: this build has none");
+#endif
+        }
+        std::optional<TTemplateArtwork> attached;
+        for (club::TClubTemplate& t : job.templates) {
+            if (t.section != i) {
+                continue;
+            }
+            if (!attached) {
+                try {
+                    const TArtworkReport report = AttachArtwork(
+                        t.shape, {section.artwork->file, section.artwork->wrap, bleed, dpi});
+                    std::cerr << "Section " << section.name << ": ";
+                    PrintArtworkReport(report);
+                } catch (const TFailure& failure) {
+                    throw TFailure(job.club.fileName + ": section '" + section.name +
+                                   "': " + failure.what());
+                }
+                attached = t.shape.artwork;
+            }
+            t.shape.artwork = attached;
+        }
+    }
+    return job;
 }
 
 // `ok`, `paper`, `pages` (each with its templates) and, on a roll, `roll_length_mm`.
@@ -339,6 +378,7 @@ struct TSectionFromArgs {
     TEntries entries;
     club::TSectionResult result;
     TTemplate shape;
+    std::optional<TArtworkReport> artwork;
 };
 
 // A number option (a pitch in cm, an angle in degrees) within its range; `above` refuses
@@ -397,11 +437,15 @@ TSectionFromArgs sectionFromArgs(const TParsedArgs& args) {
     const int stripes = CountOption(args, "stripes", 1, club::MaxStripes).value_or(0);
     const int bands = CountOption(args, "bands", 1, club::MaxBands).value_or(0);
     const TSpiral spiral = spiralFromArgs(args);
+    const std::optional<TArtworkRequest> artwork = ArtworkRequestFromArgs(args);
     SeparatorFromArgs(args);
     TSectionFromArgs s;
     s.entries = EntriesFromArgs(args);
     s.result = club::ComputeEntries(s.entries, DecimalSeparator(), args.has("cylinder-ok"));
     s.shape = club::TemplateOf(s.result, stripes, bands, args.has("notches"), 0, spiral);
+    if (artwork) {
+        s.artwork = AttachArtwork(s.shape, *artwork);
+    }
     return s;
 }
 
@@ -444,9 +488,10 @@ club::TClub sectionClub(const TParsedArgs& args) {
 
 // The club file's templates, or one section's from the entries; with --stripe-pieces every
 // striped template cut into its stripes.
-TClubJob loadJob(const TParsedArgs& args) {
+TClubJob loadJob(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
-    TClubJob job = args.has("club") ? loadClub(args) : club::ClubJobOf(sectionClub(args));
+    TClubJob job =
+        args.has("club") ? loadClub(args, context) : club::ClubJobOf(sectionClub(args));
     if (args.has("stripe-pieces")) {
         job.templates = club::ClubStripePieces(job.club, job.results, job.templates);
     }
@@ -480,7 +525,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadJob(args);
+        const TClubJob job = loadJob(args, context);
         if (format == TFileFormat::Pdf) {
             std::optional<club::TClubSheets> planned;
             context.qt.writePagesPdf(
@@ -521,7 +566,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         HandOverToQtProgram(context.argv);
     }
     return withJsonFailure(args, [&] {
-        const TClubJob job = loadJob(args);
+        const TClubJob job = loadJob(args, context);
         std::optional<club::TClubSheets> planned;
         const std::string notice = context.qt.printPages(
             [&](TPageSurface& surface, const TPageFrame& frame) {
@@ -555,6 +600,9 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     const TFileFormat format = ExportFormatOf(args, *output).format;
     const TSectionFromArgs section = sectionFromArgs(args);
     const club::TSectionResult& r = section.result;
+    if (section.artwork) {
+        PrintArtworkReport(*section.artwork);
+    }
     if (const auto warning =
             SizeWarning(r.record, r.shape == TTemplateKind::Rectangle
                                       ? std::optional(std::pair(r.widthCm * 10, r.record.Dist * 10))
@@ -569,6 +617,7 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
     // Framed to the drawing: a mirror about the page's left edge is framed as well.
     TOutputFilter surface(*file, OutputOptionsFromArgs(args));
     surface.BeginPage(0, 0);
+    DrawTemplateArtwork(surface, section.shape, place);
     if (r.shape == TTemplateKind::Rectangle) {
         surface.Stroke(Transformed(section.shape.outline(), place), ExportPen());
     } else {
@@ -588,11 +637,11 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
 bool HasSectionOptions(const TParsedArgs& args) {
     return args.has("stripes") || args.has("bands") || args.has("notches") ||
            args.has("cylinder-ok") || args.has("spiral") || args.has("pitch") ||
-           args.has("spiral-angle") || args.has("hand");
+           args.has("spiral-angle") || args.has("hand") || HasArtworkOption(args);
 }
 
 std::vector<TOptionSpec> SectionOptions() {
-    return {
+    std::vector<TOptionSpec> options = {
         {"stripes", "N", "guide lines dividing the template into N stripes"},
         {"bands", "K", "guide arcs dividing the distance into K bands"},
         {"notches", "", "marks at a quarter, half and three quarters round"},
@@ -602,11 +651,16 @@ std::vector<TOptionSpec> SectionOptions() {
         {"hand", "right|left", "spiral: the way it turns (default right, as a screw thread)"},
         {"cylinder-ok", "", "equal diameters unroll to a rectangle"},
     };
+    for (const TOptionSpec& option : ArtworkOptions()) {
+        options.push_back(option);
+    }
+    return options;
 }
 
 TEntries SectionFromArgs(const TParsedArgs& args, TDecoration& d, TTemplateJob& job) {
     TSectionFromArgs section = sectionFromArgs(args);
     d = section.result.record;
+    job.artwork = section.artwork;
     job.shape = std::move(section.shape);
     return section.entries;
 }

@@ -60,9 +60,9 @@ inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1",
                                                                   "--distance", "--shift"};
 
 /// The options a club file sets per section: refused with --club.
-inline constexpr std::array<std::string_view, 12> ClubSectionOptionNames{
-    "diameter1", "diameter2",   "distance", "shift", "stripes",      "bands",
-    "notches",   "cylinder-ok", "spiral",   "pitch", "spiral-angle", "hand"};
+inline constexpr std::array<std::string_view, 14> ClubSectionOptionNames{
+    "diameter1", "diameter2",   "distance", "shift", "stripes",      "bands",   "notches",
+    "cylinder-ok", "spiral",    "pitch",    "hand",  "spiral-angle", "artwork", "wrap"};
 
 /// Throws TUsageError when --club is given with an option the club file sets per section,
 /// naming the option.

@@ -1,6 +1,7 @@
 // The commands of `clubdeco`, each in its own file.
 #pragma once
 
+#include "cli/artwork_options.h"
 #include "cli/command.h"
 #include "cli/json.h"
 #include "core/calibration.h"
@@ -39,6 +40,8 @@ struct TQtCommands {
     /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
     /// what to tell the user.
     std::string (*calibrate)(const TCalibrateRequest& request) = nullptr;
+    /// Reads artwork files and encodes the images drawn from them.
+    TArtworkCodec artwork;
 };
 
 /// What a command runs with besides its options.

@@ -1,5 +1,6 @@
 // `clubdeco export`: the outline as a file at true size, in the format a cutting machine or
 // CAD program takes.
+#include "cli/artwork_options.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/hand_over.h"
@@ -109,6 +110,10 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
         return RunClubExport(args, context);
     }
     const TExportFormat* format = &ExportFormatOf(args, *output);
+    if (format->format == TFileFormat::Dxf && HasArtworkOption(args)) {
+        throw TUsageError("--artwork applies to --format svg or pdf: a DXF file carries no "
+                          "artwork");
+    }
     if (!format->paged) {
         if (const auto option = GivenTemplateOption(args)) {
             throw TUsageError("--" + *option + " applies to --format pdf only");

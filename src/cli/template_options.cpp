@@ -1,5 +1,6 @@
 #include "cli/template_options.h"
 
+#include "cli/artwork_options.h"
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/output_options.h"
@@ -141,6 +142,9 @@ std::string LayoutJson(const TLayout* layout, const TTemplateJob& job, const std
         }
     }
     out.add("pages", pages);
+    if (job.artwork) {
+        out.add("artwork", ArtworkJson(*job.artwork));
+    }
     if (layout && !error && !layout->correction.isIdentity()) {
         out.add("correction", TJsonObject()
                                   .add("x", JsonNumber(layout->correction.x))
@@ -171,6 +175,17 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
         // The separator is the one the entries were just read with.
         job.title = PatternTitle(entries);
         job.name = PatternName(entries, DecimalSeparator());
+        if (job.artwork) {
+            if (!json) {
+                std::cerr << ArtworkReportLine(*job.artwork) << "\n";
+            }
+            for (const std::string& warning : job.artwork->warnings) {
+                warnings.push_back(warning);
+                if (!json) {
+                    PrintWarning(warning);
+                }
+            }
+        }
         // Told before the pages are written or sent; the command still does its work.
         if (const auto warning = SizeWarning(
                 d, job.shape && job.shape->kind == TTemplateKind::Rectangle

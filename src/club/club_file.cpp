@@ -30,8 +30,10 @@ constexpr std::string_view ClubFields[] = {"name", "sections"};
 constexpr std::string_view SectionFields[] = {
     "name",     "diameter1", "diameter2", "circumference1", "circumference2",
     "distance", "copies",    "stripes",   "bands",          "notches",
-    "tab",      "profile",   "method",    "strain",         "spiral"};
+    "tab",      "profile",   "method",    "strain",         "spiral",
+    "artwork"};
 constexpr std::string_view SpiralFields[] = {"starts", "pitch", "angle", "hand"};
+constexpr std::string_view ArtworkFields[] = {"file", "wrap"};
 constexpr std::string_view StationFields[] = {"diameter", "circumference", "distance", "z"};
 
 std::string joined(TFieldNames names) {
@@ -46,7 +48,9 @@ std::string joined(TFieldNames names) {
 // Messages start with the file, then the section when there is one.
 class TPlace {
   public:
-    explicit TPlace(std::string_view fileName) : prefix_(std::string(fileName) + ": ") {}
+    explicit TPlace(std::string_view fileName)
+        : fileName_(fileName), prefix_(std::string(fileName) + ": ") {}
+    const std::string& fileName() const { return fileName_; }
     TPlace inSection(const std::string& label) const {
         TPlace inner = *this;
         inner.prefix_ += "section " + label + ": ";
@@ -60,6 +64,7 @@ class TPlace {
     [[noreturn]] void fail(const std::string& what) const { throw TFailure(prefix_ + what); }
 
   private:
+    std::string fileName_;
     std::string prefix_;
 };
 
@@ -342,6 +347,37 @@ TSpiral spiralOf(const TJsonValue& value, const TPlace& place) {
     return spiral;
 }
 
+// "artwork": {"file": "logo.svg", "wrap": "fit"}; a relative file is taken from the club
+// file's folder.
+TClubArtwork artworkOf(const TJsonValue& value, std::string_view fileName, const TPlace& place) {
+    expectKind(value, TKind::Object, "artwork", place,
+               "an object such as {\"file\": \"logo.svg\", \"wrap\": \"fit\"}");
+    const TMembers members(value, ArtworkFields, place);
+    TClubArtwork artwork;
+    const TJsonValue* file = members.find("file");
+    if (!file) {
+        place.fail("artwork: file is missing");
+    }
+    expectKind(*file, TKind::String, "artwork's file", place, "a text (the file's name)");
+    if (isBlank(file->text) || firstControl(file->text)) {
+        place.fail("artwork's file must name a file");
+    }
+    const std::filesystem::path named(file->text);
+    artwork.file = named.is_absolute()
+                       ? file->text
+                       : (std::filesystem::path(fileName).parent_path() / named).string();
+    if (const TJsonValue* wrap = members.find("wrap")) {
+        expectKind(*wrap, TKind::String, "artwork's wrap", place, "\"fit\" or \"conformal\"");
+        const auto mapping = WrapByName(wrap->text);
+        if (!mapping) {
+            place.fail("artwork's wrap must be \"fit\" or \"conformal\", not '" +
+                       MessageText(wrap->text) + "'");
+        }
+        artwork.wrap = *mapping;
+    }
+    return artwork;
+}
+
 TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace& filePlace) {
     const TPlace numbered = filePlace.inSection(std::to_string(index + 1));
     if (value.kind != TKind::Object) {
@@ -402,6 +438,12 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
         if (error != std::errc{} || stop != end || !(section.tabCm >= 0 && section.tabCm <= 10)) {
             place.fail("tab must be a width from 0 to 10 cm, not " + tab->text);
         }
+    }
+    if (const TJsonValue* artwork = members.find("artwork")) {
+        if (section.profile) {
+            place.fail("artwork belongs to a section without a profile");
+        }
+        section.artwork = artworkOf(*artwork, filePlace.fileName(), place);
     }
     return section;
 }

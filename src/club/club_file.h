@@ -4,6 +4,7 @@
 
 #include "club/profile.h"
 #include "layout/spiral.h"
+#include "core/artwork.h"
 
 #include <cstddef>
 #include <optional>
@@ -49,6 +50,13 @@ struct TProfileOrigin {
     double goreWidthMm = 0, goreAreaCm2 = 0;
 };
 
+/// Artwork wrapped onto a section's template: the file (a relative name taken from the club
+/// file's folder) and the mapping.
+struct TClubArtwork {
+    std::string file;
+    TWrap wrap = TWrap::Fit;
+};
+
 struct TClubSection {
     std::string name;
     TSectionEnd end1;
@@ -60,6 +68,7 @@ struct TClubSection {
     bool notches = false; ///< marks at a quarter, half and three quarters round
     double tabCm = 0;     ///< glue tab width; 0 for none
     TSpiral spiral;       ///< spiral stripes; no starts when not asked for
+    std::optional<TClubArtwork> artwork;
     /// A profile section: the stations in place of the two ends and the distance.
     std::optional<TClubProfile> profile;
     /// A band made from a profile section.

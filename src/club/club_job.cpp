@@ -104,6 +104,10 @@ void TSideBySide::Fill(const TPathMm& path, Color color, TRole role) {
     file_.Fill(Transformed(path, shift_), color, role);
 }
 
+void TSideBySide::Artwork(const TArtworkDrawing& artwork) {
+    file_.Artwork(Transformed(artwork, shift_));
+}
+
 void TSideBySide::Text(const TTextMm& text) {
     TTextMm moved = text;
     moved.at = shift_(text.at);

@@ -78,6 +78,7 @@ class TSideBySide : public TPageSurface {
     void Stroke(const TPathMm& path, const TPenMm& pen) override;
     void Fill(const TPathMm& path, Color color, TRole role) override;
     void Text(const TTextMm& text) override;
+    void Artwork(const TArtworkDrawing& artwork) override;
     void EndPage() override { ++page_; }
 
   private:

@@ -426,6 +426,7 @@ namespace {
 
 void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m,
                   bool label) {
+    DrawTemplateArtwork(surface, t.shape, m);
     surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
     StrokeTemplateLines(surface, t.shape, m);
     if (!label) {

@@ -1,11 +1,12 @@
 #include "core/dxf_writer.h"
 
 #include "core/decimal_text.h"
+#include "core/failure.h"
 #include "core/message_text.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -214,6 +215,9 @@ std::string TDxfWriter::write(const TBoxMm& frame, const TBoxMm& drawing,
     group(out, 2, "ENTITIES");
     TEntities entities(out, frame);
     for (const Item& item : items) {
+        if (item.kind == Item::Kind::Artwork) {
+            throw TFailure("A DXF file carries no artwork: export it as SVG or PDF");
+        }
         if (item.kind == Item::Kind::Text) {
             entities.text(item.text);
             continue;

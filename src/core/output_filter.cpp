@@ -18,6 +18,13 @@ void TOutputFilter::Stroke(const TPathMm& path, const TPenMm& pen) {
     out_.Stroke(options_.mirror ? Transformed(path, mirror_) : path, pen);
 }
 
+void TOutputFilter::Artwork(const TArtworkDrawing& artwork) {
+    if (options_.cutOnly) {
+        return;
+    }
+    out_.Artwork(options_.mirror ? Transformed(artwork, mirror_) : artwork);
+}
+
 void TOutputFilter::Fill(const TPathMm& path, Color color, TRole role) {
     if (options_.cutOnly && role != TRole::Cut) {
         return;

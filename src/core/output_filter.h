@@ -31,6 +31,8 @@ class TOutputFilter : public TPageSurface {
     void Stroke(const TPathMm& path, const TPenMm& pen) override;
     void Fill(const TPathMm& path, Color color, TRole role) override;
     void Text(const TTextMm& text) override;
+    /// Artwork is no cut line: cut-only leaves it out.
+    void Artwork(const TArtworkDrawing& artwork) override;
     void EndPage() override { out_.EndPage(); }
 
   private:

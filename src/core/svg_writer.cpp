@@ -1,8 +1,10 @@
 #include "core/svg_writer.h"
 
 #include "core/decimal_text.h"
+#include "core/failure.h"
 #include "core/message_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -110,6 +112,90 @@ std::string layerLabel(TRole role) {
     return label;
 }
 
+std::string base64(const std::string& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            out += k <= n ? digits[(v >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return out;
+}
+
+// Artwork's many points to the micrometre.
+std::string artworkPoint(TPointMm p) {
+    return TrimmedText(p.x, 3) + " " + TrimmedText(p.y, 3);
+}
+
+std::string ringsData(const std::vector<std::vector<TPointMm>>& rings, bool closed) {
+    std::string out;
+    for (const auto& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            out += (i == 0 ? (out.empty() ? "M" : " M") : " L") + artworkPoint(ring[i]);
+        }
+        if (closed && !ring.empty()) {
+            out += " Z";
+        }
+    }
+    return out;
+}
+
+// Each drawing of artwork in a group clipped to its area (and to its page's window).
+std::string artworkElement(const TArtworkDrawing& art, int number) {
+    const std::string id = "artwork-clip-" + std::to_string(number);
+    std::string out = "<clipPath id=\"" + id + "\"><path d=\"" + ringsData({art.clip}, true) +
+                      "\"/></clipPath>\n";
+    std::string open = "<g clip-path=\"url(#" + id + ")\">\n", close = "</g>\n";
+    if (art.window) {
+        const TBoxMm& w = *art.window;
+        const std::string windowId = "artwork-window-" + std::to_string(number);
+        out += "<clipPath id=\"" + windowId + "\"><rect x=\"" + TrimmedText(w.left) + "\" y=\"" +
+               TrimmedText(w.top) + "\" width=\"" + TrimmedText(w.width()) + "\" height=\"" +
+               TrimmedText(w.height()) + "\"/></clipPath>\n";
+        open = "<g clip-path=\"url(#" + windowId + ")\">\n" + open;
+        close += "</g>\n";
+    }
+    out += open;
+    for (const TArtworkPath& path : art.paths) {
+        const std::string opacity = TrimmedText(path.opacity, 3);
+        if (path.stroke) {
+            out += "<path fill=\"none\" stroke=\"" + hexColor(path.color) + "\" stroke-width=\"" +
+                   TrimmedText(path.width, 3) + "\"" +
+                   (path.opacity < 1 ? " stroke-opacity=\"" + opacity + "\"" : "") +
+                   " stroke-linejoin=\"round\" d=\"" + ringsData(path.rings, path.closed) +
+                   "\"/>\n";
+        } else {
+            out += "<path fill=\"" + hexColor(path.color) + "\"" +
+                   (path.opacity < 1 ? " fill-opacity=\"" + opacity + "\"" : "") +
+                   (path.evenOdd ? " fill-rule=\"evenodd\"" : "") + " stroke=\"none\" d=\"" +
+                   ringsData(path.rings, true) + "\"/>\n";
+        }
+    }
+    if (art.raster) {
+        if (!art.png) {
+            throw TFailure("The artwork's image was not encoded for the SVG file");
+        }
+        const TTransformMm& m = art.rasterToPage;
+        std::string matrix;
+        for (const double v : {m.a, m.b, m.c, m.d, m.e, m.f}) {
+            matrix += (matrix.empty() ? "" : " ") + TrimmedText(v, 9);
+        }
+        out += "<image xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+               std::to_string(art.raster->width) + "\" height=\"" +
+               std::to_string(art.raster->height) +
+               "\" preserveAspectRatio=\"none\" transform=\"matrix(" + matrix +
+               ")\" xlink:href=\"data:image/png;base64," + base64(*art.png) + "\"/>\n";
+    }
+    return out + close;
+}
+
 constexpr const char* InkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
 
 std::string element(const TVectorFile::Item& item) {
@@ -127,6 +213,8 @@ std::string element(const TVectorFile::Item& item) {
         }
         return out + " d=\"" + pathData(item.path, false) + "\"/>\n";
     }
+    case K::Artwork:
+        return {};
     case K::Fill:
         return "<path fill=\"" + hexColor(item.color) + "\" stroke=\"none\" d=\"" +
                pathData(item.path, true) + "\"/>\n";
@@ -159,12 +247,24 @@ std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
            std::string(InkscapeNamespace) + "\" version=\"1.1\" width=\"" + width +
            "mm\" height=\"" + height + "mm\" viewBox=\"" + TrimmedText(frame.left) + " " +
            TrimmedText(frame.top) + " " + width + " " + height + "\">\n";
+    // The artwork lies under everything, in its own layer.
+    std::string artwork;
+    int number = 0;
+    for (const Item& item : items) {
+        if (item.kind == Item::Kind::Artwork) {
+            artwork += artworkElement(*item.artwork, ++number);
+        }
+    }
+    if (!artwork.empty()) {
+        out += "<g id=\"artwork\" inkscape:groupmode=\"layer\" inkscape:label=\"ARTWORK\">\n" +
+               artwork + "</g>\n";
+    }
     // Later groups lie on top: the marks' filled overlap strips at the bottom, the cut lines
     // over everything else.
     for (const TRole role : {TRole::Mark, TRole::Guide, TRole::Fold, TRole::Label, TRole::Cut}) {
         std::string group;
         for (const Item& item : items) {
-            if (item.role() == role) {
+            if (item.kind != Item::Kind::Artwork && item.role() == role) {
                 group += element(item);
             }
         }

@@ -20,23 +20,34 @@ void TVectorFile::BeginPage(double widthMm, double heightMm) {
 }
 
 void TVectorFile::Stroke(const TPathMm& path, const TPenMm& pen) {
-    items_.push_back({Item::Kind::Stroke, path, pen, Black, {}});
+    items_.push_back({Item::Kind::Stroke, path, pen, Black, {}, {}});
 }
 
 void TVectorFile::Fill(const TPathMm& path, Color color, TRole role) {
     TPenMm pen;
     pen.role = role;
-    items_.push_back({Item::Kind::Fill, path, pen, color, {}});
+    items_.push_back({Item::Kind::Fill, path, pen, color, {}, {}});
 }
 
 void TVectorFile::Text(const TTextMm& text) {
-    items_.push_back({Item::Kind::Text, {}, {}, text.color, text});
+    items_.push_back({Item::Kind::Text, {}, {}, text.color, text, {}});
+}
+
+void TVectorFile::Artwork(const TArtworkDrawing& artwork) {
+    Item item{Item::Kind::Artwork, {}, {}, Black, {}, {}};
+    item.artwork = std::make_shared<const TArtworkDrawing>(artwork);
+    items_.push_back(std::move(item));
 }
 
 std::string TVectorFile::document() const {
     TBoxMm drawing;
     for (const Item& item : items_) {
-        if (item.kind == Item::Kind::Text) {
+        if (item.kind == Item::Kind::Artwork) {
+            // The artwork reaches as far as its clip: the template's area and its bleed.
+            for (const TPointMm p : item.artwork->clip) {
+                drawing.include(p);
+            }
+        } else if (item.kind == Item::Kind::Text) {
             drawing.include(item.text.at);
         } else {
             drawing.include(Bounds(item.path));
@@ -68,7 +79,10 @@ std::string TVectorFile::document() const {
     checkRange(frame, shifted);
     std::vector<Item> moved = items_;
     for (Item& item : moved) {
-        if (item.kind == Item::Kind::Text) {
+        if (item.kind == Item::Kind::Artwork) {
+            item.artwork =
+                std::make_shared<const TArtworkDrawing>(Transformed(*item.artwork, toFrame));
+        } else if (item.kind == Item::Kind::Text) {
             item.text.at = toFrame(item.text.at);
         } else {
             item.path = Transformed(item.path, toFrame);

@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 #include "core/page_surface.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,18 @@ class TVectorFile : public TPageSurface {
     void Stroke(const TPathMm& path, const TPenMm& pen) override;
     void Fill(const TPathMm& path, Color color, TRole role) override;
     void Text(const TTextMm& text) override;
+    void Artwork(const TArtworkDrawing& artwork) override;
     void EndPage() override {}
 
     /// One thing drawn, in the order drawn.
     struct Item {
-        enum class Kind { Stroke, Fill, Text };
+        enum class Kind { Stroke, Fill, Text, Artwork };
         Kind kind;
-        TPathMm path; ///< strokes and fills
-        TPenMm pen;   ///< strokes
-        Color color;  ///< fills
-        TTextMm text; ///< texts
+        TPathMm path;                                   ///< strokes and fills
+        TPenMm pen;                                     ///< strokes
+        Color color;                                    ///< fills
+        TTextMm text;                                   ///< texts
+        std::shared_ptr<const TArtworkDrawing> artwork; ///< artwork
         TRole role() const { return kind == Kind::Text ? text.role : pen.role; }
     };
 

@@ -451,6 +451,17 @@ std::optional<TPointMm> RoomOffTemplates(const TBoxMm& window, const TPathMm& ou
     return placer.placeNear(width, height, target, reachMm);
 }
 
+void DrawTemplateArtwork(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
+                         const std::optional<TBoxMm>& window) {
+    if (!shape.artwork || !shape.artwork->mapped) {
+        return;
+    }
+    const TTemplateArtwork& art = *shape.artwork;
+    // The clip is in the whole template's millimetres, as the artwork is.
+    surface.Artwork(PlaceArtwork(*art.mapped, toPage.after(art.toShape),
+                                 art.clip.empty() ? nullptr : &art.clip, window));
+}
+
 void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
                          const std::optional<TBoxMm>& window) {
     auto stroke = [&](const TPathMm& path, const TPenMm& pen) {
@@ -547,6 +558,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
             }
         }
 
+        DrawTemplateArtwork(surface, shape, page.transform, window);
         // A page wholly inside the template has no cut line.
         if (const TPathMm cut = Clipped(outline, window); !cut.segments.empty()) {
             surface.Stroke(cut, CutPen());
@@ -628,6 +640,7 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate&
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
         TPlacer placer(page.window, std::move(obstacles), outline);
 
+        DrawTemplateArtwork(surface, piece.shape, toPage, page.window);
         surface.Stroke(outline, CutPen());
         StrokeTemplateLines(surface, piece.shape, toPage);
         const bool drawMarks = marks.placement != TMarksPlacement::None;

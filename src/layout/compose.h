@@ -95,6 +95,10 @@ std::optional<TPointMm> RoomOffTemplates(const TBoxMm& window, const TPathMm& ou
 void StrokeTemplateLines(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
                          const std::optional<TBoxMm>& window = {});
 
+/// The template's artwork, when it has one, under `toPage`, clipped to its area and bleed and
+/// to `window` when one is given. Drawn before the template's lines, which lie on top.
+void DrawTemplateArtwork(TPageSurface& surface, const TTemplate& shape, const TTransformMm& toPage,
+                         const std::optional<TBoxMm>& window = {});
 /// Every page of the tiles, in the plan's order: the template's cut line, fold line and guides
 /// cut at each page's margin. `label` names the pattern on every page.
 void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& shape,

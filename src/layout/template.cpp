@@ -318,6 +318,19 @@ std::vector<TTemplatePiece> CutInPieces(const TTemplate& whole, int count, doubl
             piece.fromWhole = TTransformMm::Rotation(-(from + to) / 2);
             piece.toWhole = TTransformMm::Rotation((from + to) / 2);
         }
+        if (whole.artwork) {
+            // The piece carries the artwork over its own area and the bleed round it.
+            TTemplateArtwork& art = *own.artwork;
+            art.toShape = piece.fromWhole.after(whole.artwork->toShape);
+            const double b = art.bleedMm;
+            art.clip = whole.kind == TTemplateKind::Rectangle
+                           ? std::vector<TPointMm>{{from - b, -b},
+                                                   {to + b, -b},
+                                                   {to + b, whole.heightMm + b},
+                                                   {from - b, whole.heightMm + b}}
+                           : SectorBleedRing(whole.sector.innerRadius, whole.sector.outerRadius,
+                                             from, to, b);
+        }
         own.outline(); // a tab that does not fit fails here, before any page is drawn
         own.guides.stripes =
             Transformed(GuidesOnPiece(whole.guides.stripes, whole.kind, from, to, last, false),

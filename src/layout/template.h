@@ -3,11 +3,14 @@
 // clubs draw, tile, cut and pack this one type.
 #pragma once
 
+#include "core/artwork.h"
 #include "core/decoration.h"
 #include "core/geometry.h"
 #include "layout/sector.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace clubdeco {
@@ -41,6 +44,18 @@ struct TGuides {
     std::array<const TPathMm*, 4> all() const { return {&stripes, &bands, &notches, &spirals}; }
 };
 
+/// Artwork wrapped onto a template: mapped once onto the whole template, in its millimetres,
+/// and placed on each piece cut from it.
+struct TTemplateArtwork {
+    std::shared_ptr<const TMappedArtwork> mapped;
+    double bleedMm = 0;
+    /// The whole template's millimetres → this template's (a piece's own).
+    TTransformMm toShape;
+    /// What the artwork is clipped to, in the whole template's millimetres; empty: the
+    /// whole template's area and bleed.
+    std::vector<TPointMm> clip;
+};
+
 /// A template in its own millimetres. A sector has its apex at the origin, x to the right,
 /// y down, and hangs below the apex, symmetric about the y axis. A rectangle has its top-left
 /// corner at the origin, the circumference along x and the distance along y. A gore has its
@@ -55,6 +70,7 @@ struct TTemplate {
     TPathMm stripe;                   ///< a stripe piece's closed cut line
     double tabMm = 0;                 ///< the glue tab's width; 0 for none
     TGuides guides;
+    std::optional<TTemplateArtwork> artwork; ///< none without artwork
 
     /// The cut line as one closed outline, the tab included. A sector: its left edge
     /// outwards, the outer arc on to the right edge (or the tab's far edge), inwards, and the

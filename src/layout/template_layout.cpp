@@ -162,6 +162,7 @@ void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& s
     case TLayoutKind::Page: {
         const TTransformMm& place = layout.pages.at(0).transform;
         surface.BeginPage(layout.paper.widthMm, layout.paper.heightMm);
+        DrawTemplateArtwork(surface, shape, place);
         surface.Stroke(Transformed(shape.outline(), place), CutPen());
         StrokeTemplateLines(surface, shape, place);
         surface.EndPage();

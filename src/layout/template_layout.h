@@ -90,6 +90,8 @@ struct TTemplateJob {
     std::optional<TTemplate> shape;
     /// The cut lines alone, and pages mirrored, in every layout.
     TOutputOptions output;
+    /// What became of the artwork on `shape`, when it has one.
+    std::optional<TArtworkReport> artwork;
 
     /// Whether the one-page layout is the outline alone, as PrintOutline and the one-page PDF
     /// draw it: not with guides or a tab, nor for a rectangle, nor mirrored, nor on a cutting
@@ -97,7 +99,7 @@ struct TTemplateJob {
     bool isOnePageOutline() const {
         return kind == TLayoutKind::Page &&
                (!shape || (shape->kind == TTemplateKind::Sector && shape->guides.empty() &&
-                           shape->tabMm <= 0)) &&
+                           shape->tabMm <= 0 && !shape->artwork)) &&
                !output.mirror && !(paper && paper->marginMm > 0);
     }
 };

@@ -40,6 +40,9 @@ class TRecordedPages : public TPageSurface {
     void Text(const TTextMm& text) override {
         ops_.push_back([text](TPageSurface& s) { s.Text(text); });
     }
+    void Artwork(const TArtworkDrawing& artwork) override {
+        ops_.push_back([artwork](TPageSurface& s) { s.Artwork(artwork); });
+    }
     void EndPage() override {
         ops_.push_back([](TPageSurface& s) { s.EndPage(); });
     }

@@ -2,6 +2,7 @@
 
 #include "core/arc_geometry.h"
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPen>
@@ -100,6 +101,63 @@ void TPainterSurface::Fill(const TPathMm& path, Color color, TRole) {
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(QColor::fromRgb(color & 0xFFFFFFu));
     painter_.drawPath(painterPath(path, true));
+    painter_.restore();
+}
+
+void TPainterSurface::Artwork(const TArtworkDrawing& artwork) {
+    auto polygons = [&](const std::vector<std::vector<TPointMm>>& rings, bool closed) {
+        QPainterPath out;
+        for (const auto& ring : rings) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                if (i == 0) {
+                    out.moveTo(device(ring[i]));
+                } else {
+                    out.lineTo(device(ring[i]));
+                }
+            }
+            if (closed && !ring.empty()) {
+                out.closeSubpath();
+            }
+        }
+        return out;
+    };
+    painter_.save();
+    painter_.setClipPath(polygons({artwork.clip}, true));
+    if (artwork.window) {
+        const TBoxMm& w = *artwork.window;
+        painter_.setClipRect(QRectF(device({w.left, w.top}), device({w.right, w.bottom})),
+                             Qt::IntersectClip);
+    }
+    for (const TArtworkPath& path : artwork.paths) {
+        QColor color = QColor::fromRgb(path.color & 0xFFFFFFu);
+        color.setAlphaF(static_cast<float>(std::clamp(path.opacity, 0.0, 1.0)));
+        QPainterPath shape = polygons(path.rings, !path.stroke || path.closed);
+        if (path.stroke) {
+            QPen pen(color);
+            pen.setWidthF(path.width * scale_);
+            pen.setJoinStyle(Qt::RoundJoin);
+            pen.setCapStyle(Qt::RoundCap);
+            painter_.setPen(pen);
+            painter_.setBrush(Qt::NoBrush);
+        } else {
+            shape.setFillRule(path.evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(color);
+        }
+        painter_.drawPath(shape);
+    }
+    if (artwork.raster) {
+        const TRgbaImage& raster = *artwork.raster;
+        // The pixels are shared, not copied: the image lives only while it is drawn.
+        const QImage image(raster.pixels.data(), raster.width, raster.height, raster.width * 4,
+                           QImage::Format_RGBA8888);
+        const TTransformMm& m = artwork.rasterToPage;
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.setWorldTransform(QTransform(m.a * scale_, m.b * scale_, m.c * scale_,
+                                              m.d * scale_, m.e * scale_, m.f * scale_),
+                                   true);
+        painter_.drawImage(QPointF(0, 0), image);
+    }
     painter_.restore();
 }
 

@@ -22,6 +22,8 @@ class TPainterSurface : public TPageSurface {
     void Stroke(const TPathMm& path, const TPenMm& pen) override;
     void Fill(const TPathMm& path, Color color, TRole role) override;
     void Text(const TTextMm& text) override;
+    /// Vector artwork as filled and stroked paths; a raster as an image, smoothly scaled.
+    void Artwork(const TArtworkDrawing& artwork) override;
     void EndPage() override {}
 
   private:
