@@ -490,8 +490,7 @@ club::TClub sectionClub(const TParsedArgs& args) {
 // striped template cut into its stripes.
 TClubJob loadJob(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
-    TClubJob job =
-        args.has("club") ? loadClub(args, context) : club::ClubJobOf(sectionClub(args));
+    TClubJob job = args.has("club") ? loadClub(args, context) : club::ClubJobOf(sectionClub(args));
     if (args.has("stripe-pieces")) {
         job.templates = club::ClubStripePieces(job.club, job.results, job.templates);
     }

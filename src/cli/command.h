@@ -61,7 +61,7 @@ inline constexpr std::array<std::string_view, 4> OptionEntryNames{"--diameter1",
 
 /// The options a club file sets per section: refused with --club.
 inline constexpr std::array<std::string_view, 14> ClubSectionOptionNames{
-    "diameter1", "diameter2",   "distance", "shift", "stripes",      "bands",   "notches",
+    "diameter1",   "diameter2", "distance", "shift", "stripes",      "bands",   "notches",
     "cylinder-ok", "spiral",    "pitch",    "hand",  "spiral-angle", "artwork", "wrap"};
 
 /// Throws TUsageError when --club is given with an option the club file sets per section,

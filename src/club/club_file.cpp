@@ -28,10 +28,10 @@ using TFieldNames = std::span<const std::string_view>;
 
 constexpr std::string_view ClubFields[] = {"name", "sections"};
 constexpr std::string_view SectionFields[] = {
-    "name",     "diameter1", "diameter2", "circumference1", "circumference2",
-    "distance", "copies",    "stripes",   "bands",          "notches",
-    "tab",      "profile",   "method",    "strain",         "spiral",
-    "artwork"};
+    "name",           "diameter1", "diameter2", "circumference1",
+    "circumference2", "distance",  "copies",    "stripes",
+    "bands",          "notches",   "tab",       "profile",
+    "method",         "strain",    "spiral",    "artwork"};
 constexpr std::string_view SpiralFields[] = {"starts", "pitch", "angle", "hand"};
 constexpr std::string_view ArtworkFields[] = {"file", "wrap"};
 constexpr std::string_view StationFields[] = {"diameter", "circumference", "distance", "z"};
