@@ -16,6 +16,7 @@
 #include "ui/fit_question.h"
 #include "ui/help.h"
 #include "ui/outline_view.h"
+#include "ui/print_template.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
@@ -301,7 +302,7 @@ void TMainShell::setSizeAsker(SizeAsker asker) {
 }
 
 bool TMainShell::confirmSize() {
-    const auto warning = TemplateSizeWarning(Decoration);
+    const auto warning = JobSizeWarning(Decoration, form_->patternJob());
     if (!warning) {
         return true;
     }

@@ -23,6 +23,11 @@ int PagesOf(TQtPrinter& printer, TTemplateJob job, TLayoutKind kind) {
 
 } // namespace
 
+std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job) {
+    return job.shape ? TemplateSizeWarning(job.shape->widthMm, job.shape->heightMm)
+                     : TemplateSizeWarning(d);
+}
+
 int PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
                             const TTemplateJob& options) {
     TTemplateJob job = options;
@@ -33,7 +38,7 @@ int PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion&
     if (job.paper) {
         q.setPageSize(QtPageSize(*job.paper));
     }
-    if (const auto warning = TemplateSizeWarning(Decoration);
+    if (const auto warning = JobSizeWarning(Decoration, job);
         warning && !question.ConfirmSize(*warning)) {
         return 0;
     }

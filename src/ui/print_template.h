@@ -7,6 +7,7 @@
 #include "qt/qt_printer.h"
 #include "ui/print_decoration.h"
 
+#include <optional>
 #include <string>
 
 namespace clubdeco {
@@ -28,6 +29,10 @@ class TFitQuestion {
         return true;
     }
 };
+
+/// The warning for a template larger than any club: the job's shape when it has one (a
+/// cylinder's rectangle), else the record's sector; none for one of a club's size.
+std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job);
 
 /// Asks to confirm a template larger than any club first (ConfirmSize). Runs the print
 /// dialog, offering the job's paper; on confirm prints the window's record in the job's

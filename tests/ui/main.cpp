@@ -42,5 +42,9 @@ int main(int argc, char** argv) {
         TestPatternState test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestWindowView test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }
