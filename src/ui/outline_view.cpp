@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,10 @@ void TOutlineView::fit(double largest) {
         return;
     }
     settleGeometry();
-    const double zoom = std::min(largest, FitZoom(bounds_, viewport()->size(), FitMargin));
+    // Room for the scroll bars, which may come with the new zoom and take from the viewport.
+    const int bar = barExtent();
+    const QSize room = viewport()->size() - QSize(bar, bar);
+    const double zoom = std::min(largest, FitZoom(bounds_, room, FitMargin));
     const bool changed = zoom != zoom_;
     zoom_ = zoom;
     updateScrollRanges();
@@ -185,6 +189,10 @@ void TOutlineView::actualSize() {
     }
 }
 
+int TOutlineView::barExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void TOutlineView::scrollTo(double x, double y) {
     horizontalScrollBar()->setValue(scrollValue(x));
     verticalScrollBar()->setValue(scrollValue(y));
@@ -193,14 +201,22 @@ void TOutlineView::scrollTo(double x, double y) {
 void TOutlineView::updateScrollRanges() {
     // Model (0, 0) is always within reach, so scroll position 0 is the form's own view; so is
     // every stroke.
+    // Around the strokes a margin, so that a fitted outline keeps clear of the edges even
+    // where the scroll bars, once shown, take their room.
+    const double margin = FitMargin + barExtent();
     QRectF content(0, 0, 1, 1);
     if (!bounds_.isEmpty()) {
-        content = content.united(bounds_);
+        const QRectF strokes(bounds_.topLeft() * zoom_, bounds_.size() * zoom_);
+        content = content.united(strokes.adjusted(-margin, -margin, margin, margin));
+        // No margin before the origin: an outline that starts at the area's corner needs no
+        // scroll bar to show whole.
+        content.setLeft(std::max(content.left(), std::min(0.0, strokes.left())));
+        content.setTop(std::max(content.top(), std::min(0.0, strokes.top())));
     }
     const QSize view = viewport()->size();
     auto range = [&](QScrollBar* bar, double low, double high, int page) {
-        const int lowest = scrollValue(std::floor(low * zoom_));
-        const int highest = std::max(lowest, scrollValue(std::ceil(high * zoom_) - page));
+        const int lowest = scrollValue(std::floor(low));
+        const int highest = std::max(lowest, scrollValue(std::ceil(high) - page));
         bar->setRange(lowest, highest);
         bar->setPageStep(std::max(1, page));
         bar->setSingleStep(20);

@@ -76,6 +76,7 @@ class TOutlineView : public QAbstractScrollArea {
   private:
     void settleGeometry();
     void fit(double largest);
+    int barExtent() const;
     void updateScrollRanges();
     void scrollTo(double x, double y);
 
