@@ -426,6 +426,7 @@ TClubWindow* TMainShell::showClub(const QString& path) {
         },
         form_->printer().qprinter(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TClubWindow::statusMessage, this, &TMainShell::tell);
     window->show();
     rememberClub(path);
     return window;
