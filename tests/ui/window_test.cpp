@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <cups/cups.h>
@@ -637,9 +638,13 @@ void TestMainWindow::printSendsAJobToTheQueue() {
     const QSet<QString> before = jobIds(queue, "all");
 
     clickCompute(window_.get());
+    QSignalSpy told(window_.get(), &TFMain::statusMessage);
     QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
     QCOMPARE(failures_, QStringList());
     QCOMPARE(asked, 1);
+    // The status bar's word on it names the job, the queue and the pages.
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0][0].toString(), "Printed club-4.385-5.97-4 on " + queue + ", 1 page");
     // The printer's scale was measured: about 1200 dpi, 47 pixels per millimetre.
     QVERIFY(Decoration.PixPerMmX > 40 && Decoration.PixPerMmY > 40);
 
