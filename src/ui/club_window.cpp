@@ -192,6 +192,8 @@ QString number(double value) {
 }
 
 // A length in centimetres as the table shows it: millimetres to a hundredth, as a ruler is read.
+const char* const ClubWindowGeometryKey = "clubWindow/geometry";
+
 QString length(double cm) {
     return MillimetreText(cm * 10);
 }
@@ -252,6 +254,24 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     const int wanted = table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
                        layout->contentsMargins().left() + layout->contentsMargins().right() + 4;
     resize(std::min(widest, wanted), 360);
+    // The size the user gave it last time, where one is remembered.
+    try {
+        const QByteArray geometry = UserSettings()->value(ClubWindowGeometryKey).toByteArray();
+        if (!geometry.isEmpty()) {
+            restoreGeometry(geometry);
+        }
+    } catch (const std::exception&) {
+        // A settings file that cannot be read is told when the window saves.
+    }
+}
+
+void TClubWindow::done(int result) {
+    RunHandler([this] {
+        const auto settings = UserSettings();
+        settings->setValue(ClubWindowGeometryKey, saveGeometry());
+        SyncUserSettings(*settings);
+    });
+    QDialog::done(result);
 }
 
 void TClubWindow::fillTable() {

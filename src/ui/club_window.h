@@ -101,6 +101,9 @@ class TClubWindow : public QDialog {
     /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
     TClubPreview* openPreview();
 
+    /// Closing remembers the window's size for the next club window.
+    void done(int result) override;
+
   signals:
     /// What an export did, for the main window's status bar ("Saved club.pdf, 3 pages").
     void statusMessage(const QString& text);

@@ -451,6 +451,14 @@ void TestWindowView::sizeIsRemembered() {
     QCOMPARE(shell_->size(), QSize(700, 520));
     // Never the entries.
     QCOMPARE(edit(shell_.get(), "ER1")->text(), QString("4,385"));
+    // A club window opens at the size it was closed at.
+    const QString example = CLUBDECO_SOURCE_DIR "/examples/club.json";
+    TClubWindow* club = shell_->showClub(example);
+    club->resize(640, 300);
+    club->close();
+    club = shell_->showClub(example);
+    QCOMPARE(club->size(), QSize(640, 300));
+    club->close();
     // Nothing remembered: the caller shows the window maximised.
     UserSettings()->clear();
     QVERIFY(!TMainShell().restoreRemembered());
