@@ -53,6 +53,15 @@ std::string inWords(const std::string& message) {
 
 } // namespace
 
+bool IsCylinder(const TEntries& entries, std::string_view separator) {
+    try {
+        return Store(ReadNumber(entries.d1, separator) / 2) ==
+               Store(ReadNumber(entries.d2, separator) / 2);
+    } catch (const TFailure&) {
+        return false;
+    }
+}
+
 TSectionResult ComputeEntries(const TEntries& entries, std::string_view separator,
                               bool cylinderOk) {
     TSectionResult r;

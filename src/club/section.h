@@ -27,6 +27,11 @@ struct TSectionResult {
     double goreWidthMm = 0, goreLengthMm = 0;
 };
 
+/// Whether the entries describe a cylinder: both diameters read and equal as the record stores
+/// the radii, exactly where compute would divide by zero. False for an entry that cannot be
+/// read (compute tells why).
+bool IsCylinder(const TEntries& entries, std::string_view separator);
+
 /// Computes the entries, read with `separator`, as `compute` does. Equal diameters give a
 /// rectangle when `cylinderOk`, and otherwise fail as `compute` fails. Throws TFailure.
 TSectionResult ComputeEntries(const TEntries& entries, std::string_view separator, bool cylinderOk);

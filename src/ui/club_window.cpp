@@ -12,6 +12,7 @@
 #include "qt/template_output.h"
 #include "ui/application.h"
 #include "ui/settings.h"
+#include "ui/status_text.h"
 #include "ui/template_preview.h"
 #include "ui/translations.h"
 
@@ -50,29 +51,32 @@ TPaperSize ClubFilePaper(const TTemplateOptions& options) {
     return *PaperByName("a4");
 }
 
-void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-                const TTemplateOptions& options) {
+int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
+               const TTemplateOptions& options) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     const TPaperSize paper = ClubFilePaper(options);
     format = FormatToWrite(format, path);
     if (format == TExportFormat::Pdf) {
+        std::size_t pages = 0;
         WritePagesPdf(
             [&](TPageSurface& surface, const TPageFrame& frame) {
                 club::TClubSheetsRequest request =
                     ClubSheetsRequest(options, frame.widthMm, frame.heightMm, frame.marginMm);
                 request.paperName = paper.name;
                 const club::TClubSheets sheets = club::PlanClubJob(job, request);
+                pages = sheets.pageCount();
                 club::DrawClubSheets(surface, job.templates, sheets);
             },
             file, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
-        return;
+        return static_cast<int>(pages);
     }
     // A drawing for cutting has no printer's edge to keep away from.
     club::TClubSheetsRequest request = ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0);
     request.paperName = paper.name;
     const club::TClubSheets sheets = club::PlanClubJob(job, request);
     club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file);
+    return 0;
 }
 
 std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
@@ -202,6 +206,13 @@ QString shapeName(TTemplateKind kind) {
     return QCoreApplication::translate("clubdeco::ui::TClubWindow", "sector");
 }
 
+// A length in centimetres as the table shows it: millimetres to a hundredth, as a ruler is read.
+const char* const ClubWindowGeometryKey = "clubWindow/geometry";
+
+QString length(double cm) {
+    return MillimetreText(cm * 10);
+}
+
 } // namespace
 
 TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter& printer,
@@ -258,6 +269,24 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     const int wanted = table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
                        layout->contentsMargins().left() + layout->contentsMargins().right() + 4;
     resize(std::min(widest, wanted), 360);
+    // The size the user gave it last time, where one is remembered.
+    try {
+        const QByteArray geometry = UserSettings()->value(ClubWindowGeometryKey).toByteArray();
+        if (!geometry.isEmpty()) {
+            restoreGeometry(geometry);
+        }
+    } catch (const std::exception&) {
+        // A settings file that cannot be read is told when the window saves.
+    }
+}
+
+void TClubWindow::done(int result) {
+    RunHandler([this] {
+        const auto settings = UserSettings();
+        settings->setValue(ClubWindowGeometryKey, saveGeometry());
+        SyncUserSettings(*settings);
+    });
+    QDialog::done(result);
 }
 
 void TClubWindow::fillTable() {
@@ -287,23 +316,29 @@ void TClubWindow::fillTable() {
                              shapeName(r.shape)};
         if (gore) {
             // A gore of a curved part: its length along the club and its widest.
-            cells << tr("Length: %1").arg(number(r.goreLengthMm / 10))
-                  << tr("Widest: %1").arg(number(r.goreWidthMm / 10)) << ""
+            cells << tr("Length: %1").arg(MillimetreText(r.goreLengthMm))
+                  << tr("Widest: %1").arg(MillimetreText(r.goreWidthMm)) << ""
                   << ""
                   << "";
         } else if (rectangle) {
             // A cylinder unrolls to a rectangle: its width (the circumference) and height.
-            cells << tr("Width: %1").arg(number(r.widthCm))
-                  << tr("Height: %1").arg(number(r.record.Dist)) << ""
+            cells << tr("Width: %1").arg(length(r.widthCm))
+                  << tr("Height: %1").arg(length(r.record.Dist)) << ""
                   << ""
                   << "";
         } else {
-            cells << number(r.record.UpDist) << number(r.record.BigR) << number(r.record.SideA)
-                  << number(r.record.SideB) << number(r.record.W);
+            cells << length(r.record.UpDist) << length(r.record.BigR) << length(r.record.SideA)
+                  << length(r.record.SideB) << length(r.record.W);
         }
         cells << number(r.areaCm2);
+        // The results' whole values, in centimetres as compute gives them, on their tooltips.
+        const QList<double> whole = {r.record.UpDist, r.record.BigR, r.record.SideA, r.record.SideB,
+                                     r.record.W};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
+            if (column >= 6 && column < 11 && !rectangle && !gore) {
+                item->setToolTip(number(whole[column - 6]) + " cm");
+            }
             if (column >= 3) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -330,7 +365,7 @@ void TClubWindow::exportClub(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    ExportClub(job_, format, path, TTemplateOptions::Load());
+    emit statusMessage(SavedText(path, ExportClub(job_, format, path, TTemplateOptions::Load())));
 }
 
 TClubPreview* TClubWindow::openPreview() {

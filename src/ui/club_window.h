@@ -33,9 +33,10 @@ TPaperSize ClubFilePaper(const TTemplateOptions& options);
 
 /// Writes every sheet of the club to `path`: SVG and DXF hold the sheets side by side in one
 /// drawing, a PDF has a page a sheet, as `clubdeco export --club` writes them. The file
-/// appears only when complete; a failure (TFailure) leaves an earlier one untouched.
-void ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-                const TTemplateOptions& options);
+/// appears only when complete; a failure (TFailure) leaves an earlier one untouched. Returns
+/// the PDF's pages; 0 for a drawing.
+int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
+               const TTemplateOptions& options);
 
 /// Prints every sheet on `printer` (a queue, a PDF file or a preview) on the options' paper,
 /// else the printer's, as `clubdeco print --club` does. The sheets are planned before a job
@@ -99,6 +100,13 @@ class TClubWindow : public QDialog {
     void exportClub(TExportFormat format);
     /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
     TClubPreview* openPreview();
+
+    /// Closing remembers the window's size for the next club window.
+    void done(int result) override;
+
+  signals:
+    /// What an export did, for the main window's status bar ("Saved club.pdf, 3 pages").
+    void statusMessage(const QString& text);
 
   private:
     void fillTable();

@@ -1,4 +1,5 @@
-// The main window: menus, the scroll area around the form, the exports and the Help pages.
+// The main window: menus, the scroll area around the form, the status bar, the exports and the
+// Help pages.
 #include "ui/main_shell.h"
 
 #include "club/club_job.h"
@@ -14,16 +15,21 @@
 #include "ui/club_window.h"
 #include "ui/fit_question.h"
 #include "ui/help.h"
+#include "ui/outline_view.h"
 #include "ui/preferences.h"
+#include "ui/print_template.h"
 #include "ui/settings.h"
+#include "ui/status_text.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -31,10 +37,20 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace clubdeco::ui {
+
+namespace {
+
+const char* const GeometryKey = "window/geometry";
+const char* const RecentClubsKey = "files/recentClubs";
+
+} // namespace
 
 TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainShell");
@@ -58,6 +74,10 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("FileMenu");
     addAction(file, "OpenClub", tr("Open c&lub…"), [this] { openClub(); });
+    recentMenu_ = file->addMenu(tr("Rece&nt clubs"));
+    recentMenu_->setObjectName("RecentClubs");
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainShell::fillRecentClubs);
+    fillRecentClubs();
     patternActions_ << addAction(file, "AddToClub", tr("&Add to club…"), [this] { addToClub(); });
     file->addSeparator();
     patternActions_ << addAction(file, "ExportSvg", tr("Export &SVG…"),
@@ -77,6 +97,20 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     QAction* quit = addAction(file, "Quit", tr("&Quit"), [this] { close(); });
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // The drawing area's zoom; the shortcuts work wherever the focus is in the window.
+    TOutlineView& view = form_->outlineView();
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->setObjectName("ViewMenu");
+    QAction* zoomIn = addAction(viewMenu, "ZoomIn", tr("Zoom &in"), [&view] { view.zoomIn(); });
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = addAction(viewMenu, "ZoomOut", tr("Zoom &out"), [&view] { view.zoomOut(); });
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addAction(viewMenu, "ZoomToFit", tr("Zoom to &fit"), [&view] { view.zoomToFit(); });
+    QAction* actual = addAction(viewMenu, "ActualSize", tr("&Actual size (15 px/cm)"),
+                                [&view] { view.actualSize(); });
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
     addAction(help, "MeasureHelp", tr("How to &measure a club"),
@@ -90,11 +124,122 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     printButton_->installEventFilter(this);
     followPrintButton();
 
-    // The form's designed client area below the menu bar; its smallest size likewise.
-    const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumSize(460, 160 + menuHeight);
+    // The zoom stays in view; what a handler did is told beside it until the next word.
+    statusBar()->setObjectName("StatusBar");
+    zoomLabel_ = new QLabel(statusBar());
+    zoomLabel_->setObjectName("ZoomLabel");
+    statusBar()->addPermanentWidget(zoomLabel_);
+    showZoom(view.zoom());
+    connect(&view, &TOutlineView::zoomChanged, this, &TMainShell::showZoom);
+    connect(form_, &TFMain::statusMessage, this, &TMainShell::tell);
+
+    // The form's designed client area between the menu bar and the status bar; its smallest
+    // size likewise.
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    setMinimumSize(460, 160 + bars);
     move(restored);
-    resize(460, 169 + menuHeight);
+    resize(460, 169 + bars);
+}
+
+QString ZoomText(double zoom) {
+    const double percent = zoom * 100;
+    // Whole percents down to 10 %, then two significant digits; never an exponent.
+    QString number;
+    if (percent >= 9.5) {
+        number = QString::number(std::round(percent), 'f', 0);
+    } else {
+        const int decimals = std::clamp(1 - int(std::floor(std::log10(percent))), 1, 8);
+        number = QString::number(percent, 'f', decimals);
+    }
+    number.replace('.', QString::fromStdString(DecimalSeparator()));
+    return QCoreApplication::translate("clubdeco::ui::TMainShell", "Zoom %1 %").arg(number);
+}
+
+void TMainShell::showZoom(double zoom) {
+    zoomLabel_->setText(ZoomText(zoom));
+}
+
+void TMainShell::tell(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
+bool TMainShell::restoreRemembered() {
+    QByteArray geometry;
+    try {
+        geometry = UserSettings()->value(GeometryKey).toByteArray();
+    } catch (const std::exception&) {
+        return false; // a settings file that cannot be read is told when the window saves
+    }
+    return !geometry.isEmpty() && restoreGeometry(geometry);
+}
+
+void TMainShell::closeEvent(QCloseEvent* event) {
+    // The size and place the user gave the window, for the next start; never the entries.
+    RunHandler([this] {
+        const auto settings = UserSettings();
+        settings->setValue(GeometryKey, saveGeometry());
+        SyncUserSettings(*settings);
+    });
+    QMainWindow::closeEvent(event);
+}
+
+QStringList TMainShell::recentClubs() const {
+    QStringList list = UserSettings()->value(RecentClubsKey).toStringList();
+    list.removeAll(QString());
+    return list.mid(0, MaxRecentClubs);
+}
+
+void TMainShell::rememberClub(const QString& path) {
+    QStringList list = recentClubs();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    list.removeAll(file);
+    list.prepend(file);
+    const auto settings = UserSettings();
+    settings->setValue(RecentClubsKey, list.mid(0, MaxRecentClubs));
+    SyncUserSettings(*settings);
+}
+
+void TMainShell::forgetClub(const QString& path) {
+    QStringList list = recentClubs();
+    list.removeAll(path);
+    const auto settings = UserSettings();
+    settings->setValue(RecentClubsKey, list);
+    SyncUserSettings(*settings);
+}
+
+void TMainShell::fillRecentClubs() {
+    recentMenu_->clear();
+    QStringList list;
+    try {
+        list = recentClubs();
+    } catch (const std::exception&) {
+        // A settings file that cannot be read is told when something is saved.
+    }
+    if (list.isEmpty()) {
+        recentMenu_->addAction(tr("No recent clubs"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = list[i];
+        // The access keys 1-9 pick a club; C and P stay the form's.
+        QAction* item = recentMenu_->addAction(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        item->setObjectName(QString("RecentClub%1").arg(i + 1));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { RunHandler([&] { openRecentClub(path); }); });
+    }
+}
+
+void TMainShell::openRecentClub(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        // Moved, renamed or deleted since: told, and taken off the list.
+        forgetClub(path);
+        throw TFailure(QFile::encodeName(path).toStdString() +
+                       ": the club file is no longer there; it was taken off the recent clubs");
+    }
+    showClub(path);
 }
 
 QAction* TMainShell::addAction(QMenu* menu, const char* name, const QString& text,
@@ -160,7 +305,7 @@ void TMainShell::setSizeAsker(SizeAsker asker) {
 }
 
 bool TMainShell::confirmSize() {
-    const auto warning = TemplateSizeWarning(Decoration);
+    const auto warning = JobSizeWarning(Decoration, form_->patternJob());
     if (!warning) {
         return true;
     }
@@ -197,15 +342,14 @@ void TMainShell::exportPattern(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    ExportPattern(format, path, TTemplateOptions::Load().job(form_->patternTitle()));
+    tell(SavedText(path, ExportPattern(format, path, form_->patternJob())));
 }
 
 TTemplatePreview* TMainShell::openTemplatePreview() {
     // Set up as the form's printer object: the printer chosen for Print is the one shown, and
     // the one the preview prints on unless the user picks another there. Print's own settings
     // stay as they are.
-    TTemplateJob job = TTemplateOptions::Load().job(form_->patternTitle());
-    job.name = form_->patternName();
+    const TTemplateJob job = form_->patternJob();
     auto* preview = new TTemplatePreview(form_->printer().qprinter(), job, this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->open();
@@ -288,7 +432,9 @@ TClubWindow* TMainShell::showClub(const QString& path) {
         },
         form_->printer().qprinter(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TClubWindow::statusMessage, this, &TMainShell::tell);
     window->show();
+    rememberClub(path);
     return window;
 }
 
@@ -380,6 +526,7 @@ void TMainShell::addToClub() {
     } catch (const TOutputFailure& failure) {
         throw TFailure(failure.what());
     }
+    rememberClub(path);
     TApplication::instance()->showNotice(
         tr("The section '%1' is now the last of %2").arg(name, info.fileName()));
 }

@@ -1,6 +1,6 @@
-// The main window around the designed form: a menu bar (File, Help) above the form FMain, which
-// sits in a scroll area so that an outline larger than the screen can be reached. At scroll
-// position 0 the form, its controls and the outline are where the design puts them.
+// The main window around the designed form: a menu bar (File, View, Help) above the form FMain,
+// a status bar below it with the drawing area's zoom. The form sits in a scroll area for a
+// window smaller than the form; the outline scrolls and zooms in its own drawing area.
 #pragma once
 
 #include "ui/main_window.h"
@@ -11,11 +11,15 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPrinter;
 class QScrollArea;
 
 namespace clubdeco::ui {
+
+/// "Zoom 25 %": the drawing area's zoom as the status bar shows it, in the user's separator.
+QString ZoomText(double zoom);
 
 class TClubWindow;
 class TTemplatePreview;
@@ -83,8 +87,23 @@ class TMainShell : public QMainWindow {
     /// returns its name, empty when cancelled. Throws TFailure for a file.
     QString printCalibrationPage(const QString& printer);
 
+    /// How many clubs File → Recent clubs lists.
+    static constexpr int MaxRecentClubs = 8;
+    /// The club files opened or added to last, newest first, at most MaxRecentClubs.
+    QStringList recentClubs() const;
+    /// Opens a club of the list; one no longer there is told and taken off the list.
+    void openRecentClub(const QString& path);
+    /// Puts the window at the size and place it had when last closed; false when none is
+    /// remembered (the caller shows it maximised).
+    bool restoreRemembered();
+
+  public slots:
+    /// Shows a word on what was done in the status bar, until the next one.
+    void tell(const QString& text);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
@@ -94,10 +113,16 @@ class TMainShell : public QMainWindow {
     QString chooseFile(const QString& title, const QString& suggested, const QString& filter,
                        TFileUse use = TFileUse::Write);
     std::optional<QString> askText(const QString& title, const QString& label, const QString& text);
+    void showZoom(double zoom);
+    void rememberClub(const QString& path);
+    void forgetClub(const QString& path);
+    void fillRecentClubs();
 
     TFMain* form_;
     QScrollArea* scroll_;
     QWidget* printButton_;
+    QMenu* recentMenu_;
+    QLabel* zoomLabel_;
     /// Enabled only while the form holds a pattern it can print, as its Print button is.
     QList<QAction*> patternActions_;
     FileChooser fileChooser_;

@@ -1,7 +1,8 @@
-// The main window: the form built from its designed bounds, the two click handlers and the
-// painting of the remembered outline.
+// The main window: the form built from its designed bounds, the two click handlers, and the
+// drawing area below the controls that shows the outline.
 #include "ui/main_window.h"
 
+#include "club/section.h"
 #include "core/decoration.h"
 #include "core/mapping.h"
 #include "core/number_text.h"
@@ -9,14 +10,19 @@
 #include "qt/painter_canvas.h"
 #include "ui/application.h"
 #include "ui/fit_question.h"
+#include "ui/outline_view.h"
 #include "ui/print_dialog.h"
+#include "ui/status_text.h"
+#include "ui/template_options.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -103,6 +109,14 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     BPrint = addButton("BPrint", tr("&Print"), {80, 104, 57, 25});
     EShift = addEdit("EShift", text(initial.shift), {360, 64, 73, 21}, false);
     BPrint->setEnabled(false);
+    // Beside the entries, in the room the form leaves below the print shift.
+    CBCylinder = new QCheckBox(tr("Cylinder"), this);
+    CBCylinder->setObjectName("CBCylinder");
+    CBCylinder->setGeometry(288, 108, 145, 17);
+    CBCylinder->setToolTip(tr("Equal diameters unroll to a rectangle: as wide as the "
+                              "circumference, as tall as the distance"));
+    view_ = new TOutlineView(this);
+    view_->setGeometry(0, DrawingTop, width(), std::max(0, height() - DrawingTop));
     for (QLineEdit* result : {EUpDist, EBigR, ESideA, ESideB, EW}) {
         result->setToolTip(resultMeaning(result->objectName()));
     }
@@ -129,6 +143,7 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     setTabOrder(ESideB, EW);
     setTabOrder(EW, BPrint);
     setTabOrder(BPrint, EShift);
+    setTabOrder(EShift, CBCylinder);
 
     connect(BCompute, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BComputeClick(); }); });
@@ -138,6 +153,8 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     for (QLineEdit* entry : {ER1, ER2, EDist, EShift}) {
         connect(entry, &QLineEdit::textChanged, this, [this] { setPatternCurrent(false); });
     }
+    // The switch changes what the entries make, as an edit does.
+    connect(CBCylinder, &QCheckBox::toggled, this, [this] { setPatternCurrent(false); });
 }
 
 QLabel* TFMain::addLabel(const char* name, const QString& caption, QRect designed, LabelEnd end) {
@@ -194,10 +211,16 @@ void TFMain::showResult(QLineEdit* edit, double value) {
     edit->setText(text);
     // Read from the first digit: setText leaves the view scrolled to the end.
     edit->setCursorPosition(0);
-    // The whole number, which the edit may be too narrow for, and the same in millimetres
-    // (exact: a double times 10 fits the extended significand).
-    const QString mm = QString::fromStdString(FormatNumber(static_cast<Extended>(value) * 10));
-    resultTips_[edit] = text + " cm\n" + resultMeaning(edit->objectName()) + "\n" + mm + " mm";
+    // The whole number, which the edit may be too narrow for, and the same in millimetres to
+    // a hundredth, as a ruler is read.
+    resultTips_[edit] = text + " cm\n" + resultMeaning(edit->objectName()) + "\n" +
+                        MillimetreText(static_cast<double>(static_cast<Extended>(value) * 10));
+}
+
+void TFMain::showResultText(QLineEdit* edit, const QString& text, const QString& tip) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    resultTips_[edit] = tip;
 }
 
 void TFMain::setPatternCurrent(bool current) {
@@ -236,7 +259,12 @@ void TFMain::BComputeClick() {
     // Print is offered only for a record that one Compute filled completely.
     setPatternCurrent(false);
     const TEntries entries{entryText(ER1), entryText(ER2), entryText(EDist), entryText(EShift)};
+    if (CBCylinder->isChecked() && club::IsCylinder(entries, DecimalSeparator())) {
+        computeCylinder(entries);
+        return;
+    }
     ComputeDecoration(entries.d1, entries.d2, entries.dist, entries.shift);
+    shape_.reset();
     title_ = PatternTitle(entries);
     name_ = PatternName(entries, DecimalSeparator());
     showResult(EUpDist, Decoration.UpDist);
@@ -246,40 +274,77 @@ void TFMain::BComputeClick() {
     showResult(EW, Decoration.W);
     // The old outline goes even when the new one cannot be drawn: the picture must never
     // disagree with the numbers beside it.
-    outline_.reset();
-    update();
-    outline_ = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    view_->clearOutline();
+    const TOutline outline = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
+    view_->showOutline({outline.begin(), outline.end()});
     computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
-    holdOutline();
     setPatternCurrent(true);
 }
 
-void TFMain::holdOutline() {
-    // The form grows to the outline's extent, so that a scroll area around it reaches every
-    // part; it never shrinks below its designed smallest size. Coordinates stay as mapped:
-    // the origin remains the form's top-left corner.
-    // Qt takes a minimum of exactly QWIDGETSIZE_MAX as none at all: one less is the largest.
-    constexpr qint64 Largest = QWIDGETSIZE_MAX - 1;
-    QSize extent(460, 160);
-    for (const TCanvasOp& op : *outline_) {
-        // An arc lies within its rectangle (the first two corners); a line ends at its point.
-        const int points = op.kind == TCanvasOp::Kind::Arc ? 2 : 1;
-        for (int i = 0; i < points; ++i) {
-            // One more pixel for the pen; beyond the largest widget the rest stays unreachable.
-            const qint64 right = qint64(op.args[2 * i]) + 1;
-            const qint64 bottom = qint64(op.args[2 * i + 1]) + 1;
-            extent.setWidth(int(std::clamp<qint64>(right, extent.width(), Largest)));
-            extent.setHeight(int(std::clamp<qint64>(bottom, extent.height(), Largest)));
-        }
-    }
-    setMinimumSize(extent);
+void TFMain::computeCylinder(const TEntries& entries) {
+    const club::TSectionResult r = club::ComputeEntries(entries, DecimalSeparator(), true);
+    // The record holds the radii, the distance and the shift; a sector's fields stay 0.
+    Decoration = r.record;
+    shape_ = club::TemplateOf(r);
+    title_ = PatternTitle(entries);
+    name_ = PatternName(entries, DecimalSeparator());
+    // A cylinder is the cone whose apex lies infinitely far: its radii are infinite, its arcs
+    // straight lines as long as the circumference, its height the distance.
+    const QString width = QString::fromStdString(FormatNumber(r.widthCm));
+    const QString height = QString::fromStdString(FormatNumber(r.record.Dist));
+    const QString rectangle =
+        tr("Cylinder: a rectangle %1 cm wide (the circumference) and %2 cm tall")
+            .arg(width, height);
+    const QString half = QString::fromStdString(FormatNumber(r.widthCm / 2));
+    auto tip = [&](const QString& cm, double mm) {
+        return cm + " cm\n" + rectangle + "\n" + MillimetreText(mm);
+    };
+    const QString infinite = QStringLiteral("∞");
+    showResultText(EUpDist, infinite, rectangle);
+    showResultText(EBigR, infinite, rectangle);
+    showResultText(ESideA, half, tip(half, r.widthCm * 5));
+    showResultText(ESideB, half, tip(half, r.widthCm * 5));
+    showResultText(EW, height, tip(height, r.record.Dist * 10));
+    view_->clearOutline();
+    // Its top-left corner at model (0, 0), as the sector's bounding square's.
+    const TMapping screen = ScreenMapping();
+    const std::int32_t right = screen(r.widthCm);
+    const std::int32_t bottom = screen(r.record.Dist);
+    auto op = [](TCanvasOp::Kind kind, std::int32_t x, std::int32_t y) {
+        TCanvasOp made{kind, {}};
+        made.args[0] = x;
+        made.args[1] = y;
+        return made;
+    };
+    using Kind = TCanvasOp::Kind;
+    view_->showOutline({op(Kind::MoveTo, 0, 0), op(Kind::LineTo, right, 0),
+                        op(Kind::LineTo, right, bottom), op(Kind::LineTo, 0, bottom),
+                        op(Kind::LineTo, 0, 0)});
+    computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
+    setPatternCurrent(true);
+}
+
+TTemplateJob TFMain::patternJob() const {
+    TTemplateJob job = TTemplateOptions::Load().job(title_);
+    job.name = name_;
+    job.shape = shape_;
+    return job;
 }
 
 void TFMain::BPrintClick() {
     if (!fitQuestion_) {
         fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
     }
-    PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, title_, name_);
+    const int pages =
+        PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, patternJob());
+    if (pages > 0) {
+        // Printed to a file ("Print to File (PDF)"), or sent to a queue.
+        const QPrinter& q = printer().qprinter();
+        emit statusMessage(
+            q.outputFormat() == QPrinter::PdfFormat
+                ? SavedText(q.outputFileName(), pages)
+                : PrintedText(QString::fromStdString(name_), q.printerName(), pages));
+    }
     // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
     const std::string notice = printer().TakeNotice();
     if (!notice.empty()) {
@@ -312,17 +377,10 @@ void TFMain::setPrintDialog(std::unique_ptr<TPrintDialog> dialog) {
     PD = std::move(dialog);
 }
 
-void TFMain::paintEvent(QPaintEvent*) {
-    if (!outline_) {
-        return;
-    }
-    // Aliased, so the 1-pixel pen lights exactly the pixels the coordinates name.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    TPainterCanvas canvas(painter);
-    canvas.SetPenColor(Black);
-    canvas.SetPenWidth(1);
-    IssueOps(canvas, *outline_);
+void TFMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The drawing area takes whatever the form has below its controls.
+    view_->setGeometry(0, DrawingTop, width(), std::max(0, height() - DrawingTop));
 }
 
 } // namespace clubdeco::ui

@@ -1,8 +1,9 @@
-// The main window FMain: four entries, five results, Compute and Print, and the outline drawn
-// behind the controls.
+// The main window FMain: four entries, five results, Compute and Print, and below them the
+// drawing area with the outline.
 #pragma once
 
 #include "core/outline.h"
+#include "layout/template_layout.h"
 #include "qt/qt_printer.h"
 #include "ui/print_decoration.h"
 #include "ui/print_template.h"
@@ -14,17 +15,24 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace clubdeco::ui {
 
+class TOutlineView;
+
 class TFMain : public QWidget {
     Q_OBJECT
 
   public:
     explicit TFMain(QWidget* parent = nullptr);
+
+    /// Where the drawing area begins: below every control of the form, which keeps its own
+    /// coordinates above it.
+    static constexpr int DrawingTop = 137;
 
     /// Computes the record from the entries, shows the five results and the outline.
     void BComputeClick();
@@ -41,6 +49,15 @@ class TFMain : public QWidget {
     const std::string& patternTitle() const { return title_; }
     /// The print job's name for that pattern ("club-4.385-5.97-4").
     const std::string& patternName() const { return name_; }
+    /// The template of the last Compute where it is not the record's own sector (a cylinder's
+    /// rectangle); none for a sector.
+    const std::optional<TTemplate>& patternShape() const { return shape_; }
+    /// The template options' job for the pattern of the last Compute: titled and named after
+    /// it, with its shape. What Print, Print template and Export PDF put out.
+    TTemplateJob patternJob() const;
+
+    /// The drawing area: zoom and pan of the outline.
+    TOutlineView& outlineView() { return *view_; }
 
     /// The printer object Print uses, made on first use (the system's default printer).
     TQtPrinter& printer();
@@ -56,9 +73,12 @@ class TFMain : public QWidget {
 
   signals:
     void patternCurrentChanged(bool current);
+    /// A word on what a handler did, for the status bar ("Printed club-4-9-20 on Office,
+    /// 2 pages").
+    void statusMessage(const QString& text);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     /// How a label's right end is placed: held at its designed edge, or kept before `limit`
@@ -72,10 +92,11 @@ class TFMain : public QWidget {
     QLineEdit* addEdit(const char* name, const QString& text, QRect bounds, bool readOnly);
     QPushButton* addButton(const char* name, const QString& caption, QRect bounds);
     void showResult(QLineEdit* edit, double value);
+    void showResultText(QLineEdit* edit, const QString& text, const QString& tip);
+    void computeCylinder(const TEntries& entries);
     void setPatternCurrent(bool current);
     void showResultState();
     TPrintDialog& printDialog();
-    void holdOutline();
 
     QLineEdit* ER1;
     QLineEdit* ER2;
@@ -88,6 +109,9 @@ class TFMain : public QWidget {
     QLineEdit* EW;
     QPushButton* BPrint;
     QLineEdit* EShift;
+    /// On: equal diameters unroll to a cylinder's rectangle; off: they are refused as always.
+    QCheckBox* CBCylinder;
+    TOutlineView* view_;
 
     std::unique_ptr<TQtPrinter> Printer;
     std::unique_ptr<TPrintDialog> PD;
@@ -95,10 +119,7 @@ class TFMain : public QWidget {
     /// Names the pattern of the last successful Compute: the print job's title.
     std::string title_;
     std::string name_; ///< the print job's name (PatternName)
-
-    /// The outline of the last Compute that got through, in window pixels; painted on every
-    /// repaint. None after a Compute that computed the numbers but could not draw them.
-    std::optional<TOutline> outline_;
+    std::optional<TTemplate> shape_;
     std::optional<TEntryTexts> computed_;
     bool patternCurrent_ = false;
     /// Each result's tooltip for the value it shows, from the last successful Compute.

@@ -21,6 +21,9 @@ TExportFormat FormatToWrite(TExportFormat chosen, const QString& path);
 /// Writes the module's record as FormatToWrite(format, path) to `path`. The file appears only when
 /// complete: a failure (TFailure) leaves any earlier file at `path` untouched. A PDF has the pages
 /// of `job` (its layout and paper, A4 when none), as `clubdeco export --format pdf` writes them.
-void ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job);
+/// The job's shape (a cylinder's rectangle), when it has one, is written in place of the
+/// record's sector, as `clubdeco export --cylinder-ok` writes it. Returns the PDF's pages; 0
+/// for a drawing (SVG, DXF).
+int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job);
 
 } // namespace clubdeco::ui

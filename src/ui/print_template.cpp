@@ -23,41 +23,55 @@ int PagesOf(TQtPrinter& printer, TTemplateJob job, TLayoutKind kind) {
 
 } // namespace
 
-void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
-                             const std::string& title, const std::string& name) {
-    // Before the dialog: it proposes the job's name for "Print to File (PDF)".
-    printer.qprinter().setDocName(QString::fromStdString(JobTitle(name)));
-    if (const auto warning = TemplateSizeWarning(Decoration);
+std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job) {
+    return job.shape ? TemplateSizeWarning(job.shape->widthMm, job.shape->heightMm)
+                     : TemplateSizeWarning(d);
+}
+
+int PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
+                            const TTemplateJob& options) {
+    TTemplateJob job = options;
+    // Before the dialog: it proposes the job's name for "Print to File (PDF)" and shows the
+    // paper the options ask for.
+    QPrinter& q = printer.qprinter();
+    q.setDocName(QString::fromStdString(JobNameOf(job)));
+    if (job.paper) {
+        q.setPageSize(QtPageSize(*job.paper));
+    }
+    if (const auto warning = JobSizeWarning(Decoration, job);
         warning && !question.ConfirmSize(*warning)) {
-        return;
+        return 0;
     }
     if (!PD.Execute()) {
-        return;
+        return 0;
     }
-    TTemplateJob job;
-    job.title = title;
-    job.name = name;
-    const TLayout page = PlanPrint(Decoration, printer, job);
-    TFitChoice choice = TFitChoice::PageAnyway;
-    if (!page.overrun.fits()) {
-        choice = question.Ask(PageOverrunSentence(page.overrun),
-                              PagesOf(printer, job, TLayoutKind::Tiles),
-                              PagesOf(printer, job, TLayoutKind::Pieces));
+    if (job.kind == TLayoutKind::Page) {
+        const TLayout page = PlanPrint(Decoration, printer, job);
+        TFitChoice choice = TFitChoice::PageAnyway;
+        if (!page.overrun.fits()) {
+            choice = question.Ask(PageOverrunSentence(page.overrun),
+                                  PagesOf(printer, job, TLayoutKind::Tiles),
+                                  PagesOf(printer, job, TLayoutKind::Pieces));
+        }
+        switch (choice) {
+        case TFitChoice::Cancel:
+            return 0;
+        case TFitChoice::PageAnyway:
+            if (job.isOnePageOutline()) {
+                PrintOutline(Decoration, printer);
+                return 1;
+            }
+            // A page with more than the outline is refused where it runs off (PrintTemplate).
+            break;
+        case TFitChoice::Tiles:
+            job.kind = TLayoutKind::Tiles;
+            break;
+        case TFitChoice::Pieces:
+            job.kind = TLayoutKind::Pieces;
+            break;
+        }
     }
-    switch (choice) {
-    case TFitChoice::Cancel:
-        return;
-    case TFitChoice::PageAnyway:
-        PrintOutline(Decoration, printer);
-        return;
-    case TFitChoice::Tiles:
-        job.kind = TLayoutKind::Tiles;
-        break;
-    case TFitChoice::Pieces:
-        job.kind = TLayoutKind::Pieces;
-        break;
-    }
-    PrintTemplate(Decoration, printer, job);
+    return static_cast<int>(PrintTemplate(Decoration, printer, job).pages.size());
 }
 
 } // namespace clubdeco

@@ -3,9 +3,11 @@
 // cancelling.
 #pragma once
 
+#include "layout/template_layout.h"
 #include "qt/qt_printer.h"
 #include "ui/print_decoration.h"
 
+#include <optional>
 #include <string>
 
 namespace clubdeco {
@@ -28,12 +30,17 @@ class TFitQuestion {
     }
 };
 
+/// The warning for a template larger than any club: the job's shape when it has one (a
+/// cylinder's rectangle), else the record's sector; none for one of a club's size.
+std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job);
+
 /// Asks to confirm a template larger than any club first (ConfirmSize). Runs the print
-/// dialog; on confirm prints the window's record: the one-page layout when the outline fits
-/// (PrintOutline, as always), else what the question's answer says. Pages are labelled
-/// `title`; the job is named `name`, which the dialog proposes for "Print to File". Failures
-/// throw TFailure.
-void PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
-                             const std::string& title, const std::string& name);
+/// dialog, offering the job's paper; on confirm prints the window's record in the job's
+/// layout, as Print template does. The one-page layout prints as always (PrintOutline) when
+/// the outline fits; when it does not, the question's answer says what to print instead. The
+/// job's name is the one the dialog proposes for "Print to File". Returns the pages printed,
+/// 0 when cancelled. Failures throw TFailure.
+int PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
+                            const TTemplateJob& job);
 
 } // namespace clubdeco

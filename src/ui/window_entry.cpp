@@ -63,7 +63,11 @@ int RunWindow(int argc, char** argv) {
     TMainShell window;
     // Start-up measurement: with CLUBDECO_EXIT_AFTER_FIRST_PAINT=1 the loop ends after one paint.
     ExitAfterFirstPaintIfAsked(window.form());
-    window.showMaximized();
+    if (window.restoreRemembered()) {
+        window.show();
+    } else {
+        window.showMaximized();
+    }
     return application.exec();
 }
 

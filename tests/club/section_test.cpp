@@ -115,6 +115,33 @@ TEST(ComputeEntries, EqualDiametersFailAsComputeDoesWithoutCylinderOk) {
     EXPECT_EQ(ComputeEntries({"4", "5", "5", "0"}, ".", true).shape, TTemplateKind::Sector);
 }
 
+TEST(ComputeEntries, IsCylinderExactlyWhereComputeWouldDivideByZero) {
+    struct TCase {
+        const char* d1;
+        const char* d2;
+        const char* separator;
+        bool cylinder;
+    };
+    const TCase cases[] = {
+        {"4", "4", ".", true},
+        {"4,385", "4,385", ",", true},
+        {"4,385", "4.385", ",", false},            // a point under a comma: compute refuses it
+        {"4", "4.0000000000000000001", ".", true}, // equal once stored as doubles
+        {"4", "4.000001", ".", false},
+        {"0", "0", ".", true},      // told as a cylinder without a surface
+        {"", "4", ".", false},      // unreadable: compute tells why
+        {"4,5", "4,5", ".", false}, // not a number under a point
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(IsCylinder({c.d1, c.d2, "5", "0"}, c.separator), c.cylinder)
+            << c.d1 << " / " << c.d2;
+        if (c.cylinder && std::string(c.d1) != "0") {
+            EXPECT_EQ(ComputeEntries({c.d1, c.d2, "5", "0"}, c.separator, true).shape,
+                      TTemplateKind::Rectangle);
+        }
+    }
+}
+
 TEST(ComputeEntries, CylinderNeedsASurface) {
     EXPECT_THROW(ComputeEntries({"0", "0", "5", "0"}, ".", true), TFailure);
     EXPECT_THROW(ComputeEntries({"4", "4", "0", "0"}, ".", true), TFailure);

@@ -10,6 +10,7 @@
 #include "ui/club_window.h"
 #include "ui/main_shell.h"
 #include "ui/settings.h"
+#include "ui/status_text.h"
 #include "ui/template_options.h"
 #include "ui_tests.h"
 
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,13 +83,17 @@ TRun runCli(const QStringList& arguments) {
     return run(CLUBDECO_PROGRAM, arguments);
 }
 
-QString cell(QTableWidget& table, int row, const QString& header) {
+QTableWidgetItem* item(QTableWidget& table, int row, const QString& header) {
     for (int column = 0; column < table.columnCount(); ++column) {
         if (table.horizontalHeaderItem(column)->text() == header) {
-            return table.item(row, column)->text();
+            return table.item(row, column);
         }
     }
     qFatal("no column %s", qPrintable(header));
+}
+
+QString cell(QTableWidget& table, int row, const QString& header) {
+    return item(table, row, header)->text();
 }
 
 QSet<QString> jobIds(const QString& queue) {
@@ -169,13 +175,19 @@ void TestClubWindow::openingTheExampleShowsWhatComputeClubGives() {
         QCOMPARE(cell(table, row, "Copies"), QString::number(s["copies"].toInt()));
         QCOMPARE(cell(table, row, "Shape"), s["shape"].toString());
         const QJsonObject results = s["results"].toObject();
+        // Lengths in millimetres to a hundredth; the whole value in centimetres on the tooltip.
+        const auto mm = [&](const QString& key) {
+            return MillimetreText(results[key].toString().replace(',', '.').toDouble() * 10);
+        };
         if (s["shape"].toString() == "rectangle") {
-            QCOMPARE(cell(table, row, "Upper dist."), "Width: " + results["Width"].toString());
-            QCOMPARE(cell(table, row, "Big radius"), "Height: " + results["Height"].toString());
+            QCOMPARE(cell(table, row, "Upper dist."), "Width: " + mm("Width"));
+            QCOMPARE(cell(table, row, "Big radius"), "Height: " + mm("Height"));
         } else {
             for (int i = 0; i < sector.size(); ++i) {
-                QVERIFY2(cell(table, row, captions[i]) == results[sector[i]].toString(),
-                         qPrintable(captions[i] + where));
+                QVERIFY2(cell(table, row, captions[i]) == mm(sector[i]),
+                         qPrintable(captions[i] + where + ": " + cell(table, row, captions[i])));
+                QCOMPARE(item(table, row, captions[i])->toolTip(),
+                         results[sector[i]].toString() + " cm");
             }
         }
         QCOMPARE(cell(table, row, "Area (cm²)"),
@@ -279,6 +291,7 @@ void TestClubWindow::exportsMatchTheCommandLine() {
     if (format != int(TExportFormat::Pdf)) {
         QVERIFY(!contents(mine).isEmpty());
         QCOMPARE(contents(mine), contents(theirs));
+        QCOMPARE(shell_->statusBar()->currentMessage(), "Saved window." + extension);
         return;
     }
     // A PDF carries its creation time: compare what mutool draws from each page, and what
@@ -297,6 +310,7 @@ void TestClubWindow::exportsMatchTheCommandLine() {
     QVERIFY(pages.hasMatch());
     const int count = pages.captured(1).toInt();
     QVERIFY(count >= 1);
+    QCOMPARE(shell_->statusBar()->currentMessage(), SavedText(mine, count));
     // Every path with its colour, width, dashes and points; the first line names the file.
     const auto trace = [](const QString& pdf, int page) {
         const TRun traced = run("mutool", {"trace", pdf, QString::number(page)});

@@ -46,5 +46,9 @@ int main(int argc, char** argv) {
         TestTranslations test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestWindowView test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }

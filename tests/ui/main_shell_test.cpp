@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/main_shell.h"
+#include "ui/outline_view.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
@@ -33,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,17 +171,27 @@ void TestMainShell::menus() {
     for (QAction* menu : menus) {
         titles << menu->text();
     }
-    QCOMPARE(titles, QStringList({"&File", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&View", "&Help"}));
 
     QStringList file;
     for (QAction* item : menus[0]->menu()->actions()) {
         file << (item->isSeparator() ? QString("-") : item->text());
     }
-    QCOMPARE(file, QStringList({"Open c&lub…", "&Add to club…", "-", "Export &SVG…", "Export &DXF…",
-                                "&Export PDF…", "-", "Print &template…", "Template &options…",
-                                "Calibrate p&rinter…", "Pre&ferences…", "-", "&Quit"}));
-    QStringList help;
+    QCOMPARE(file, QStringList({"Open c&lub…", "Rece&nt clubs", "&Add to club…", "-",
+                                "Export &SVG…", "Export &DXF…", "&Export PDF…", "-",
+                                "Print &template…", "Template &options…", "Calibrate p&rinter…",
+                                "Pre&ferences…", "-", "&Quit"}));
+    QStringList view;
     for (QAction* item : menus[1]->menu()->actions()) {
+        view << item->text();
+    }
+    QCOMPARE(view,
+             QStringList({"Zoom &in", "Zoom &out", "Zoom to &fit", "&Actual size (15 px/cm)"}));
+    QCOMPARE(action(shell_.get(), "ZoomIn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(action(shell_.get(), "ZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(action(shell_.get(), "ActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QStringList help;
+    for (QAction* item : menus[2]->menu()->actions()) {
         help << item->text();
     }
     QCOMPARE(help,
@@ -202,7 +214,7 @@ void TestMainShell::noMenuTakesTheFormsAccessKeys() {
             keys << key;
         }
     }
-    QCOMPARE(keys, QStringList({"F", "H"}));
+    QCOMPARE(keys, QStringList({"F", "V", "H", "N"}));
 }
 
 void TestMainShell::altKeysStillPressComputeAndPrint() {
@@ -279,7 +291,8 @@ void TestMainShell::formKeepsItsDesignInsideTheWindow() {
     QCOMPARE(form.size(), QSize(460, 169));
     QVERIFY(!scroll.horizontalScrollBar()->isVisible());
     QVERIFY(!scroll.verticalScrollBar()->isVisible());
-    QCOMPARE(shell_->minimumSize(), QSize(460, 160 + shell_->menuBar()->sizeHint().height()));
+    QCOMPARE(shell_->minimumSize(), QSize(460, 160 + shell_->menuBar()->sizeHint().height() +
+                                                   shell_->statusBar()->sizeHint().height()));
     QCOMPARE(shell_->windowTitle(), QString("Juggling clubs decoration"));
     // The entries are the design's at every start, whatever was saved.
     QCOMPARE(edit(shell_.get(), "ER1")->text(), QString("4,385"));
@@ -292,8 +305,7 @@ void TestMainShell::largeOutlineCanBeReached() {
     shell_->resize(800, 600);
     shell_->show();
     QVERIFY(QTest::qWaitForWindowExposed(shell_.get()));
-    TFMain& form = shell_->form();
-    QScrollArea& scroll = shell_->scrollArea();
+    TOutlineView& view = shell_->form().outlineView();
     // A club body: 5 to 9 over 20 unrolls to an outer radius of 45 cm, 1350 px below the apex.
     edit(shell_.get(), "ER1")->setText("5");
     edit(shell_.get(), "ER2")->setText("9");
@@ -301,43 +313,54 @@ void TestMainShell::largeOutlineCanBeReached() {
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
     QCOMPARE(failures_, QStringList());
     QCOMPARE(Decoration.BigR, 45.0);
-    QCOMPARE(form.height(), 1351); // the outer arc's rectangle ends at 2 × 1350 / 2 + pen
-    QCOMPARE(form.width(), 1351);
-    QTRY_VERIFY(scroll.verticalScrollBar()->isVisible());
-
-    // At scroll position 0 the form and its controls are where the design puts them.
-    QCOMPARE(form.pos(), QPoint(0, 0));
+    // Out of sight from the origin, but small enough: scrolled to, at actual size.
+    QCOMPARE(view.zoom(), 1.0);
+    QVERIFY(QRectF(view.viewport()->rect()).contains(view.outlineInView()));
+    QCOMPARE(shell_->findChild<QLabel*>("ZoomLabel")->text(), QString("Zoom 100 %"));
+    // The form does not grow with the outline: the drawing area scrolls instead.
+    QCOMPARE(shell_->form().minimumSize(), QSize(460, 160));
     QCOMPARE(button(shell_.get(), "BCompute")->geometry(), QRect(8, 104, 57, 25));
 
-    // Scrolled to the end, the outer arc's lowest point (675, 1350) is on screen.
-    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
-    scroll.horizontalScrollBar()->setValue(675 - scroll.viewport()->width() / 2);
-    const QPoint lowest = form.mapTo(scroll.viewport(), QPoint(675, 1350));
-    QVERIFY(scroll.viewport()->rect().contains(lowest));
-    const QImage seen = scroll.viewport()->grab().toImage();
+    // At actual size, scrolled to the end, the outer arc's lowest point (675, 1350) is on
+    // screen.
+    action(shell_.get(), "ActualSize")->trigger();
+    QCOMPARE(view.zoom(), 1.0);
+    QCOMPARE(view.scrollPosition(), QPoint(0, 0));
+    QCOMPARE(shell_->findChild<QLabel*>("ZoomLabel")->text(), QString("Zoom 100 %"));
+    QTRY_VERIFY(view.verticalScrollBar()->isVisible());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    view.horizontalScrollBar()->setValue(675 - view.viewport()->width() / 2);
+    const QPoint lowest = QPoint(675, 1350) - view.scrollPosition();
+    QVERIFY(view.viewport()->rect().contains(lowest));
+    const QImage seen = view.viewport()->grab().toImage();
     bool dark = false;
     for (int dx = -1; dx <= 1; ++dx) {
         dark |= qGray(seen.pixel(lowest + QPoint(dx, 0))) < 64;
     }
     QVERIFY2(dark, "the outer arc's lowest point is not drawn where it was scrolled to");
-
-    // A smaller pattern shrinks the form back, never below its designed smallest size.
-    scroll.verticalScrollBar()->setValue(0);
-    edit(shell_.get(), "ER1")->setText("4,385");
-    edit(shell_.get(), "ER2")->setText("5,97");
-    edit(shell_.get(), "EDist")->setText("4");
-    QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
-    QCOMPARE(form.minimumSize(), QSize(460, 453));
 }
 
 void TestMainShell::hugeOutlineStopsAtQtsLimit() {
-    // An outline millions of pixels wide: the form stops at the largest widget Qt allows.
+    // An outline millions of pixels wide is fitted like any other: no failure, and it shows.
+    shell_->resize(800, 600);
+    shell_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell_.get()));
     edit(shell_.get(), "ER1")->setText("100000");
     edit(shell_.get(), "ER2")->setText("100000,1");
     edit(shell_.get(), "EDist")->setText("1");
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
     QCOMPARE(failures_, QStringList());
-    QCOMPARE(shell_->form().minimumSize(), QSize(QWIDGETSIZE_MAX - 1, QWIDGETSIZE_MAX - 1));
+    TOutlineView& view = shell_->form().outlineView();
+    QVERIFY(view.zoom() < 1e-3);
+    QVERIFY(view.zoom() >= TOutlineView::MinZoom);
+    const QImage seen = view.viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            dark += qGray(seen.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    QVERIFY(dark > 100);
 }
 
 void TestMainShell::suggestedFileName_data() {

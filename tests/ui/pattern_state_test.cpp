@@ -4,9 +4,10 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "ui/print_decoration.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
+#include "ui/outline_view.h"
+#include "ui/print_decoration.h"
 #include "ui_tests.h"
 
 #include <QImage>
@@ -257,27 +258,29 @@ void TestPatternState::resultsExplainThemselves() {
     compute();
     QCOMPARE(edit("EBigR")->toolTip(),
              QString("15,0662460567823 cm\nOuter radius of the sector: from the apex to the "
-                     "outer arc\n150,662460567823 mm"));
+                     "outer arc\n150,66 mm"));
     QCOMPARE(edit("EUpDist")->toolTip(),
              QString("11,0662460567823 cm\nInner radius of the sector: from the apex to the "
-                     "inner arc\n110,662460567823 mm"));
+                     "inner arc\n110,66 mm"));
     QVERIFY(edit("ESideA")->toolTip().contains("inner arc"));
     QVERIFY(edit("ESideB")->toolTip().contains("outer arc"));
     QCOMPARE(edit("EW")->toolTip(),
              QString("6,0753053583782 cm\nHeight of the outline: from the ends of the inner arc "
-                     "down to the lowest point of the outer arc\n60,753053583782 mm"));
+                     "down to the lowest point of the outer arc\n60,75 mm"));
 }
 
 void TestPatternState::sectorWiderThanAHalfTurnIsDrawnWhole() {
     // 10 -> 18 over 6: a half angle of 120°, BigR 13.5 cm = 202.5 pixels about (202.5, 202.5).
-    window_->resize(600, 500);
+    window_->resize(600, TFMain::DrawingTop + 420);
     edit("ER1")->setText("10");
     edit("ER2")->setText("18");
     edit("EDist")->setText("6");
     compute();
     QCOMPARE(failures_, QStringList());
     QCOMPARE(edit("EW")->text(), QString("17,25"));
-    const QImage image = window_->grab().toImage();
+    // The drawing area at actual size, from its own corner.
+    QCOMPARE(window_->outlineView().zoom(), 1.0);
+    const QImage image = window_->outlineView().viewport()->grab().toImage();
     const double apex = 202.5;
     auto onCircle = [&](double radius, double degreesFromDown, int side) {
         const double t = degreesFromDown * std::numbers::pi / 180;

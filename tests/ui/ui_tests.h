@@ -164,6 +164,35 @@ class TestClubWindow : public QObject {
     QStringList notices_;
 };
 
+/// The window around the form: the drawing area's zoom and fit, the Cylinder switch, Print in
+/// the template options, the status bar, Recent clubs and the remembered size.
+class TestWindowView : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void fitZoom_data();
+    void fitZoom();
+    void strokeBoundsAreTheDrawnPartOnly();
+    void zoomStepsAndShortcuts();
+    void actualSizeDrawsTheMappedPixels_data();
+    void actualSizeDrawsTheMappedPixels();
+    void nearCylinderIsFitted();
+    void steepSectionIsNeverOverTheControls();
+    void cylinderSwitch_data();
+    void cylinderSwitch();
+    void printFollowsTheTemplateOptions();
+    void statusAfterAnExport();
+    void recentClubs();
+    void sizeIsRemembered();
+
+  private:
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
+    QStringList failures_;
+};
+
 /// The window's Print when the outline does not fit the page.
 class TestFitQuestion : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
+#include "ui/outline_view.h"
 #include "ui_tests.h"
 
 #include <QDeadlineTimer>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <cups/cups.h>
@@ -145,15 +147,14 @@ QSet<QString> jobIds(const QString& queue, const QString& which) {
     return ids;
 }
 
+// The drawing area below the controls, from its own top-left corner: model (0, 0) at scroll
+// position 0.
 QImage picture(QWidget* window) {
-    return window->grab().toImage();
+    return window->findChild<TOutlineView*>()->viewport()->grab().toImage();
 }
 
-// The drawing area under the controls, where only the outline is drawn.
-QImage pictureBelowControls(QWidget* window) {
-    const QImage whole = picture(window);
-    return whole.copy(0, 140, whole.width(), whole.height() - 140);
-}
+// A form whose drawing area holds the default outline whole at actual size.
+constexpr int RoomyHeight = TFMain::DrawingTop + 470;
 
 } // namespace
 
@@ -215,9 +216,9 @@ void TestMainWindow::initialState() {
     }
     QCOMPARE(button(&w, "BCompute")->text(), QString("&Compute"));
     QCOMPARE(button(&w, "BPrint")->text(), QString("&Print"));
-    QCOMPARE(darkPixelsBelow(picture(&w), 0) > 0, true); // the controls' own text
-    w.resize(600, 500);
-    QCOMPARE(darkPixelsBelow(picture(&w), 140), 0); // no outline before the first Compute
+    QCOMPARE(darkPixelsBelow(w.grab().toImage(), 0) > 0, true); // the controls' own text
+    w.resize(600, RoomyHeight);
+    QCOMPARE(darkPixelsBelow(picture(&w), 0), 0); // no outline before the first Compute
 }
 
 void TestMainWindow::controlBounds_data() {
@@ -321,12 +322,12 @@ void TestMainWindow::tabOrder() {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     edit(window_.get(), "ER1")->setFocus();
     QStringList order;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({"ER1", "ER2", "EDist", "BCompute", "EUpDist", "EBigR", "ESideA",
-                                 "ESideB", "EW", "BPrint", "EShift", "ER1"}));
+                                 "ESideB", "EW", "BPrint", "EShift", "CBCylinder", "ER1"}));
 }
 
 void TestMainWindow::compute_data() {
@@ -390,11 +391,11 @@ void TestMainWindow::failedCompute() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QWidget* w = window_.get();
-    w->resize(600, 500);
+    w->resize(600, RoomyHeight);
     clickCompute(w);
     const QStringList before = results(w);
     QVERIFY(showsDefaultOutline(picture(w)));
-    const QImage pictureBefore = pictureBelowControls(w);
+    const QImage pictureBefore = picture(w);
 
     QLineEdit* changed = edit(w, entry.toLatin1().constData());
     const QString original = changed->text();
@@ -402,7 +403,7 @@ void TestMainWindow::failedCompute() {
     clickCompute(w);
     QCOMPARE(failures_, QStringList{shown});
     QCOMPARE(results(w), before);
-    QCOMPARE(pictureBelowControls(w), pictureBefore);
+    QCOMPARE(picture(w), pictureBefore);
     QVERIFY(!button(w, "BPrint")->isEnabled());
 
     // The window stays usable: the next Compute gets through and offers Print again.
@@ -522,14 +523,14 @@ void TestMainWindow::separatorIsTheCommandLines() {
 }
 
 void TestMainWindow::outlineIsPaintedWhereTheMappingPutsIt() {
-    window_->resize(600, 500);
+    window_->resize(600, RoomyHeight);
     clickCompute(window_.get());
     const QImage image = picture(window_.get());
     QVERIFY(showsDefaultOutline(image));
-    // Everything drawn lies within the outer arc's rectangle and below the controls.
+    // Everything drawn lies within the outer arc's rectangle, in the drawing area.
     QCOMPARE(darkPixelsBelow(image, 455), 0);
     int strokes = 0;
-    for (int y = 140; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(image.pixel(x, y)) < 64) {
                 ++strokes;
@@ -551,13 +552,13 @@ void TestMainWindow::outlineIsPaintedWhereTheMappingPutsIt() {
 }
 
 void TestMainWindow::outlineSurvivesResize() {
-    window_->resize(600, 500);
+    window_->resize(600, RoomyHeight);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     clickCompute(window_.get());
     QVERIFY(showsDefaultOutline(picture(window_.get())));
     window_->resize(460, 160);
-    window_->resize(800, 700);
+    window_->resize(800, RoomyHeight + 200);
     QVERIFY(showsDefaultOutline(picture(window_.get())));
     window_->hide();
     window_->show();
@@ -566,7 +567,7 @@ void TestMainWindow::outlineSurvivesResize() {
 }
 
 void TestMainWindow::newComputeReplacesTheOutline() {
-    window_->resize(600, 500);
+    window_->resize(600, RoomyHeight);
     clickCompute(window_.get());
     QVERIFY(showsDefaultOutline(picture(window_.get())));
     // A whole cone: Diameter 1 of 0 puts the sector's apex where both edges meet.
@@ -581,7 +582,7 @@ void TestMainWindow::newComputeReplacesTheOutline() {
 
 void TestMainWindow::computeThatCannotDrawClearsTheOutline() {
     QWidget* w = window_.get();
-    w->resize(600, 500);
+    w->resize(600, RoomyHeight);
     clickCompute(w);
     QVERIFY(showsDefaultOutline(picture(w)));
     // The numbers are computed, but the outline lies beyond the device's integer range.
@@ -592,7 +593,7 @@ void TestMainWindow::computeThatCannotDrawClearsTheOutline() {
     QCOMPARE(failures_, QStringList{"The pattern is too large to draw: a coordinate does not "
                                     "fit the device's range."});
     QCOMPARE(edit(w, "EBigR")->text(), QString("1000000000"));
-    QCOMPARE(darkPixelsBelow(picture(w), 140), 0);
+    QCOMPARE(darkPixelsBelow(picture(w), 0), 0);
 }
 
 void TestMainWindow::printAsksTheDialog_data() {
@@ -637,9 +638,13 @@ void TestMainWindow::printSendsAJobToTheQueue() {
     const QSet<QString> before = jobIds(queue, "all");
 
     clickCompute(window_.get());
+    QSignalSpy told(window_.get(), &TFMain::statusMessage);
     QTest::mouseClick(button(window_.get(), "BPrint"), Qt::LeftButton);
     QCOMPARE(failures_, QStringList());
     QCOMPARE(asked, 1);
+    // The status bar's word on it names the job, the queue and the pages.
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0][0].toString(), "Printed club-4.385-5.97-4 on " + queue + ", 1 page");
     // The printer's scale was measured: about 1200 dpi, 47 pixels per millimetre.
     QVERIFY(Decoration.PixPerMmX > 40 && Decoration.PixPerMmY > 40);
 

@@ -1,0 +1,39 @@
+#include "ui/status_text.h"
+
+#include "core/decimal_text.h"
+#include "core/number_text.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace clubdeco::ui {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("clubdeco::ui::TStatusText", text);
+}
+
+} // namespace
+
+QString MillimetreText(double mm) {
+    // FixedText writes a point whatever the locale; the window shows the user's separator.
+    QString text = QString::fromStdString(FixedText(mm, 2));
+    text.replace('.', QString::fromStdString(DecimalSeparator()));
+    return text + " mm";
+}
+
+QString PagesText(int pages) {
+    return pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+}
+
+QString SavedText(const QString& path, int pages) {
+    const QString name = QFileInfo(path).fileName();
+    return pages > 0 ? tr("Saved %1, %2").arg(name, PagesText(pages)) : tr("Saved %1").arg(name);
+}
+
+QString PrintedText(const QString& job, const QString& printer, int pages) {
+    return tr("Printed %1 on %2, %3").arg(job, printer, PagesText(pages));
+}
+
+} // namespace clubdeco::ui
