@@ -33,6 +33,29 @@
     </message>
 </context>
 <context>
+    <name>clubdeco::ui</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2</source>
+        <translation>Gespeichert: %1, %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2, %3</source>
+        <translation>%1 auf %2 gedruckt, %3</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::Help</name>
     <message>
         <source>Diameter 1</source>
@@ -705,6 +728,18 @@ Durch %2 ersetzen?</translation>
         <source>Vertical shift for print:</source>
         <translation>Vertikaler Druckversatz:</translation>
     </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Equal diameters unroll to a rectangle: as wide as the circumference, as tall as the distance</source>
+        <translation>Gleiche Durchmesser ergeben ein Rechteck: so breit wie der Umfang, so hoch wie der Abstand</translation>
+    </message>
+    <message>
+        <source>Cylinder: a rectangle %1 cm wide (the circumference) and %2 cm tall</source>
+        <translation>Zylinder: ein Rechteck, %1 cm breit (der Umfang) und %2 cm hoch</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TMainShell</name>
@@ -819,6 +854,42 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>The section &apos;%1&apos; is now the last of %2</source>
         <translation>Der Abschnitt „%1“ ist jetzt der letzte in %2</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt clubs</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;fit</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size (15 px/cm)</source>
+        <translation>&amp;Originalgröße (15 px/cm)</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>No recent clubs</source>
+        <translation>Keine zuletzt geöffneten Keulen</translation>
+    </message>
+    <message>
+        <source>%1: the club file is no longer there; it was taken off the recent clubs</source>
+        <translation>%1: Die Keulendatei ist nicht mehr da; sie wurde aus der Liste der zuletzt geöffneten entfernt</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,29 @@
     </message>
 </context>
 <context>
+    <name>clubdeco::ui</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Saved %1, %2</source>
+        <translation>Enregistré : %1, %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2, %3</source>
+        <translation>%1 imprimé sur %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::Help</name>
     <message>
         <source>Diameter 1</source>
@@ -705,6 +728,18 @@ La remplacer par %2&#xa0;?</translation>
         <source>Vertical shift for print:</source>
         <translation>Décalage vertical&#xa0;:</translation>
     </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>Equal diameters unroll to a rectangle: as wide as the circumference, as tall as the distance</source>
+        <translation>Des diamètres égaux se déroulent en rectangle : aussi large que la circonférence, aussi haut que la distance</translation>
+    </message>
+    <message>
+        <source>Cylinder: a rectangle %1 cm wide (the circumference) and %2 cm tall</source>
+        <translation>Cylindre : un rectangle de %1 cm de large (la circonférence) et de %2 cm de haut</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TMainShell</name>
@@ -819,6 +854,42 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>The section &apos;%1&apos; is now the last of %2</source>
         <translation>La partie «&#xa0;%1&#xa0;» est désormais la dernière de %2</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt clubs</source>
+        <translation>Massues réce&amp;ntes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vue</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;fit</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size (15 px/cm)</source>
+        <translation>&amp;Taille réelle (15 px/cm)</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>No recent clubs</source>
+        <translation>Aucune massue récente</translation>
+    </message>
+    <message>
+        <source>%1: the club file is no longer there; it was taken off the recent clubs</source>
+        <translation>%1 : le fichier de la massue n’existe plus ; il a été retiré des massues récentes</translation>
     </message>
 </context>
 <context>

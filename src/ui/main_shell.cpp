@@ -236,8 +236,10 @@ void TMainShell::openRecentClub(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Moved, renamed or deleted since: told, and taken off the list.
         forgetClub(path);
-        throw TFailure(QFile::encodeName(path).toStdString() +
-                       ": the club file is no longer there; it was taken off the recent clubs");
+        throw TFailure(
+            tr("%1: the club file is no longer there; it was taken off the recent clubs")
+                .arg(path)
+                .toStdString());
     }
     showClub(path);
 }

@@ -97,18 +97,18 @@ void TestTranslations::windowSpeaksTheLanguage_data() {
     QTest::newRow("en") << "en"
                         << QStringList{"Juggling clubs decoration", "&Compute", "&Print",
                                        "Diameter 1:", "Vertical shift for print:"}
-                        << QStringList{"&File", "&Help"} << "Open c&lub…"
+                        << QStringList{"&File", "&View", "&Help"} << "Open c&lub…"
                         << QStringList{"Alt+C", "Alt+P", "Shift+Tab", "Alt+F", "Ctrl+Q"};
     QTest::newRow("de") << "de"
                         << QStringList{"Dekoration für Jonglierkeulen", "&Rechnen", "Dr&ucken",
                                        "Durchm. 1:", "Vertikaler Druckversatz:"}
-                        << QStringList{"&Datei", "&Hilfe"} << "Keule ö&ffnen…"
+                        << QStringList{"&Datei", "&Ansicht", "&Hilfe"} << "Keule ö&ffnen…"
                         << QStringList{"Alt+R", "Alt+U",  "Umschalt+Tab",
                                        "Alt+D", "Strg+Q", "das Menü Datei"};
     QTest::newRow("fr") << "fr"
                         << QStringList{"Décoration de massues de jonglage", "&Calculer",
                                        "&Imprimer", "Diam. 1\u00a0:", "Décalage vertical\u00a0:"}
-                        << QStringList{"&Fichier", "&Aide"} << "Ouvrir une &massue…"
+                        << QStringList{"&Fichier", "&Vue", "&Aide"} << "Ouvrir une &massue…"
                         << QStringList{"Alt+C", "Alt+I", "Alt+F", "Alt+A", "le menu Fichier"};
 }
 
