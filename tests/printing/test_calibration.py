@@ -293,15 +293,15 @@ class Calibration(unittest.TestCase):
         self.assertEqual(len(corrected), len(reference))
         for a, b in zip(corrected, reference):
             self.assertAlmostEqual(a, b, delta=TRUE_SIZE_MM)
-        # Every sheet says the print was drawn at the printer's correction; the plain print
-        # says nothing of the kind.
+        # Every sheet says the print was drawn at the printer's correction, at the end of its
+        # footer's line; the plain print says nothing of the kind.
         note = "drawn at x 0.99404 × y 1.00604"
         corrected_pages = printed_lines(corrected_pdf)
         self.assertTrue(corrected_pages)
         for lines in corrected_pages:
-            self.assertTrue(any(same_letters(line, note) for line in lines), lines)
+            self.assertTrue(any(same_letters(line[-len(note):], note) for line in lines), lines)
         for lines in printed_lines(self.plain(*club, "--printer", plain_queue)):
-            self.assertFalse(any(same_letters(line, note) for line in lines), lines)
+            self.assertFalse(any(same_letters(line[-len(note):], note) for line in lines), lines)
 
     def test_pdf_export_applies_a_correction_only_when_asked(self):
         queue, = env_or_fail("CLUBDECO_TEST_SCALED_PRINTER")
