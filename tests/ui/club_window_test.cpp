@@ -44,14 +44,6 @@ namespace {
 const QLocale Comma(QLocale::German, QLocale::Germany);
 const QString Example = QStringLiteral(CLUBDECO_SOURCE_DIR "/examples/club.json");
 
-QAction* action(QWidget* window, const char* name) {
-    auto* found = window->findChild<QAction*>(name);
-    if (found == nullptr) {
-        qFatal("no action %s", name);
-    }
-    return found;
-}
-
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

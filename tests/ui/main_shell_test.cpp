@@ -48,18 +48,6 @@ namespace {
 
 const QLocale Comma(QLocale::German, QLocale::Germany);
 
-QAction* action(QWidget* window, const char* name) {
-    auto* found = window->findChild<QAction*>(name);
-    if (found == nullptr) {
-        qFatal("no action %s", name);
-    }
-    return found;
-}
-
-QLineEdit* edit(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(name);
-}
-
 QPushButton* button(QWidget* window, const char* name) {
     return window->findChild<QPushButton*>(name);
 }

@@ -4,13 +4,32 @@
 #include "ui/main_shell.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
-class QLineEdit;
 class QPushButton;
+
+/// The window's action of that object name; without one the test run ends, naming it.
+inline QAction* action(QWidget* window, const char* name) {
+    auto* found = window->findChild<QAction*>(name);
+    if (found == nullptr) {
+        qFatal("no action %s", name);
+    }
+    return found;
+}
+
+/// The window's entry of that object name; without one the test run ends, naming it.
+inline QLineEdit* edit(QWidget* window, const char* name) {
+    auto* found = window->findChild<QLineEdit*>(name);
+    if (found == nullptr) {
+        qFatal("no edit %s", name);
+    }
+    return found;
+}
 
 /// The error box and the text it shows.
 class TestFailureReport : public QObject {

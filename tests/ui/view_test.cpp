@@ -42,18 +42,6 @@ namespace {
 
 const QLocale Comma(QLocale::German, QLocale::Germany);
 
-QAction* action(QWidget* window, const char* name) {
-    auto* found = window->findChild<QAction*>(name);
-    if (found == nullptr) {
-        qFatal("no action %s", name);
-    }
-    return found;
-}
-
-QLineEdit* edit(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(name);
-}
-
 void compute(TMainShell& shell, const QString& d1, const QString& d2, const QString& dist) {
     edit(&shell, "ER1")->setText(d1);
     edit(&shell, "ER2")->setText(d2);

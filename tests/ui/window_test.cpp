@@ -34,14 +34,6 @@ const QLocale Point = QLocale::c();
 
 const QStringList ResultNames = {"EUpDist", "EBigR", "ESideA", "ESideB", "EW"};
 
-QLineEdit* edit(QWidget* window, const char* name) {
-    auto* found = window->findChild<QLineEdit*>(name);
-    if (found == nullptr) {
-        qFatal("no edit %s", name);
-    }
-    return found;
-}
-
 QPushButton* button(QWidget* window, const char* name) {
     auto* found = window->findChild<QPushButton*>(name);
     if (found == nullptr) {
