@@ -981,6 +981,26 @@ Durch %2 ersetzen?</translation>
         <source>&amp;Correct PDFs for:</source>
         <translation>PDFs korrigieren &amp;für:</translation>
     </message>
+    <message>
+        <source>Off the templates</source>
+        <translation>Neben den Vorlagen</translation>
+    </message>
+    <message>
+        <source>Anywhere, on the templates too</source>
+        <translation>Überall, auch auf den Vorlagen</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Weggelassen</translation>
+    </message>
+    <message>
+        <source>Where rulers, the scale box and labels go on tiles, pieces and club sheets; left out, the pages&apos; own labels stay</source>
+        <translation>Wo Lineale, Maßkasten und Beschriftungen auf Kacheln, Teilen und Keulenbögen stehen; weggelassen bleiben die Seitenbeschriftungen</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ks:</source>
+        <translation>&amp;Markierungen:</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TTemplatePreview</name>

@@ -981,6 +981,26 @@ La remplacer par %2&#xa0;?</translation>
         <source>&amp;Correct PDFs for:</source>
         <translation>Corriger les PDF p&amp;our&#xa0;:</translation>
     </message>
+    <message>
+        <source>Off the templates</source>
+        <translation>Hors des gabarits</translation>
+    </message>
+    <message>
+        <source>Anywhere, on the templates too</source>
+        <translation>Partout, aussi sur les gabarits</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Omis</translation>
+    </message>
+    <message>
+        <source>Where rulers, the scale box and labels go on tiles, pieces and club sheets; left out, the pages&apos; own labels stay</source>
+        <translation>Où vont les règles, le cadre d’échelle et les étiquettes sur les tuiles, les morceaux et les feuilles de massues ; omis, les étiquettes des pages restent</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ks:</source>
+        <translation>Repère&amp;s :</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TTemplatePreview</name>

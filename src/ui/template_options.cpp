@@ -54,6 +54,11 @@ const QStringList& TemplateLayouts() {
     return layouts;
 }
 
+const QStringList& TemplateMarks() {
+    static const QStringList marks = {"outside", "inside", "none"};
+    return marks;
+}
+
 const QStringList& TemplatePapers() {
     static const QStringList papers = {"", "a4", "letter", "a3", "legal"};
     return papers;
@@ -69,6 +74,7 @@ TTemplateJob TTemplateOptions::job(const std::string& title) const {
     job.overlapMm = overlapMm;
     job.tabMm = tabMm;
     job.rulers = rulers;
+    job.marks = MarksPlacementByName(marks.toStdString()).value_or(TMarksPlacement::Outside);
     job.title = title;
     job.correctFor = correctFor.trimmed().toStdString();
     return job;
@@ -89,6 +95,7 @@ TTemplateOptions TTemplateOptions::Load() {
     const QString rulersText = rulers.toString();
     options.rulers = rulersText == "true" ? true : rulersText == "false" ? false : defaults.rulers;
     options.correctFor = settings->value("correctFor").toString();
+    options.marks = choiceOr(*settings, "marks", TemplateMarks(), defaults.marks);
     return options;
 }
 
@@ -102,6 +109,7 @@ void TTemplateOptions::save() const {
     settings->setValue("tab", tabMm);
     settings->setValue("rulers", rulers);
     settings->setValue("correctFor", correctFor);
+    settings->setValue("marks", marks);
     settings->endGroup();
     SyncUserSettings(*settings);
 }
@@ -144,6 +152,15 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     rulers_->setToolTip(tr("A 100 mm ruler along each side of every page of tiles and pieces"));
     rulers_->setChecked(options.rulers);
     form->addRow(rulers_);
+    marks_ = new QComboBox(this);
+    marks_->setObjectName("marks");
+    marks_->addItem(tr("Off the templates"), "outside");
+    marks_->addItem(tr("Anywhere, on the templates too"), "inside");
+    marks_->addItem(tr("Left out"), "none");
+    marks_->setCurrentIndex(std::max(0, int(TemplateMarks().indexOf(options.marks))));
+    marks_->setToolTip(tr("Where rulers, the scale box and labels go on tiles, pieces and club "
+                          "sheets; left out, the pages' own labels stay"));
+    form->addRow(tr("Mar&ks:"), marks_);
     correctFor_ = new QLineEdit(options.correctFor, this);
     correctFor_->setObjectName("correctFor");
     correctFor_->setPlaceholderText(tr("none"));
@@ -166,6 +183,7 @@ TTemplateOptions TTemplateOptionsDialog::options() const {
     options.overlapMm = overlap_->value();
     options.tabMm = tab_->value();
     options.rulers = rulers_->isChecked();
+    options.marks = marks_->currentData().toString();
     options.correctFor = correctFor_->text().trimmed();
     return options;
 }

@@ -24,6 +24,8 @@ struct TTemplateOptions {
     /// PDF exports drawn at the correction stored for this printer or name ("Copy shop"), as
     /// `export --correct-for` draws them; empty for none.
     QString correctFor;
+    /// Where rulers, the scale box and labels go: outside, inside or none, as `--marks`.
+    QString marks = "outside";
 
     bool operator==(const TTemplateOptions&) const = default;
 
@@ -55,6 +57,7 @@ class TTemplateOptionsDialog : public QDialog {
     QDoubleSpinBox* overlap_;
     QDoubleSpinBox* tab_;
     QCheckBox* rulers_;
+    QComboBox* marks_;
     QLineEdit* correctFor_;
 };
 

@@ -541,14 +541,19 @@ void TestMainShell::templateOptionsAreRemembered() {
         QCOMPARE(rulers->text(), QString("&Rulers"));
         QCOMPARE(rulers->isChecked(), true);
         rulers->setChecked(false);
+        // Where the marks go, as --marks: off the templates unless asked otherwise.
+        auto* marks = dialog->findChild<QComboBox*>("marks");
+        QCOMPARE(marks->currentData().toString(), QString("outside"));
+        marks->setCurrentIndex(marks->findData("none"));
         dialog->accept();
     });
     action(shell_.get(), "TemplateOptions")->trigger();
-    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false};
+    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false, "", "none"};
     QCOMPARE(TTemplateOptions::Load(), saved);
     // The job that Print template and Export PDF take from them.
     const TTemplateJob job = TTemplateOptions::Load().job("clubdeco 5 / 9 / 20");
     QCOMPARE(job.rulers, false);
+    QCOMPARE(static_cast<int>(job.marks), static_cast<int>(TMarksPlacement::None));
     QCOMPARE(static_cast<int>(job.kind), static_cast<int>(TLayoutKind::Tiles));
 
     // Cancel keeps them; a new window (a new run) shows them again, and the design's entries.
@@ -570,9 +575,11 @@ void TestMainShell::templateOptionsAreRemembered() {
     settings->setValue("template/margin", "-3");
     settings->setValue("template/overlap", "lots");
     settings->setValue("template/rulers", "maybe");
+    settings->setValue("template/marks", "sideways");
     settings->sync();
     const TTemplateOptions read = TTemplateOptions::Load();
     QCOMPARE(read.rulers, true);
+    QCOMPARE(read.marks, QString("outside"));
     QCOMPARE(read.layout, QString("page"));
     QCOMPARE(read.marginMm, 10.0);
     QCOMPARE(read.overlapMm, 10.0);
