@@ -371,7 +371,8 @@ def compute_and_settle(window, form, before):
     run("xdotool", "windowfocus", "--sync", window)
     run("xdotool", "key", WORDS["compute"])
     area = (form[0], form[1], ENLARGED[0], ENLARGED[1] - 80)
-    if not wait_for(lambda: changed_pixels(before, Screen(), *area) > 20):
+    # A loaded machine (a build beside the test) may take seconds to draw.
+    if not wait_for(lambda: changed_pixels(before, Screen(), *area) > 20, 30):
         return None
     last = [None]
 
