@@ -68,6 +68,7 @@ const std::vector<TCommand>& Commands() {
         for (const TOptionSpec& option : OutputOptionSpecs()) {
             exportOptions.push_back(option);
         }
+        exportOptions.push_back(PrintAndCutOptionSpec());
         all.push_back({"export", "write the outline at true size (mm) for cutting or CAD",
                        "clubdeco export --format svg --output pattern.svg", exportOptions,
                        &RunExport});

@@ -510,6 +510,10 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
     if (roll && format == TFileFormat::Pdf) {
         throw TUsageError("--sheet-width applies to --format svg or dxf");
     }
+    if (format != TFileFormat::Pdf && args.has("print-and-cut")) {
+        throw TUsageError("--print-and-cut applies to --format pdf only: the PDF is printed, "
+                          "its cut file cut");
+    }
     if (roll && args.has("paper")) {
         throw TUsageError("give --paper or --sheet-width, not both");
     }
@@ -536,6 +540,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
                     club::DrawClubSheets(filtered, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
+            WriteCutFiles(options.output, *output);
             if (json) {
                 std::cout << layoutJson(*planned, options.kind, paper.name, false,
                                         options.output.mirror)

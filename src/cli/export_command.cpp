@@ -115,6 +115,10 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
                           "artwork");
     }
     if (!format->paged) {
+        if (args.has("print-and-cut")) {
+            throw TUsageError("--print-and-cut applies to --format pdf only: the PDF is "
+                              "printed, its cut file cut");
+        }
         if (const auto option = GivenTemplateOption(args)) {
             throw TUsageError("--" + *option + " applies to --format pdf only");
         }

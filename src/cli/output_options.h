@@ -11,7 +11,16 @@ namespace clubdeco::cli {
 /// --cut-only and --mirror, as `export` and `print` list them.
 std::vector<TOptionSpec> OutputOptionSpecs();
 
-/// The output options given.
+/// --print-and-cut, which `export` lists beside them.
+TOptionSpec PrintAndCutOptionSpec();
+
+/// The output options given. --print-and-cut takes `silhouette` and needs a PDF written to a
+/// file, whose name its cut files take (TUsageError otherwise).
 TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args);
+
+/// The cut files of a print-and-cut PDF written to `pdfPath`: its cut lines, page by page, as
+/// SVG in the PDF's page frame, beside it: NAME-cut.svg for one page, NAME-cut-K.svg for each
+/// of more. Nothing for a plain output. Throws TFailure when a file cannot be written.
+void WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath);
 
 } // namespace clubdeco::cli

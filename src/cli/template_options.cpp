@@ -88,6 +88,10 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
         job.marks = *placement;
     }
     job.output = OutputOptionsFromArgs(args);
+    // The cutter's registration marks stand 10 mm in from the corners: templates keep clear.
+    if (job.output.printAndCut) {
+        job.marginMm = std::max(job.marginMm, silhouette::MarginMm);
+    }
     return job;
 }
 
@@ -197,6 +201,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
             }
         }
         const TLayout layout = output(d, job);
+        WriteCutFiles(job.output, args.value("output").value_or(""));
         if (json) {
             std::cout << LayoutJson(&layout, job, nullptr, warnings) << "\n";
         } else if (!layout.correction.isIdentity()) {

@@ -5,14 +5,38 @@
 
 #include "core/page_surface.h"
 
+#include <memory>
+#include <vector>
+
 namespace clubdeco {
+
+/// A page's cut lines as they were drawn on it, for the cut file of a print-and-cut PDF.
+struct TCutPage {
+    double widthMm = 0, heightMm = 0;
+    std::vector<TPathMm> cuts;
+};
 
 struct TOutputOptions {
     bool cutOnly = false; ///< only strokes and fills of the cut role; no text at all
     bool mirror = false;  ///< each page mirrored left to right, its text still readable
+    /// Print then cut (Silhouette): every page carries the cutter's registration marks, and
+    /// its cut lines are kept here, page by page, for the cut file. None for a plain output.
+    std::shared_ptr<std::vector<TCutPage>> printAndCut;
 
-    bool any() const { return cutOnly || mirror; }
+    bool any() const { return cutOnly || mirror || printAndCut; }
 };
+
+/// Silhouette Studio's registration marks as it places them by default (type 1): 10 mm in
+/// from the page's edges, a filled 5 mm square at the top left, and corner marks of two 20 mm
+/// arms, 0.5 mm thick, at the top right and the bottom left.
+namespace silhouette {
+inline constexpr double InsetMm = 10, SquareMm = 5, ArmMm = 20, LineMm = 0.5;
+/// The margin that keeps templates clear of the marks, with 2 mm to spare.
+inline constexpr double MarginMm = InsetMm + SquareMm + 2;
+} // namespace silhouette
+
+/// Draws the registration marks on a page `widthMm` × `heightMm`, black, as marks.
+void DrawSilhouetteMarks(TPageSurface& surface, double widthMm, double heightMm);
 
 /// x → width − x: a page `widthMm` wide mirrored left to right about its middle.
 TTransformMm MirrorTransform(double widthMm);
@@ -33,12 +57,17 @@ class TOutputFilter : public TPageSurface {
     void Text(const TTextMm& text) override;
     /// Artwork is no cut line: cut-only leaves it out.
     void Artwork(const TArtworkDrawing& artwork) override;
-    void EndPage() override { out_.EndPage(); }
+    void EndPage() override;
+
+  private:
+    /// Throws TFailure when a cut line comes near the registration marks.
+    void refuseOverMarks(const TPathMm& cut) const;
 
   private:
     TPageSurface& out_;
     TOutputOptions options_;
     TTransformMm mirror_; ///< identity unless mirrored
+    double widthMm_ = 0, heightMm_ = 0;
 };
 
 } // namespace clubdeco

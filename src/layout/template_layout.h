@@ -100,7 +100,7 @@ struct TTemplateJob {
         return kind == TLayoutKind::Page &&
                (!shape || (shape->kind == TTemplateKind::Sector && shape->guides.empty() &&
                            shape->tabMm <= 0 && !shape->artwork)) &&
-               !output.mirror && !(paper && paper->marginMm > 0);
+               !output.mirror && !output.printAndCut && !(paper && paper->marginMm > 0);
     }
 };
 

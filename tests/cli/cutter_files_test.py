@@ -428,6 +428,63 @@ class CutterFiles(unittest.TestCase):
                                 capture_output=True, text=True, timeout=120)
         self.assertEqual(result.returncode, 1, result.stderr)
 
+    # --- Print then cut ----------------------------------------------------------------------
+
+    def test_print_and_cut_marks_and_cut_files(self):
+        # Every page of the PDF carries Silhouette's type 1 marks: black 0.5 mm corner marks of
+        # 20 mm arms 10 mm in from the top-right and bottom-left corners (and the filled square
+        # at the top left); beside it, each page's cut lines as SVG in the page's frame, on the
+        # PDF's cut lines within 0.05 mm, and no cut line near the marks.
+        cases = [("tiles", BODY + ["--layout", "tiles"]), ("one page", SMALL),
+                 ("club pieces", ["--club", "BIG", "--layout", "pieces"])]
+        for name, args in cases:
+            with self.subTest(name):
+                path, _ = self.export("pac " + name, "pdf", args, "--print-and-cut", "silhouette")
+                pages = layout_pdf.read(path)
+                stem = path[:-len(".pdf")]
+                svgs = ([stem + "-cut.svg"] if len(pages) == 1 else
+                        [f"{stem}-cut-{k}.svg" for k in range(1, len(pages) + 1)])
+                for page, svg in zip(pages, svgs):
+                    w, h = page.width_mm, page.height_mm
+                    marks = [s for s in page.strokes if s.is_black() and s.width_mm > 0.4]
+                    corners = sorted(tuple(round(c, 1) for c in p)
+                                     for stroke in marks for p in stroke.points())
+                    for corner in ((w - 30, 10), (w - 10, 10), (w - 10, 30),
+                                   (10, h - 30), (10, h - 10), (30, h - 10)):
+                        self.assertTrue(any(abs(c[0] - corner[0]) < 0.4
+                                            and abs(c[1] - corner[1]) < 0.4 for c in corners),
+                                        (name, corner, corners))
+                    self.assertIn((0.0, 0.0, 0.0), page.fill_colours)  # the square
+                    cut = [s for s in page.strokes if s.is_black() and s.width_mm <= 0.4]
+                    self.assertTrue(cut, name)
+                    drawn = svg_pages(svg)
+                    self.assertEqual(len(drawn), 1)
+                    self.assertAlmostEqual(drawn[0].width_mm, w, delta=0.4)
+                    near = NearLines([sub for st in drawn[0].strokes for sub in st.subpaths])
+                    for stroke in cut:
+                        for p in stroke.points():
+                            self.assertLess(near.distance(p), 0.05, (name, p))
+                            # Clear of the marks' corners.
+                            self.assertFalse(p[0] > w - 32 and p[1] < 32, (name, p))
+                            self.assertFalse(p[0] < 32 and p[1] > h - 32, (name, p))
+        # Only a PDF, written to a file, for the one cutter named.
+        for args in (["--output", os.path.join(self.tmp.name, "x.svg")],
+                     ["--format", "pdf", "--output", "-"],
+                     ["--format", "pdf", "--output", os.path.join(self.tmp.name, "y.pdf"),
+                      "--print-and-cut", "cricut"]):
+            result = subprocess.run([EXE, "export", "--print-and-cut", "silhouette", *args],
+                                    capture_output=True, text=True, timeout=120)
+            self.assertEqual(result.returncode, 2, (args, result.stderr))
+        # A one-page template over the marks is refused, nothing written.
+        wide = os.path.join(self.tmp.name, "wide.pdf")
+        result = subprocess.run([EXE, "export", "--decimal-separator", ".", "--diameter1",
+                                 "3.33", "--diameter2", "6.67", "--distance", "5", "--shift",
+                                 "-2", "--print-and-cut", "silhouette", "--output", wide],
+                                capture_output=True, text=True, timeout=120)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn("registration marks", result.stderr)
+        self.assertFalse(os.path.exists(wide))
+
     def test_cutting_mats_keep_their_margin(self):
         for paper, size in (("mat12x12", (305, 305)), ("mat12x24", (305, 610))):
             with self.subTest(paper):
