@@ -160,7 +160,7 @@ const char* TemplateKindName(TTemplateKind kind) {
 TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
     TTemplate t;
     t.kind = TTemplateKind::Gore;
-    t.gore = std::move(outline);
+    t.closedOutline = std::move(outline);
     t.widthMm = widthMm;
     t.heightMm = lengthMm;
     return t;
@@ -169,18 +169,15 @@ TTemplate GoreTemplate(TPathMm outline, double widthMm, double lengthMm) {
 TTemplate StripeTemplate(TPathMm outline, double widthMm, double heightMm) {
     TTemplate t;
     t.kind = TTemplateKind::Stripe;
-    t.stripe = std::move(outline);
+    t.closedOutline = std::move(outline);
     t.widthMm = widthMm;
     t.heightMm = heightMm;
     return t;
 }
 
 TPathMm TTemplate::outline() const {
-    if (kind == TTemplateKind::Gore) {
-        return gore; // gores are butted edge to edge: no tab
-    }
-    if (kind == TTemplateKind::Stripe) {
-        return stripe; // stripes are butted edge to edge on the club
+    if (kind == TTemplateKind::Gore || kind == TTemplateKind::Stripe) {
+        return closedOutline; // butted edge to edge on the club: no tab
     }
     if (kind == TTemplateKind::Rectangle) {
         return RectanglePath({0, 0, widthMm + tabMm, heightMm, false});

@@ -66,8 +66,7 @@ struct TTemplate {
     TSectorMm sector;                 ///< a sector's radii and half opening angle
     double widthMm = 0, heightMm = 0; ///< a rectangle's circumference and distance; a gore's
                                       ///< widest and its length
-    TPathMm gore;                     ///< a gore's closed cut line
-    TPathMm stripe;                   ///< a stripe piece's closed cut line
+    TPathMm closedOutline;            ///< a gore's or a stripe piece's closed cut line
     double tabMm = 0;                 ///< the glue tab's width; 0 for none
     TGuides guides;
     std::optional<TTemplateArtwork> artwork; ///< none without artwork
