@@ -154,6 +154,10 @@ std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
     const QString file = QCoreApplication::translate("clubdeco::ui::TMainShell", "&File");
     const QString help = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Help");
     const QString quit = QCoreApplication::translate("clubdeco::ui::TMainShell", "&Quit");
+    const QString zoomIn = QCoreApplication::translate("clubdeco::ui::TMainShell", "Zoom &in");
+    const QString zoomOut = QCoreApplication::translate("clubdeco::ui::TMainShell", "Zoom &out");
+    const QString actual =
+        QCoreApplication::translate("clubdeco::ui::TMainShell", "&Actual size (15 px/cm)");
     // Keys as the platform and the language name them ("Strg+Q" in German).
     auto native = [](QKeyCombination keys) {
         return QKeySequence(keys).toString(QKeySequence::NativeText);
@@ -174,6 +178,14 @@ std::unique_ptr<QDialog> MakeShortcutsHelp(QWidget* parent) {
                                        .arg(withoutAccessKey(file))) +
               row(accessKey(help), QCoreApplication::translate("clubdeco::ui::Help", "the %1 menu")
                                        .arg(withoutAccessKey(help))) +
+              row(native(Qt::CTRL | Qt::Key_Plus) + ", " + native(Qt::CTRL | Qt::Key_Minus),
+                  withoutAccessKey(zoomIn) + ", " + withoutAccessKey(zoomOut)) +
+              row(QCoreApplication::translate("clubdeco::ui::Help", "%1 and the mouse wheel")
+                      .arg(native(Qt::CTRL | Qt::Key_A).chopped(2)),
+                  QCoreApplication::translate("clubdeco::ui::Help", "zoom at the pointer")) +
+              row(QCoreApplication::translate("clubdeco::ui::Help", "Dragging the drawing"),
+                  QCoreApplication::translate("clubdeco::ui::Help", "moves it in view")) +
+              row(native(Qt::CTRL | Qt::Key_0), withoutAccessKey(actual)) +
               row(native(Qt::CTRL | Qt::Key_Q), withoutAccessKey(quit)) + "</table><p>" +
               QCoreApplication::translate("clubdeco::ui::Help",
                                           "Enter and Escape in an entry press nothing.") +

@@ -596,7 +596,9 @@ void TestMainShell::helpPages_data() {
                                             "along the surface"};
     QTest::newRow("shortcuts") << "ShortcutsHelp"
                                << "ShortcutsHelp"
-                               << QStringList{"Alt+C", "Alt+P", "Ctrl+Q", "Alt+F"};
+                               << QStringList{
+                                      "Alt+C",  "Alt+P",  "Ctrl+Q", "Alt+F",
+                                      "Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl and the mouse wheel"};
     QTest::newRow("about") << "About"
                            << "About" << QStringList{"clubdeco " CLUBDECO_VERSION, "Licence"};
 }
