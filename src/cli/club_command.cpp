@@ -540,7 +540,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
                     club::DrawClubSheets(filtered, job.templates, *planned);
                 },
                 *output, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
-            WriteCutFiles(options.output, *output);
+            WriteAndSayCutFiles(options.output, *output);
             if (json) {
                 std::cout << layoutJson(*planned, options.kind, paper.name, false,
                                         options.output.mirror)

@@ -1,7 +1,5 @@
 #include "cli/output_options.h"
 
-#include "core/svg_writer.h"
-
 #include <iostream>
 
 namespace clubdeco::cli {
@@ -34,28 +32,10 @@ TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args) {
     return options;
 }
 
-void WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath) {
-    if (!options.printAndCut) {
-        return;
-    }
-    const std::vector<TCutPage>& pages = *options.printAndCut;
-    // NAME.pdf → NAME-cut.svg, as bytes: the name is the user's, whatever its encoding.
-    std::string base = pdfPath;
-    const std::size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && base.find_first_of("/\\", dot) == std::string::npos) {
-        base.erase(dot);
-    }
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        const std::string name =
-            base + (pages.size() == 1 ? "-cut" : "-cut-" + std::to_string(k + 1)) + ".svg";
-        TSvgWriter file;
-        file.BeginPage(pages[k].widthMm, pages[k].heightMm);
-        for (const TPathMm& cut : pages[k].cuts) {
-            file.Stroke(cut, TPenMm{});
-        }
-        file.EndPage();
-        file.save(name);
-        std::cerr << "Cut lines of page " << k + 1 << " in " << name << "\n";
+void WriteAndSayCutFiles(const TOutputOptions& options, const std::string& pdfPath) {
+    const std::vector<std::string> files = WriteCutFiles(options, pdfPath);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        std::cerr << "Cut lines of page " << k + 1 << " in " << files[k] << "\n";
     }
 }
 

@@ -18,9 +18,8 @@ TOptionSpec PrintAndCutOptionSpec();
 /// file, whose name its cut files take (TUsageError otherwise).
 TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args);
 
-/// The cut files of a print-and-cut PDF written to `pdfPath`: its cut lines, page by page, as
-/// SVG in the PDF's page frame, beside it: NAME-cut.svg for one page, NAME-cut-K.svg for each
-/// of more. Nothing for a plain output. Throws TFailure when a file cannot be written.
-void WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath);
+/// Writes the cut files of a print-and-cut PDF written to `pdfPath` (WriteCutFiles) and says
+/// on stderr where each page's went. Nothing for a plain output.
+void WriteAndSayCutFiles(const TOutputOptions& options, const std::string& pdfPath);
 
 } // namespace clubdeco::cli

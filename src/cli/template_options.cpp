@@ -201,7 +201,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
             }
         }
         const TLayout layout = output(d, job);
-        WriteCutFiles(job.output, args.value("output").value_or(""));
+        WriteAndSayCutFiles(job.output, args.value("output").value_or(""));
         if (json) {
             std::cout << LayoutJson(&layout, job, nullptr, warnings) << "\n";
         } else if (!layout.correction.isIdentity()) {

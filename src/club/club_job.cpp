@@ -118,9 +118,9 @@ void DrawClubSideBySide(TPageSurface& file, const TClubJob& job, const TClubShee
                         const TOutputOptions& output) {
     // The sheets' edges are marks, drawn by the side-by-side surface itself: the cut-only
     // filter lies below it, the mirror above it so that each sheet stays in its place.
-    TOutputFilter cutOnly(file, {output.cutOnly, false});
+    TOutputFilter cutOnly(file, {output.cutOnly, false, nullptr});
     TSideBySide side(cutOnly, sheets.pageCount(), sheets.pageWidthMm, sheets.pageHeightMm);
-    TOutputFilter mirrored(side, {false, output.mirror});
+    TOutputFilter mirrored(side, {false, output.mirror, nullptr});
     DrawClubSheets(mirrored, job.templates, sheets);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/geometry.h"
+#include "core/svg_writer.h"
 
 namespace clubdeco {
 
@@ -111,6 +112,33 @@ void TOutputFilter::Text(const TTextMm& text) {
         mirrored.anchor = TTextMm::Anchor::Start;
     }
     out_.Text(mirrored);
+}
+
+std::vector<std::string> WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath) {
+    std::vector<std::string> written;
+    if (!options.printAndCut) {
+        return written;
+    }
+    const std::vector<TCutPage>& pages = *options.printAndCut;
+    // NAME.pdf → NAME-cut.svg, as bytes: the name is the user's, whatever its encoding.
+    std::string base = pdfPath;
+    const std::size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && base.find_first_of("/\\", dot) == std::string::npos) {
+        base.erase(dot);
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::string name =
+            base + (pages.size() == 1 ? "-cut" : "-cut-" + std::to_string(k + 1)) + ".svg";
+        TSvgWriter file;
+        file.BeginPage(pages[k].widthMm, pages[k].heightMm);
+        for (const TPathMm& cut : pages[k].cuts) {
+            file.Stroke(cut, TPenMm{});
+        }
+        file.EndPage();
+        file.save(name);
+        written.push_back(name);
+    }
+    return written;
 }
 
 } // namespace clubdeco

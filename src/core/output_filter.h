@@ -6,6 +6,7 @@
 #include "core/page_surface.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace clubdeco {
@@ -37,6 +38,12 @@ inline constexpr double MarginMm = InsetMm + SquareMm + 2;
 
 /// Draws the registration marks on a page `widthMm` × `heightMm`, black, as marks.
 void DrawSilhouetteMarks(TPageSurface& surface, double widthMm, double heightMm);
+
+/// The cut files of a print-and-cut PDF written to `pdfPath`: its cut lines, page by page, as
+/// SVG in the PDF's page frame, beside it: NAME-cut.svg for one page, NAME-cut-K.svg for each
+/// of more. Returns the files written, none for a plain output. Throws TFailure when a file
+/// cannot be written.
+std::vector<std::string> WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath);
 
 /// x → width − x: a page `widthMm` wide mirrored left to right about its middle.
 TTransformMm MirrorTransform(double widthMm);

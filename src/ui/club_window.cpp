@@ -52,30 +52,47 @@ TPaperSize ClubFilePaper(const TTemplateOptions& options) {
 }
 
 int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-               const TTemplateOptions& options) {
+               const TTemplateOptions& options, std::vector<std::string>* cutFiles) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     const TPaperSize paper = ClubFilePaper(options);
     format = FormatToWrite(format, path);
+    TTemplateJob request = options.job("");
     if (format == TExportFormat::Pdf) {
+        options.askPdfMarks(request);
         std::size_t pages = 0;
         WritePagesPdf(
             [&](TPageSurface& surface, const TPageFrame& frame) {
-                club::TClubSheetsRequest request =
-                    ClubSheetsRequest(options, frame.widthMm, frame.heightMm, frame.marginMm);
-                request.paperName = paper.name;
-                const club::TClubSheets sheets = club::PlanClubJob(job, request);
+                const club::TClubSheets sheets = club::PlanClubJob(
+                    job, club::ClubSheetsRequestFor(request, frame.widthMm, frame.heightMm,
+                                                    frame.marginMm, false, paper.name));
                 pages = sheets.pageCount();
-                club::DrawClubSheets(surface, job.templates, sheets);
+                TOutputFilter filtered(surface, request.output);
+                club::DrawClubSheets(filtered, job.templates, sheets);
             },
             file, paper.widthMm, paper.heightMm, club::ClubJobTitle(job));
+        for (std::string& cut : WriteCutFiles(request.output, file)) {
+            if (cutFiles != nullptr) {
+                cutFiles->push_back(std::move(cut));
+            }
+        }
         return static_cast<int>(pages);
     }
-    // A drawing for cutting has no printer's edge to keep away from.
-    club::TClubSheetsRequest request = ClubSheetsRequest(options, paper.widthMm, paper.heightMm, 0);
-    request.paperName = paper.name;
-    const club::TClubSheets sheets = club::PlanClubJob(job, request);
-    club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file);
+    // A drawing for cutting has no printer's edge to keep away from; on a roll, it is as long
+    // as the templates need.
+    const bool roll = options.rollWidthMm > 0;
+    if (roll && request.kind == TLayoutKind::Tiles) {
+        throw TFailure(
+            QCoreApplication::translate("clubdeco::ui::TClubWindow",
+                                        "Tiles need pages of paper: on a roll, choose pieces or "
+                                        "the one-page layout in Template options.")
+                .toStdString());
+    }
+    const club::TClubSheets sheets = club::PlanClubJob(
+        job,
+        club::ClubSheetsRequestFor(request, roll ? options.rollWidthMm : paper.widthMm,
+                                   roll ? 0 : paper.heightMm, 0, roll, roll ? "roll" : paper.name));
+    club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file, request.output);
     return 0;
 }
 
@@ -101,7 +118,8 @@ std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTempl
     return PrintPagesOn(
         printer,
         [&](TPageSurface& surface, const TPageFrame&) {
-            club::DrawClubSheets(surface, job.templates, sheets);
+            TOutputFilter filtered(surface, options.job("").output);
+            club::DrawClubSheets(filtered, job.templates, sheets);
         },
         club::ClubJobTitle(job));
 }
@@ -200,6 +218,8 @@ QString shapeName(TTemplateKind kind) {
         return QCoreApplication::translate("clubdeco::ui::TClubWindow", "rectangle");
     case TTemplateKind::Gore:
         return QCoreApplication::translate("clubdeco::ui::TClubWindow", "gore");
+    case TTemplateKind::Stripe:
+        return QCoreApplication::translate("clubdeco::ui::TClubWindow", "stripe");
     case TTemplateKind::Sector:
         break;
     }
@@ -365,7 +385,9 @@ void TClubWindow::exportClub(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    emit statusMessage(SavedText(path, ExportClub(job_, format, path, TTemplateOptions::Load())));
+    std::vector<std::string> cutFiles;
+    const int pages = ExportClub(job_, format, path, TTemplateOptions::Load(), &cutFiles);
+    emit statusMessage(SavedText(path, pages, cutFiles));
 }
 
 TClubPreview* TClubWindow::openPreview() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPrinter;
@@ -34,9 +35,11 @@ TPaperSize ClubFilePaper(const TTemplateOptions& options);
 /// Writes every sheet of the club to `path`: SVG and DXF hold the sheets side by side in one
 /// drawing, a PDF has a page a sheet, as `clubdeco export --club` writes them. The file
 /// appears only when complete; a failure (TFailure) leaves an earlier one untouched. Returns
-/// the PDF's pages; 0 for a drawing.
+/// the PDF's pages; 0 for a drawing. The options' output (cut lines only, mirrored) applies
+/// to every format; print and cut to a PDF, whose cut files are written beside it and named
+/// in `cutFiles`; a roll width to SVG and DXF.
 int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-               const TTemplateOptions& options);
+               const TTemplateOptions& options, std::vector<std::string>* cutFiles = nullptr);
 
 /// Prints every sheet on `printer` (a queue, a PDF file or a preview) on the options' paper,
 /// else the printer's, as `clubdeco print --club` does. The sheets are planned before a job

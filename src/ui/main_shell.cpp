@@ -236,10 +236,9 @@ void TMainShell::openRecentClub(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Moved, renamed or deleted since: told, and taken off the list.
         forgetClub(path);
-        throw TFailure(
-            tr("%1: the club file is no longer there; it was taken off the recent clubs")
-                .arg(path)
-                .toStdString());
+        throw TFailure(tr("%1: the club file is no longer there; it was taken off the recent clubs")
+                           .arg(path)
+                           .toStdString());
     }
     showClub(path);
 }
@@ -344,7 +343,13 @@ void TMainShell::exportPattern(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    tell(SavedText(path, ExportPattern(format, path, form_->patternJob())));
+    TTemplateJob job = form_->patternJob();
+    if (FormatToWrite(format, path) == TExportFormat::Pdf) {
+        TTemplateOptions::Load().askPdfMarks(job);
+    }
+    std::vector<std::string> cutFiles;
+    const int pages = ExportPattern(format, path, job, &cutFiles);
+    tell(SavedText(path, pages, cutFiles));
 }
 
 TTemplatePreview* TMainShell::openTemplatePreview() {

@@ -5,6 +5,7 @@
 #include "core/dxf_writer.h"
 #include "core/geometry.h"
 #include "core/outline_export.h"
+#include "core/output_filter.h"
 #include "core/svg_writer.h"
 #include "qt/template_output.h"
 
@@ -21,12 +22,19 @@ TExportFormat FormatToWrite(TExportFormat chosen, const QString& path) {
     return FileFormatOfPath(QFile::encodeName(path).toStdString()).value_or(chosen);
 }
 
-int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job) {
+int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job,
+                  std::vector<std::string>* cutFiles) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     const TExportFormat written = FormatToWrite(format, path);
     if (written == TExportFormat::Pdf) {
-        return static_cast<int>(WriteTemplatePdf(Decoration, file, job).pages.size());
+        const int pages = static_cast<int>(WriteTemplatePdf(Decoration, file, job).pages.size());
+        for (std::string& cut : WriteCutFiles(job.output, file)) {
+            if (cutFiles != nullptr) {
+                cutFiles->push_back(std::move(cut));
+            }
+        }
+        return pages;
     }
     if (job.shape) {
         // Framed to the drawing, placed as a print places it: the top-left corner Shift down.
@@ -45,9 +53,9 @@ int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob&
         return 0;
     }
     if (written == TExportFormat::Svg) {
-        ExportSvg(Decoration, file);
+        ExportSvg(Decoration, file, job.output);
     } else {
-        ExportDxf(Decoration, file);
+        ExportDxf(Decoration, file, job.output);
     }
     return 0;
 }

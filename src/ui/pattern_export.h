@@ -6,6 +6,8 @@
 #include "layout/template_layout.h"
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace clubdeco::ui {
 
@@ -22,8 +24,10 @@ TExportFormat FormatToWrite(TExportFormat chosen, const QString& path);
 /// complete: a failure (TFailure) leaves any earlier file at `path` untouched. A PDF has the pages
 /// of `job` (its layout and paper, A4 when none), as `clubdeco export --format pdf` writes them.
 /// The job's shape (a cylinder's rectangle), when it has one, is written in place of the
-/// record's sector, as `clubdeco export --cylinder-ok` writes it. Returns the PDF's pages; 0
+/// record's sector, as `clubdeco export --cylinder-ok` writes it. A print-and-cut PDF's cut
+/// files are written beside it, their names added to `cutFiles`. Returns the PDF's pages; 0
 /// for a drawing (SVG, DXF).
-int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job);
+int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob& job,
+                  std::vector<std::string>* cutFiles = nullptr);
 
 } // namespace clubdeco::ui

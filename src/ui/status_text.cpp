@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace clubdeco::ui {
@@ -30,6 +31,18 @@ QString PagesText(int pages) {
 QString SavedText(const QString& path, int pages) {
     const QString name = QFileInfo(path).fileName();
     return pages > 0 ? tr("Saved %1, %2").arg(name, PagesText(pages)) : tr("Saved %1").arg(name);
+}
+
+QString SavedText(const QString& path, int pages, const std::vector<std::string>& cutFiles) {
+    const QString saved = SavedText(path, pages);
+    if (cutFiles.empty()) {
+        return saved;
+    }
+    if (cutFiles.size() == 1) {
+        return tr("%1; cut lines in %2")
+            .arg(saved, QFileInfo(QFile::decodeName(cutFiles.front().c_str())).fileName());
+    }
+    return tr("%1; cut lines in %2 files beside it").arg(saved).arg(cutFiles.size());
 }
 
 QString PrintedText(const QString& job, const QString& printer, int pages) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace clubdeco::ui {
 
@@ -15,6 +17,9 @@ QString PagesText(int pages);
 /// "Saved club-4-9-20.pdf, 2 pages": the file's name without its folder; no page count for
 /// `pages` 0 (a drawing file, which has no pages).
 QString SavedText(const QString& path, int pages);
+/// SavedText, then where a print-and-cut PDF's cut lines went: "…; cut lines in
+/// club-cut.svg", or "…; cut lines in 3 files beside it".
+QString SavedText(const QString& path, int pages, const std::vector<std::string>& cutFiles);
 
 /// "Printed club-4-9-20 on Office, 2 pages".
 QString PrintedText(const QString& job, const QString& printer, int pages);

@@ -1,6 +1,7 @@
 // The template options: loading, saving and their dialog.
 #include "ui/template_options.h"
 
+#include "core/failure.h"
 #include "ui/application.h"
 #include "ui/settings.h"
 
@@ -10,7 +11,9 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace clubdeco::ui {
 
@@ -24,6 +27,9 @@ struct TRange {
 constexpr TRange MarginRange{0, 50};
 constexpr TRange OverlapRange{0, 50};
 constexpr TRange TabRange{0, 50};
+// 0 is no roll; a roll is 50 mm to 5 m wide, as --sheet-width takes it.
+constexpr TRange RollRange{0, 5000};
+constexpr double LeastRollMm = 50;
 
 double lengthOr(const QSettings& settings, const char* key, TRange range, double fallback) {
     bool ok = false;
@@ -36,6 +42,12 @@ QString choiceOr(const QSettings& settings, const char* key, const QStringList& 
                  const QString& fallback) {
     const QString value = settings.value(key).toString();
     return choices.contains(value) ? value : fallback;
+}
+
+// Anything but a saved true or false keeps the default.
+bool flagOr(const QSettings& settings, const char* key, bool fallback) {
+    const QString text = settings.value(key).toString();
+    return text == "true" ? true : text == "false" ? false : fallback;
 }
 
 QDoubleSpinBox* lengthBox(double value, TRange range, QWidget* parent) {
@@ -60,7 +72,7 @@ const QStringList& TemplateMarks() {
 }
 
 const QStringList& TemplatePapers() {
-    static const QStringList papers = {"", "a4", "letter", "a3", "legal"};
+    static const QStringList papers = {"", "a4", "letter", "a3", "legal", "mat12x12", "mat12x24"};
     return papers;
 }
 
@@ -77,7 +89,16 @@ TTemplateJob TTemplateOptions::job(const std::string& title) const {
     job.marks = MarksPlacementByName(marks.toStdString()).value_or(TMarksPlacement::Outside);
     job.title = title;
     job.correctFor = correctFor.trimmed().toStdString();
+    job.output.cutOnly = cutOnly;
+    job.output.mirror = mirror;
     return job;
+}
+
+void TTemplateOptions::askPdfMarks(TTemplateJob& job) const {
+    if (printAndCut) {
+        job.output.printAndCut = std::make_shared<std::vector<TCutPage>>();
+        job.marginMm = std::max(job.marginMm, silhouette::MarginMm);
+    }
 }
 
 TTemplateOptions TTemplateOptions::Load() {
@@ -90,12 +111,16 @@ TTemplateOptions TTemplateOptions::Load() {
     options.marginMm = lengthOr(*settings, "margin", MarginRange, defaults.marginMm);
     options.overlapMm = lengthOr(*settings, "overlap", OverlapRange, defaults.overlapMm);
     options.tabMm = lengthOr(*settings, "tab", TabRange, defaults.tabMm);
-    // Anything but a saved true or false keeps the default.
-    const QVariant rulers = settings->value("rulers");
-    const QString rulersText = rulers.toString();
-    options.rulers = rulersText == "true" ? true : rulersText == "false" ? false : defaults.rulers;
+    options.rulers = flagOr(*settings, "rulers", defaults.rulers);
     options.correctFor = settings->value("correctFor").toString();
     options.marks = choiceOr(*settings, "marks", TemplateMarks(), defaults.marks);
+    options.cutOnly = flagOr(*settings, "cutOnly", defaults.cutOnly);
+    options.mirror = flagOr(*settings, "mirror", defaults.mirror);
+    options.printAndCut = flagOr(*settings, "printAndCut", defaults.printAndCut);
+    options.rollWidthMm = lengthOr(*settings, "rollWidth", RollRange, defaults.rollWidthMm);
+    if (options.rollWidthMm > 0 && options.rollWidthMm < LeastRollMm) {
+        options.rollWidthMm = defaults.rollWidthMm;
+    }
     return options;
 }
 
@@ -110,6 +135,10 @@ void TTemplateOptions::save() const {
     settings->setValue("rulers", rulers);
     settings->setValue("correctFor", correctFor);
     settings->setValue("marks", marks);
+    settings->setValue("cutOnly", cutOnly);
+    settings->setValue("mirror", mirror);
+    settings->setValue("printAndCut", printAndCut);
+    settings->setValue("rollWidth", rollWidthMm);
     settings->endGroup();
     SyncUserSettings(*settings);
 }
@@ -135,6 +164,8 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     paper_->addItem(tr("Letter"), "letter");
     paper_->addItem("A3", "a3");
     paper_->addItem(tr("Legal"), "legal");
+    paper_->addItem(tr("Cutting mat 12 × 12 in"), "mat12x12");
+    paper_->addItem(tr("Cutting mat 12 × 24 in"), "mat12x24");
     paper_->setCurrentIndex(std::max(0, int(TemplatePapers().indexOf(options.paper))));
     form->addRow(tr("Pap&er:"), paper_);
 
@@ -169,6 +200,31 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
                                "there"));
     form->addRow(tr("&Correct PDFs for:"), correctFor_);
 
+    cutOnly_ = new QCheckBox(tr("C&ut lines only"), this);
+    cutOnly_->setObjectName("cutOnly");
+    cutOnly_->setToolTip(tr("Only the cut lines, for a cutting machine or laser: no guides, "
+                            "fold lines, marks, rulers or labels"));
+    cutOnly_->setChecked(options.cutOnly);
+    form->addRow(cutOnly_);
+    mirror_ = new QCheckBox(tr("M&irrored (transfer film)"), this);
+    mirror_->setObjectName("mirror");
+    mirror_->setToolTip(tr("Every page mirrored left to right, its text still readable"));
+    mirror_->setChecked(options.mirror);
+    form->addRow(mirror_);
+    printAndCut_ = new QCheckBox(tr("&Print and cut (Silhouette)"), this);
+    printAndCut_->setObjectName("printAndCut");
+    printAndCut_->setToolTip(tr("PDF exports carry the cutter's registration marks, and their "
+                                "cut lines are saved beside them as NAME-cut.svg"));
+    printAndCut_->setChecked(options.printAndCut);
+    form->addRow(printAndCut_);
+    roll_ = lengthBox(options.rollWidthMm, RollRange, this);
+    roll_->setObjectName("rollWidth");
+    roll_->setDecimals(0);
+    roll_->setSpecialValueText(tr("none: on the paper"));
+    roll_->setToolTip(tr("A club's SVG and DXF drawings packed along a roll this wide "
+                         "(50 mm or more)"));
+    form->addRow(tr("Club drawings on a ro&ll:"), roll_);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -185,12 +241,22 @@ TTemplateOptions TTemplateOptionsDialog::options() const {
     options.rulers = rulers_->isChecked();
     options.marks = marks_->currentData().toString();
     options.correctFor = correctFor_->text().trimmed();
+    options.cutOnly = cutOnly_->isChecked();
+    options.mirror = mirror_->isChecked();
+    options.printAndCut = printAndCut_->isChecked();
+    options.rollWidthMm = roll_->value();
     return options;
 }
 
 void TTemplateOptionsDialog::accept() {
     // A settings file that cannot be written goes to the error box; the dialog stays open.
     RunHandler([this] {
+        const double roll = roll_->value();
+        if (roll > 0 && roll < LeastRollMm) {
+            throw TFailure(tr("A roll is at least %1 mm wide; 0 packs the club on the paper.")
+                               .arg(LeastRollMm)
+                               .toStdString());
+        }
         options().save();
         QDialog::accept();
     });

@@ -16,7 +16,8 @@ namespace clubdeco::ui {
 
 struct TTemplateOptions {
     QString layout = "page"; ///< page, tiles or pieces
-    QString paper;           ///< a4, letter, a3 or legal; empty: the printer's (A4 for a PDF)
+    QString
+        paper; ///< a paper's name (a4, letter, mat12x12, …); empty: the printer's (A4 for a PDF)
     double marginMm = 10;
     double overlapMm = 10;
     double tabMm = 10;
@@ -26,11 +27,23 @@ struct TTemplateOptions {
     QString correctFor;
     /// Where rulers, the scale box and labels go: outside, inside or none, as `--marks`.
     QString marks = "outside";
+    bool cutOnly = false; ///< the cut lines alone, as `--cut-only`
+    bool mirror = false;  ///< every page mirrored left to right, as `--mirror`
+    /// PDF exports carry a Silhouette cutter's registration marks and write their cut lines
+    /// beside them, as `--print-and-cut silhouette`. A print has no file to put them beside.
+    bool printAndCut = false;
+    /// A club's SVG and DXF drawings along a roll this wide, as `--sheet-width`; 0: on the
+    /// paper.
+    double rollWidthMm = 0;
 
     bool operator==(const TTemplateOptions&) const = default;
 
     /// The job these options ask for, titled `title`, as the command line's options make it.
     TTemplateJob job(const std::string& title) const;
+    /// Makes `job` a PDF export's: with print and cut on, the cutter's registration marks on
+    /// every page and the templates kept clear of them; WriteCutFiles(job.output, file) then
+    /// writes its cut files.
+    void askPdfMarks(TTemplateJob& job) const;
 
     /// The options last saved; defaults for any that are missing or not understood.
     static TTemplateOptions Load();
@@ -58,6 +71,10 @@ class TTemplateOptionsDialog : public QDialog {
     QDoubleSpinBox* tab_;
     QCheckBox* rulers_;
     QComboBox* marks_;
+    QCheckBox* cutOnly_;
+    QCheckBox* mirror_;
+    QCheckBox* printAndCut_;
+    QDoubleSpinBox* roll_;
     QLineEdit* correctFor_;
 };
 

@@ -242,21 +242,29 @@ void TestClubWindow::failuresShowTheirMessage() {
 
 void TestClubWindow::exportsMatchTheCommandLine_data() {
     QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("paper"); // the template options' paper; "" for the default
-    QTest::newRow("svg") << int(TExportFormat::Svg) << "";
-    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "";
-    QTest::newRow("svg on a3") << int(TExportFormat::Svg) << "a3";
-    QTest::newRow("dxf on legal") << int(TExportFormat::Dxf) << "legal";
-    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "";
-    QTest::newRow("pdf on a3") << int(TExportFormat::Pdf) << "a3";
+    // Template options set in the window, as the command line's options that ask the same.
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("svg") << int(TExportFormat::Svg) << QStringList{};
+    QTest::newRow("dxf") << int(TExportFormat::Dxf) << QStringList{};
+    QTest::newRow("svg on a3") << int(TExportFormat::Svg) << QStringList{"--paper", "a3"};
+    QTest::newRow("dxf on legal") << int(TExportFormat::Dxf) << QStringList{"--paper", "legal"};
+    QTest::newRow("svg on a roll")
+        << int(TExportFormat::Svg) << QStringList{"--sheet-width", "600"};
+    QTest::newRow("dxf on a roll, mirrored, cut lines only")
+        << int(TExportFormat::Dxf) << QStringList{"--sheet-width", "450", "--mirror", "--cut-only"};
+    QTest::newRow("pdf") << int(TExportFormat::Pdf) << QStringList{};
+    QTest::newRow("pdf on a3") << int(TExportFormat::Pdf) << QStringList{"--paper", "a3"};
+    QTest::newRow("pdf on a cutting mat, mirrored")
+        << int(TExportFormat::Pdf) << QStringList{"--paper", "mat12x24", "--mirror"};
+    QTest::newRow("pdf on a3 to print and cut")
+        << int(TExportFormat::Pdf) << QStringList{"--paper", "a3", "--print-and-cut", "silhouette"};
 }
 
 void TestClubWindow::exportsMatchTheCommandLine() {
     QFETCH(int, format);
-    QFETCH(QString, paper);
-    TTemplateOptions options;
-    options.paper = paper;
-    options.save();
+    QFETCH(QStringList, options);
+    const TTemplateOptions chosen = TemplateOptionsOf(options);
+    chosen.save();
     TClubWindow* window = open(Example);
     QVERIFY(window != nullptr);
     const QString extension = ExtensionOf(TExportFormat(format));
@@ -274,10 +282,8 @@ void TestClubWindow::exportsMatchTheCommandLine() {
     QCOMPARE(QFileInfo(suggested[0]).fileName(), "Practice_club_52_cm." + extension);
 
     const QString theirs = folder.filePath("cli." + extension);
-    QStringList arguments = {"export", "--club", Example, "--output", theirs};
-    if (!paper.isEmpty()) {
-        arguments << "--paper" << paper;
-    }
+    const QStringList arguments =
+        QStringList{"export", "--club", Example, "--output", theirs} + options;
     const TRun cli = runCli(arguments);
     QVERIFY2(cli.status == 0, cli.err.constData());
     if (format != int(TExportFormat::Pdf)) {
@@ -302,7 +308,9 @@ void TestClubWindow::exportsMatchTheCommandLine() {
     QVERIFY(pages.hasMatch());
     const int count = pages.captured(1).toInt();
     QVERIFY(count >= 1);
-    QCOMPARE(shell_->statusBar()->currentMessage(), SavedText(mine, count));
+    if (!chosen.printAndCut) {
+        QCOMPARE(shell_->statusBar()->currentMessage(), SavedText(mine, count));
+    }
     // Every path with its colour, width, dashes and points; the first line names the file.
     const auto trace = [](const QString& pdf, int page) {
         const TRun traced = run("mutool", {"trace", pdf, QString::number(page)});
@@ -313,6 +321,16 @@ void TestClubWindow::exportsMatchTheCommandLine() {
         QVERIFY(a.count("<stroke_path") > 0);
         QVERIFY(a.contains("color=\"0 0 0\""));
         QVERIFY2(a == trace(theirs, page), qPrintable(QString("page %1 differs").arg(page)));
+    }
+    // A print-and-cut PDF has the cut lines of each page beside it, as the command line's.
+    for (int page = 1; page <= count; ++page) {
+        const QString cut = QString("-cut-%1.svg").arg(page);
+        QCOMPARE(contents(folder.filePath("window" + cut)), contents(folder.filePath("cli" + cut)));
+        QCOMPARE(QFileInfo::exists(folder.filePath("window" + cut)), chosen.printAndCut);
+    }
+    if (chosen.printAndCut) {
+        QCOMPARE(shell_->statusBar()->currentMessage(),
+                 SavedText(mine, count) + QString("; cut lines in %1 files beside it").arg(count));
     }
 }
 

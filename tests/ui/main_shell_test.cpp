@@ -381,32 +381,38 @@ void TestMainShell::suggestedFileName() {
 void TestMainShell::exportsMatchTheCommandLine_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("extension");
-    QTest::addColumn<QString>("correctFor"); // Template options' "Correct PDFs for"
-    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg"
-                         << "";
-    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf"
-                         << "";
-    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf"
-                         << "";
-    QTest::newRow("pdf for a named correction") << int(TExportFormat::Pdf) << "pdf"
-                                                << "Copy shop";
+    // Template options set in the window, as the command line's options that ask the same.
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("svg") << int(TExportFormat::Svg) << "svg" << QStringList{};
+    QTest::newRow("dxf") << int(TExportFormat::Dxf) << "dxf" << QStringList{};
+    QTest::newRow("pdf") << int(TExportFormat::Pdf) << "pdf" << QStringList{};
+    QTest::newRow("pdf for a named correction")
+        << int(TExportFormat::Pdf) << "pdf" << QStringList{"--correct-for", "Copy shop"};
+    QTest::newRow("svg mirrored") << int(TExportFormat::Svg) << "svg" << QStringList{"--mirror"};
+    QTest::newRow("dxf cut lines only")
+        << int(TExportFormat::Dxf) << "dxf" << QStringList{"--cut-only"};
+    QTest::newRow("pdf on a cutting mat")
+        << int(TExportFormat::Pdf) << "pdf" << QStringList{"--paper", "mat12x12"};
+    QTest::newRow("pdf tiles mirrored, cut lines only")
+        << int(TExportFormat::Pdf) << "pdf"
+        << QStringList{"--layout", "tiles", "--mirror", "--cut-only"};
+    QTest::newRow("pdf to print and cut")
+        << int(TExportFormat::Pdf) << "pdf" << QStringList{"--print-and-cut", "silhouette"};
 }
 
 void TestMainShell::exportsMatchTheCommandLine() {
     QFETCH(int, format);
     QFETCH(QString, extension);
-    QFETCH(QString, correctFor);
+    QFETCH(QStringList, options);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QStringList extra;
-    if (!correctFor.isEmpty()) {
+    const TTemplateOptions chosenOptions = TemplateOptionsOf(options);
+    if (!chosenOptions.correctFor.isEmpty()) {
         // Drawn as export --correct-for draws it, for a correction named for no printer.
-        StoreCorrection(correctFor, {150 / 150.9, 150 / 149.1});
-        TTemplateOptions options;
-        options.correctFor = correctFor;
-        options.save();
-        extra = {"--correct-for", correctFor};
+        StoreCorrection(chosenOptions.correctFor, {150 / 150.9, 150 / 149.1});
     }
+    chosenOptions.save();
+    const QStringList extra = options;
     QTest::mouseClick(button(shell_.get(), "BCompute"), Qt::LeftButton);
 
     QStringList suggestions;
@@ -448,6 +454,14 @@ void TestMainShell::exportsMatchTheCommandLine() {
         run("pdftoppm", {"-r", "100", "-gray", folder.filePath("cli.pdf"), shotB});
         QCOMPARE(contents(shotA + "-1.pgm"), contents(shotB + "-1.pgm"));
         QVERIFY(!contents(shotA + "-1.pgm").isEmpty());
+        // A print-and-cut PDF has its cut lines beside it, as the command line writes them.
+        const QByteArray cut = contents(folder.filePath("mine-cut.svg"));
+        QCOMPARE(cut, contents(folder.filePath("cli-cut.svg")));
+        QCOMPARE(cut.isEmpty(), !chosenOptions.printAndCut);
+        if (chosenOptions.printAndCut) {
+            QCOMPARE(shell_->statusBar()->currentMessage(),
+                     QString("Saved mine.pdf, 1 page; cut lines in mine-cut.svg"));
+        }
     } else {
         QCOMPARE(mine, theirs);
     }
@@ -545,16 +559,46 @@ void TestMainShell::templateOptionsAreRemembered() {
         auto* marks = dialog->findChild<QComboBox*>("marks");
         QCOMPARE(marks->currentData().toString(), QString("outside"));
         marks->setCurrentIndex(marks->findData("none"));
+        // What the command line's --mirror, --cut-only, --print-and-cut and --sheet-width ask.
+        dialog->findChild<QCheckBox*>("mirror")->setChecked(true);
+        dialog->findChild<QCheckBox*>("printAndCut")->setChecked(true);
+        dialog->findChild<QDoubleSpinBox*>("rollWidth")->setValue(600);
         dialog->accept();
     });
     action(shell_.get(), "TemplateOptions")->trigger();
-    const TTemplateOptions saved{"tiles", "letter", 12.5, 15, 8, false, "", "none"};
+    TTemplateOptions saved =
+        TemplateOptionsOf({"--layout", "tiles", "--paper", "letter", "--mirror", "--print-and-cut",
+                           "silhouette", "--sheet-width", "600"});
+    saved.marginMm = 12.5;
+    saved.overlapMm = 15;
+    saved.tabMm = 8;
+    saved.rulers = false;
+    saved.marks = "none";
     QCOMPARE(TTemplateOptions::Load(), saved);
     // The job that Print template and Export PDF take from them.
     const TTemplateJob job = TTemplateOptions::Load().job("clubdeco 5 / 9 / 20");
     QCOMPARE(job.rulers, false);
     QCOMPARE(static_cast<int>(job.marks), static_cast<int>(TMarksPlacement::None));
     QCOMPARE(static_cast<int>(job.kind), static_cast<int>(TLayoutKind::Tiles));
+    QVERIFY(job.output.mirror && !job.output.cutOnly);
+    // A print has no file to put cut lines beside: only a PDF export carries the marks.
+    QVERIFY(!job.output.printAndCut);
+    TTemplateJob pdf = job;
+    TTemplateOptions::Load().askPdfMarks(pdf);
+    QVERIFY(pdf.output.printAndCut);
+    QCOMPARE(pdf.marginMm, silhouette::MarginMm);
+
+    // A roll narrower than 50 mm is refused, and the dialog stays open with nothing saved.
+    inspectNextDialog([this](QDialog* dialog) {
+        dialog->findChild<QDoubleSpinBox*>("rollWidth")->setValue(30);
+        dialog->accept();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(failures_.size(), 1);
+        QVERIFY(failures_[0].contains("at least 50 mm"));
+        dialog->reject();
+    });
+    action(shell_.get(), "TemplateOptions")->trigger();
+    failures_.clear();
 
     // Cancel keeps them; a new window (a new run) shows them again, and the design's entries.
     inspectNextDialog([](QDialog* dialog) {
@@ -576,6 +620,8 @@ void TestMainShell::templateOptionsAreRemembered() {
     settings->setValue("template/overlap", "lots");
     settings->setValue("template/rulers", "maybe");
     settings->setValue("template/marks", "sideways");
+    settings->setValue("template/rollWidth", "20");
+    settings->setValue("template/mirror", "1");
     settings->sync();
     const TTemplateOptions read = TTemplateOptions::Load();
     QCOMPARE(read.rulers, true);
@@ -584,6 +630,9 @@ void TestMainShell::templateOptionsAreRemembered() {
     QCOMPARE(read.marginMm, 10.0);
     QCOMPARE(read.overlapMm, 10.0);
     QCOMPARE(read.tabMm, 8.0);
+    QCOMPARE(read.rollWidthMm, 0.0);
+    QCOMPARE(read.mirror, false);
+    QCOMPARE(read.printAndCut, true);
 }
 
 void TestMainShell::helpPages_data() {

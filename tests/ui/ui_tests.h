@@ -3,6 +3,7 @@
 
 #include "ui/main_shell.h"
 #include "ui/main_window.h"
+#include "ui/template_options.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,6 +30,34 @@ inline QLineEdit* edit(QWidget* window, const char* name) {
         qFatal("no edit %s", name);
     }
     return found;
+}
+
+/// Template options as the command line's options ask for them ("--paper", "a3", "--mirror",
+/// …), for comparing the window's outputs with the command line's.
+inline clubdeco::ui::TTemplateOptions TemplateOptionsOf(const QStringList& arguments) {
+    clubdeco::ui::TTemplateOptions options;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& option = arguments[k];
+        const QString value = k + 1 < arguments.size() ? arguments[k + 1] : QString();
+        if (option == "--correct-for") {
+            options.correctFor = value;
+        } else if (option == "--paper") {
+            options.paper = value;
+        } else if (option == "--layout") {
+            options.layout = value;
+        } else if (option == "--print-and-cut") {
+            options.printAndCut = value == "silhouette";
+        } else if (option == "--sheet-width") {
+            options.rollWidthMm = value.toDouble();
+        } else if (option == "--mirror" || option == "--cut-only") {
+            (option == "--mirror" ? options.mirror : options.cutOnly) = true;
+            continue;
+        } else {
+            qFatal("no template option %s", qPrintable(option));
+        }
+        ++k;
+    }
+    return options;
 }
 
 /// The error box and the text it shows.
