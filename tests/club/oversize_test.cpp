@@ -126,8 +126,8 @@ void PrintTo(const TCase& c, std::ostream* out) {
 }
 
 TClubSheets plan(const TClubJob& job, const TCase& c) {
-    TClubSheetsRequest request{c.widthMm,       c.heightMm,       ClubMarginMm,
-                               c.heightMm == 0, {c.kind, 10, 10}, "a4"};
+    TClubSheetsRequest request{
+        c.widthMm, c.heightMm, ClubMarginMm, c.heightMm == 0, {c.kind, 10, 10}, "a4", {}};
     return PlanClubJob(job, request);
 }
 
@@ -372,7 +372,7 @@ TEST(ClubTiles, RulersFollowTheLayout) {
     for (const bool rulers : {true, false}) {
         SCOPED_TRACE(rulers ? "rulers" : "no rulers");
         TClubSheetsRequest request{
-            210, 297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, rulers}};
+            210, 297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, rulers}, "the", {}};
         const TClubSheets sheets = PlanClubJob(job, request);
         ASSERT_FALSE(sheets.tiles.empty());
         TRecording surface;
@@ -389,7 +389,8 @@ TEST(ClubTiles, RulersFollowTheLayout) {
 TEST(ClubSheets, PagesStateThePrintersCorrection) {
     const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
     const std::string note = "drawn at x 0.99404 \xC3\x97 y 1.00604";
-    TClubSheetsRequest request{210, 297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10}};
+    TClubSheetsRequest request{210,   297, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10},
+                               "the", {}};
     const TClubSheets plain = PlanClubJob(job, request);
     EXPECT_TRUE(plain.note.empty());
     request.correction = {0.99404, 1.00604};
@@ -438,7 +439,8 @@ TEST(ClubSheets, EverySheetProvesItsScale) {
                            TCase{"narrow page", 120, 400, TMarksPlacement::Outside, 90}}) {
         SCOPED_TRACE(c.label);
         TClubSheetsRequest request{
-            c.width, c.height, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, true, c.marks}};
+            c.width, c.height, ClubMarginMm, false, {TLayoutKind::Tiles, 10, 10, true, c.marks},
+            "the",   {}};
         const TClubSheets sheets = PlanClubJob(job, request);
         TRecording surface;
         DrawClubSheets(surface, job.templates, sheets);

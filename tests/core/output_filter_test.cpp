@@ -39,7 +39,7 @@ const TPathMm Line{{TLineMm{{0, 0}, {10, 0}}}};
 
 TEST(OutputFilter, CutOnlyPassesTheCutRoleAloneAndNoText) {
     TRecorder out;
-    TOutputFilter filter(out, {true, false});
+    TOutputFilter filter(out, {true, false, nullptr});
     filter.BeginPage(210, 297);
     for (const TRole role : {TRole::Cut, TRole::Fold, TRole::Guide, TRole::Mark, TRole::Label}) {
         filter.Stroke(Line, {Black, 0.2, {}, role});
@@ -81,7 +81,7 @@ void expectNear(TPointMm a, TPointMm b) {
 
 TEST(OutputFilter, MirrorTakesEachPageLeftToRightAboutItsMiddle) {
     TRecorder out;
-    TOutputFilter filter(out, {false, true});
+    TOutputFilter filter(out, {false, true, nullptr});
     const TPathMm drawn{{TLineMm{{10, 5}, {30, 25}}, TArcMm{{20, 30}, 10, 0, Pi / 2},
                          TArcMm{{60, 40}, 5, 1, -2.5}, TArcMm{{70, 40}, 3, 0, 2 * Pi}}};
     // Each page about its own width.
@@ -141,7 +141,7 @@ TEST_P(MirroredText, CoversTheMirroredBoxAndStillReads) {
     text.anchor = GetParam().anchor;
     text.angle = GetParam().angle;
     TRecorder out;
-    TOutputFilter filter(out, {false, true});
+    TOutputFilter filter(out, {false, true, nullptr});
     filter.BeginPage(200, 100);
     filter.Text(text);
     ASSERT_EQ(out.texts.size(), 1u);

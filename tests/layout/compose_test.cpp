@@ -445,7 +445,7 @@ TEST(GuidesOnPagesTest, APieceShowsOnlyItsOwnPart) {
             }
         }
         // Every guide is on some piece but the stripes a cut runs along: the cut is the line.
-        TPathMm expected = AllGuides({{}, whole.guides.bands, whole.guides.notches});
+        TPathMm expected = AllGuides({{}, whole.guides.bands, whole.guides.notches, {}});
         for (const TSegmentMm& stripe : whole.guides.stripes.segments) {
             const TLineMm& line = std::get<TLineMm>(stripe);
             const double angle = std::atan2(line.to.x, line.to.y);
