@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -300,9 +301,23 @@ TClubEditor* TClubWindow::editFile(const QString& path, std::string text) {
     editor_->setFileChooser(chooser_);
     connect(editor_, &TClubEditor::modifiedChanged, this, &TClubWindow::showTitle);
     connect(editor_, &TClubEditor::statusMessage, this, &TClubWindow::statusMessage);
-    // Below the table and its total, above the window's buttons.
+    // Below the table and its total, above the window's buttons; it scrolls in a window made
+    // small rather than keep the window from being made small.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("ClubEditorArea");
+    scroll->setWidget(editor_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMaximumHeight(editor_->sizeHint().height() + 2 * scroll->frameWidth());
     auto* column = static_cast<QVBoxLayout*>(layout());
-    column->insertWidget(column->count() - 1, editor_);
+    column->insertWidget(column->count() - 1, scroll);
+    try {
+        if (!UserSettings()->contains(ClubWindowGeometryKey)) {
+            resize(width(), height() + editor_->sizeHint().height());
+        }
+    } catch (const std::exception&) {
+        // A settings file that cannot be read is told when the window saves.
+    }
     return editor_;
 }
 
