@@ -241,14 +241,6 @@
         <translation>%1 hat bereits einen Abschnitt namens „%2“</translation>
     </message>
     <message>
-        <source>%1: cannot find the end of its sections</source>
-        <translation>%1: Das Ende der Abschnitte ist nicht zu finden</translation>
-    </message>
-    <message>
-        <source>%1: the section could not be added in place</source>
-        <translation>%1: Der Abschnitt konnte nicht an seiner Stelle eingefügt werden</translation>
-    </message>
-    <message>
         <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
         <translation>%1: Der Abschnitt ergäbe nicht die Ergebnisse des Fensters; es wurde nichts geschrieben</translation>
     </message>

@@ -241,14 +241,6 @@
         <translation>%1 a déjà une partie nommée «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>%1: cannot find the end of its sections</source>
-        <translation>%1&#xa0;: impossible de trouver la fin de ses parties</translation>
-    </message>
-    <message>
-        <source>%1: the section could not be added in place</source>
-        <translation>%1&#xa0;: la partie n’a pas pu être ajoutée à sa place</translation>
-    </message>
-    <message>
         <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
         <translation>%1&#xa0;: la partie ne donnerait pas les résultats de la fenêtre&#xa0;; rien n’a été écrit</translation>
     </message>
