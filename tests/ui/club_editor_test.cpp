@@ -385,3 +385,45 @@ void TestClubEditor::saveKeepsTheFileSafe() {
     QCOMPARE(contents(other), clubOf(LineA, LineB));
     QCOMPARE(QFile::permissions(other), permissions);
 }
+
+void TestClubEditor::profileRowsEditTheirSection() {
+    // A profile section shows a row for each band: each edits the one section of the file.
+    const QByteArray curved = contents(CLUBDECO_SOURCE_DIR "/examples/curved-club.json");
+    QVERIFY(write(path_, curved));
+    TClubWindow* window = open();
+    QVERIFY(window != nullptr);
+    TClubEditor& editor = *window->editor();
+    const int rows = window->table().rowCount();
+    QVERIFY(rows > static_cast<int>(editor.club().sections.size()));
+    for (int row = 0; row < rows; ++row) {
+        const club::TClubSection& shown = window->job().club.sections[std::size_t(row)];
+        const int section = editor.sectionOfRow(row);
+        QVERIFY(section >= 0);
+        QCOMPARE(editor.club().sections[std::size_t(section)].name,
+                 shown.origin ? shown.origin->section : shown.name);
+    }
+    QCOMPARE(editor.sectionOfRow(2), 1);
+    selectRow(window, 2);
+    QCOMPARE(editor.selectedSection(), 1);
+    // The band's ends go to the entries; the section's copies are the band's.
+    click(window, "ClubLoadIntoForm");
+    QCOMPARE(failures_, QStringList());
+    QVERIFY(!edit(shell_.get(), "ER1")->text().isEmpty());
+    editor.setCopies(2, "4");
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(QByteArray::fromStdString(editor.text()),
+             QByteArray(curved).replace("\"copies\": 3,\n            \"method\"",
+                                        "\"copies\": 4,\n            \"method\""));
+    for (int row = 0; row < window->table().rowCount(); ++row) {
+        if (editor.sectionOfRow(row) == 1) {
+            QCOMPARE(window->table().item(row, ClubCopiesColumn)->text(), QString("4"));
+        }
+    }
+    // A profile has no two ends to take from the entries.
+    selectRow(window, 2);
+    click(window, "ClubTakeFromForm");
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].endsWith("section 'body': a section with a profile has no diameter1 "
+                                   "(its stations give the sizes)"),
+             qPrintable(failures_[0]));
+}

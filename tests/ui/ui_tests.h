@@ -199,6 +199,7 @@ class TestClubEditor : public QObject {
     void loadIntoFormPutsTheEntriesAsTyped();
     void closingAsksAboutUnsavedChanges();
     void saveKeepsTheFileSafe();
+    void profileRowsEditTheirSection();
 
   private:
     /// Opens the test's club file through File → Open club; the club window, or null.
