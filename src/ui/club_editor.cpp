@@ -418,9 +418,10 @@ void TClubEditor::setCopies(int row, const QString& text) {
     }
     const QString copies = text.trimmed();
     bool whole = false;
-    copies.toInt(&whole);
-    // A number goes in as written, for the reader to judge; anything else as the text it is.
-    const std::string value = whole ? copies.toStdString() : JsonString(copies.toStdString());
+    const int number = copies.toInt(&whole);
+    // A whole number goes in as JSON writes it ("+5" and "05" as 5) for the reader to judge;
+    // anything else as the text it is, which the reader refuses with its reason.
+    const std::string value = whole ? std::to_string(number) : JsonString(copies.toStdString());
     try {
         apply(club::EditSection(text_, fileName_, static_cast<std::size_t>(section),
                                 {{"copies", value}}),

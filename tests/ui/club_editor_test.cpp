@@ -153,7 +153,7 @@ void TestClubEditor::editsChangeTheFile_data() {
         QTableWidgetItem* copies = w->table().item(1, ClubCopiesColumn);
         QVERIFY(copies->flags() & Qt::ItemIsEditable);
         QVERIFY(!(w->table().item(1, 0)->flags() & Qt::ItemIsEditable));
-        copies->setText("5");
+        copies->setText(" +5"); // written as JSON writes it
         QTRY_VERIFY(w->editor()->isModified());
     }) << clubOf(LineA, QByteArray(LineB).replace("\"copies\": 3", "\"copies\": 5"))
                                          << 2;
@@ -235,6 +235,10 @@ void TestClubEditor::refusedEditChangesNothing_data() {
         w->table().item(0, ClubCopiesColumn)->setText("0");
         QTRY_VERIFY(!w->table().item(0, ClubCopiesColumn)->text().startsWith('0'));
     }) << "t.json: section 'a': copies must be a whole number from 1 to 1000, not 0.";
+    QTest::newRow("copies in words") << TEditStep([](TMainShell&, TClubWindow* w) {
+        w->table().item(0, ClubCopiesColumn)->setText("many");
+        QTRY_COMPARE(w->table().item(0, ClubCopiesColumn)->text(), QString("1"));
+    }) << "t.json: section 'a': copies must be a whole number, not a text.";
     QTest::newRow("a section that cannot exist")
         << TEditStep([](TMainShell& shell, TClubWindow* w) {
                selectRow(w, 0);
