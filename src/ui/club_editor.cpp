@@ -218,8 +218,11 @@ TClubEditor::TClubEditor(const QString& path, std::string text, const club::TClu
     setObjectName("ClubEditor");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The sections on one row; the main window's entries and the file on the next.
     auto* sections = new QHBoxLayout;
+    auto* file = new QHBoxLayout;
     layout->addLayout(sections);
+    layout->addLayout(file);
     // No access key C or P: the main window's Alt+C and Alt+P stay Compute and Print.
     const auto button = [&](QBoxLayout* row, const char* name, const QString& text,
                             std::function<void()> run) {
@@ -236,11 +239,12 @@ TClubEditor::TClubEditor(const QString& path, std::string text, const club::TClu
         button(sections, "ClubMoveUp", tr("Move &up"), [this] { moveSection(-1); }),
         button(sections, "ClubMoveDown", tr("Move do&wn"), [this] { moveSection(1); }),
         button(sections, "ClubDuplicate", tr("Dupl&icate"), [this] { duplicateSection(); }),
-        button(sections, "ClubLoadIntoForm", tr("&Load into form"), [this] { loadIntoForm(); }),
-        button(sections, "ClubTakeFromForm", tr("&Take from form"), [this] { takeFromForm(); })};
+        button(file, "ClubLoadIntoForm", tr("&Load into form"), [this] { loadIntoForm(); }),
+        button(file, "ClubTakeFromForm", tr("&Take from form"), [this] { takeFromForm(); })};
     sections->addStretch();
-    button(sections, "ClubSave", tr("Sa&ve"), [this] { save(); });
-    button(sections, "ClubSaveAs", tr("Save &as…"), [this] { saveAs(); });
+    file->addStretch();
+    button(file, "ClubSave", tr("Sa&ve"), [this] { save(); });
+    button(file, "ClubSaveAs", tr("Save &as…"), [this] { saveAs(); });
 
     sectionForm_ = new TSectionForm(this);
     layout->addWidget(sectionForm_);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -308,7 +309,10 @@ TClubEditor* TClubWindow::editFile(const QString& path, std::string text) {
     scroll->setWidget(editor_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMaximumHeight(editor_->sizeHint().height() + 2 * scroll->frameWidth());
+    // As tall as the panel where there is room, the table taking the rest.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    scroll->setMaximumHeight(editor_->sizeHint().height() +
+                             scroll->horizontalScrollBar()->sizeHint().height());
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->insertWidget(column->count() - 1, scroll);
     try {
