@@ -241,14 +241,6 @@
         <translation>%1 hat bereits einen Abschnitt namens „%2“</translation>
     </message>
     <message>
-        <source>%1: cannot find the end of its sections</source>
-        <translation>%1: Das Ende der Abschnitte ist nicht zu finden</translation>
-    </message>
-    <message>
-        <source>%1: the section could not be added in place</source>
-        <translation>%1: Der Abschnitt konnte nicht an seiner Stelle eingefügt werden</translation>
-    </message>
-    <message>
         <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
         <translation>%1: Der Abschnitt ergäbe nicht die Ergebnisse des Fensters; es wurde nichts geschrieben</translation>
     </message>
@@ -513,6 +505,85 @@ Durch %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TClubEditor</name>
+    <message>
+        <source>&amp;New section…</source>
+        <translation>&amp;Neuer Abschnitt…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>Dupl&amp;icate</source>
+        <translation>Dupli&amp;zieren</translation>
+    </message>
+    <message>
+        <source>&amp;Load into form</source>
+        <translation>In die Eingaben &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Take from form</source>
+        <translation>Aus den Eingaben ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Spe&amp;ichern unter…</translation>
+    </message>
+    <message>
+        <source>Choose a section in the table first</source>
+        <translation>Wählen Sie zuerst einen Abschnitt in der Tabelle</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>New section</source>
+        <translation>Neuer Abschnitt</translation>
+    </message>
+    <message>
+        <source>Name of the new section:</source>
+        <translation>Name des neuen Abschnitts:</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Ein Abschnitt braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>A gore has no two ends to put into the entries</source>
+        <translation>Ein Segment hat keine zwei Enden für die Eingaben</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: it is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden: die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read: save the club under another name</source>
+        <translation>%1 wurde seit dem Lesen geändert: speichern Sie die Keule unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <source>Save club as</source>
+        <translation>Keule speichern unter</translation>
+    </message>
+    <message>
+        <source>Club files (*.json)</source>
+        <translation>Keulendateien (*.json)</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TClubPreview</name>
     <message>
         <source>Print club: %1</source>
@@ -652,6 +723,14 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>%1 files (*.%2)</source>
         <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>This club is not open for editing</source>
+        <translation>Diese Keule ist nicht zum Bearbeiten geöffnet</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
@@ -909,6 +988,81 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>The language changes at the next start of clubdeco.</source>
         <translation>Die Sprache wechselt beim nächsten Start von clubdeco.</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TSectionForm</name>
+    <message>
+        <source>Guides and decoration of the selected section</source>
+        <translation>Hilfslinien und Dekoration des gewählten Abschnitts</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Stripes:</source>
+        <translation>Streifen:</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bänder:</translation>
+    </message>
+    <message>
+        <source>Notches</source>
+        <translation>Kerben</translation>
+    </message>
+    <message>
+        <source>Spiral starts:</source>
+        <translation>Spiralgänge:</translation>
+    </message>
+    <message>
+        <source>Pitch (cm a turn)</source>
+        <translation>Steigung (cm je Umdrehung)</translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Spiral by:</source>
+        <translation>Spirale nach:</translation>
+    </message>
+    <message>
+        <source>Pitch or angle:</source>
+        <translation>Steigung oder Winkel:</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation>Drehrichtung:</translation>
+    </message>
+    <message>
+        <source>Artwork file:</source>
+        <translation>Motivdatei:</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>einpassen</translation>
+    </message>
+    <message>
+        <source>conformal</source>
+        <translation>winkeltreu</translation>
+    </message>
+    <message>
+        <source>Wrap:</source>
+        <translation>Aufbringen:</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y to the section</source>
+        <translation>Auf den Abschnitt an&amp;wenden</translation>
     </message>
 </context>
 <context>

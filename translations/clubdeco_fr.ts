@@ -241,14 +241,6 @@
         <translation>%1 a déjà une partie nommée «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>%1: cannot find the end of its sections</source>
-        <translation>%1&#xa0;: impossible de trouver la fin de ses parties</translation>
-    </message>
-    <message>
-        <source>%1: the section could not be added in place</source>
-        <translation>%1&#xa0;: la partie n’a pas pu être ajoutée à sa place</translation>
-    </message>
-    <message>
         <source>%1: the section would not compute to the window&apos;s results; nothing was written</source>
         <translation>%1&#xa0;: la partie ne donnerait pas les résultats de la fenêtre&#xa0;; rien n’a été écrit</translation>
     </message>
@@ -513,6 +505,85 @@ La remplacer par %2&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TClubEditor</name>
+    <message>
+        <source>&amp;New section…</source>
+        <translation>&amp;Nouvelle partie…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Suppri&amp;mer</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;Vers le bas</translation>
+    </message>
+    <message>
+        <source>Dupl&amp;icate</source>
+        <translation>Dupli&amp;quer</translation>
+    </message>
+    <message>
+        <source>&amp;Load into form</source>
+        <translation>&amp;Placer dans les champs</translation>
+    </message>
+    <message>
+        <source>&amp;Take from form</source>
+        <translation>Reprendre &amp;les champs</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer s&amp;ous…</translation>
+    </message>
+    <message>
+        <source>Choose a section in the table first</source>
+        <translation>Choisissez d’abord une partie dans le tableau</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>New section</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Name of the new section:</source>
+        <translation>Nom de la nouvelle partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Une partie doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>A gore has no two ends to put into the entries</source>
+        <translation>Un fuseau n’a pas deux bouts à placer dans les champs</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: it is read-only</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read: save the club under another name</source>
+        <translation>%1 a changé depuis sa lecture&#xa0;: enregistrez la massue sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Save club as</source>
+        <translation>Enregistrer la massue sous</translation>
+    </message>
+    <message>
+        <source>Club files (*.json)</source>
+        <translation>Fichiers de massue (*.json)</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TClubPreview</name>
     <message>
         <source>Print club: %1</source>
@@ -652,6 +723,14 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>%1 files (*.%2)</source>
         <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>This club is not open for editing</source>
+        <translation>Cette massue n’est pas ouverte pour modification</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -912,6 +991,81 @@ La remplacer par %2&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TSectionForm</name>
+    <message>
+        <source>Guides and decoration of the selected section</source>
+        <translation>Repères et décoration de la partie choisie</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Stripes:</source>
+        <translation>Rayures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notches</source>
+        <translation>Encoches</translation>
+    </message>
+    <message>
+        <source>Spiral starts:</source>
+        <translation>Filets de spirale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pitch (cm a turn)</source>
+        <translation>Pas (cm par tour)</translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation>Angle (degrés)</translation>
+    </message>
+    <message>
+        <source>Spiral by:</source>
+        <translation>Spirale par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pitch or angle:</source>
+        <translation>Pas ou angle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation>Sens&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Artwork file:</source>
+        <translation>Fichier du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>ajusté</translation>
+    </message>
+    <message>
+        <source>conformal</source>
+        <translation>conforme</translation>
+    </message>
+    <message>
+        <source>Wrap:</source>
+        <translation>Habillage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y to the section</source>
+        <translation>&amp;Appliquer à la partie</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TTemplateOptionsDialog</name>
     <message>
         <source>Template options</source>
@@ -999,7 +1153,7 @@ La remplacer par %2&#xa0;?</translation>
     </message>
     <message>
         <source>Mar&amp;ks:</source>
-        <translation>Repère&amp;s :</translation>
+        <translation>Repère&amp;s&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,9 @@ class TPlace {
 class TMembers {
   public:
     TMembers(const TJsonValue& object, TFieldNames known, const TPlace& place) {
-        for (const auto& [name, value] : object.members) {
+        for (const TJsonMember& member : object.members) {
+            const std::string& name = member.key;
+            const TJsonValue& value = member.value;
             if (std::find(known.begin(), known.end(), name) == known.end()) {
                 // A misspelt field must not be silently ignored.
                 place.fail("unknown field '" + name + "' (the fields are " + joined(known) + ")");
@@ -385,7 +387,9 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
     }
     // The name first, so that every later message can use it.
     TPlace place = numbered;
-    for (const auto& [key, member] : value.members) {
+    for (const TJsonMember& field : value.members) {
+        const std::string& key = field.key;
+        const TJsonValue& member = field.value;
         // A name that is not one line of text is told by the section's number.
         if (key == "name" && member.kind == TKind::String && !firstControl(member.text)) {
             place = filePlace.inSection("'" + MessageText(member.text) + "'");
@@ -478,7 +482,9 @@ TClub ParseClub(std::string_view text, std::string_view fileName) {
     std::unordered_set<std::string_view> names;
     for (std::size_t i = 0; i < sections->items.size(); ++i) {
         TClubSection section = sectionOf(sections->items[i], i, place);
-        for (const auto& [key, member] : sections->items[i].members) {
+        for (const TJsonMember& field : sections->items[i].members) {
+            const std::string& key = field.key;
+            const TJsonValue& member = field.value;
             if (key == "name" && !names.insert(member.text).second) {
                 place.inSection("'" + MessageText(section.name) + "'")
                     .fail("the name is used by another section");

@@ -1,4 +1,5 @@
-// Reading JSON through nlohmann's SAX interface, which hands over each number's own text.
+// Reading JSON through nlohmann's SAX interface, which hands over each number's own text; the
+// reader's input is a counting iterator, which tells where each value ends.
 #include "club/json_tree.h"
 
 #include "core/failure.h"
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace clubdeco::club {
@@ -14,22 +17,60 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A pointer into the text that tells a shared counter how many bytes the reader has taken. The
+// reader calls back right after a token's last byte, but after a number, which it knows ends
+// only on the byte after it.
+class TCountingIterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TCountingIterator(const char* at, const char* base, std::size_t* read)
+        : at_(at), base_(base), read_(read) {}
+    reference operator*() const { return *at_; }
+    TCountingIterator& operator++() {
+        ++at_;
+        *read_ = static_cast<std::size_t>(at_ - base_);
+        return *this;
+    }
+    TCountingIterator operator++(int) {
+        TCountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TCountingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const TCountingIterator& other) const { return at_ != other.at_; }
+
+  private:
+    const char* at_;
+    const char* base_;
+    std::size_t* read_;
+};
+
+bool isNumberByte(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
 // Builds the tree. The stack holds the arrays and objects still open; a value goes into the
 // innermost one, under the key read last when that is an object.
 class TTreeBuilder {
   public:
     static constexpr std::size_t MaxDepth = 64;
+    TTreeBuilder(std::string_view text, const std::size_t& read) : text_(text), read_(read) {}
     TJsonValue root;
     bool tooDeep = false;
     std::size_t errorOffset = 0;
     std::string errorText;
 
-    bool null() { return add(TJsonValue{}); }
+    bool null() { return add(literal(TJsonValue{}, 4)); }
     bool boolean(bool value) {
         TJsonValue v;
         v.kind = TJsonValue::TKind::Boolean;
         v.boolean = value;
-        return add(std::move(v));
+        return add(literal(std::move(v), value ? 4 : 5));
     }
     bool number_integer(Json::number_integer_t value) { return integer(std::to_string(value)); }
     bool number_unsigned(Json::number_unsigned_t value) { return integer(std::to_string(value)); }
@@ -43,18 +84,21 @@ class TTreeBuilder {
         if (const char point = *std::localeconv()->decimal_point; point != '.' && point != 0) {
             std::replace(v.text.begin(), v.text.end(), point, '.');
         }
-        return add(std::move(v));
+        return add(number(std::move(v)));
     }
     bool string(std::string& value) {
         TJsonValue v;
         v.kind = TJsonValue::TKind::String;
         v.text = std::move(value);
+        v.end = read_;
+        v.begin = stringStart(v.end);
         return add(std::move(v));
     }
     bool binary(Json::binary_t&) { return false; } // never produced by the JSON reader
     bool start_object(std::size_t) { return open(TJsonValue::TKind::Object); }
     bool key(std::string& name) {
         key_ = std::move(name);
+        keyBegin_ = stringStart(read_);
         return true;
     }
     bool end_object() { return close(); }
@@ -69,19 +113,57 @@ class TTreeBuilder {
     }
 
   private:
+    std::string_view text_;
+    const std::size_t& read_; ///< the bytes the reader has taken
     std::vector<TJsonValue*> open_;
     bool add(TJsonValue value) {
         insert(std::move(value));
         return true;
     }
     std::string key_;
+    std::size_t keyBegin_ = 0;
 
     bool integer(std::string text) {
         TJsonValue v;
         v.kind = TJsonValue::TKind::Number;
         v.integer = true;
         v.text = std::move(text);
-        return add(std::move(v));
+        return add(number(std::move(v)));
+    }
+    // A literal of `length` bytes ends where the reader stands.
+    TJsonValue literal(TJsonValue v, std::size_t length) {
+        v.end = read_;
+        v.begin = v.end >= length ? v.end - length : 0;
+        return v;
+    }
+    // The reader has taken the byte after the number too, unless the text ended.
+    TJsonValue number(TJsonValue v) {
+        v.end = std::min(read_, text_.size());
+        if (v.end > 0 && !isNumberByte(text_[v.end - 1])) {
+            --v.end;
+        }
+        v.begin = v.end;
+        while (v.begin > 0 && isNumberByte(text_[v.begin - 1])) {
+            --v.begin;
+        }
+        return v;
+    }
+    // The opening quote of the string whose closing quote is the byte before `end`: the
+    // nearest quote before it that no backslash escapes.
+    std::size_t stringStart(std::size_t end) const {
+        for (std::size_t i = end >= 1 ? end - 1 : 0; i-- > 0;) {
+            if (text_[i] != '"') {
+                continue;
+            }
+            std::size_t backslashes = 0;
+            while (backslashes < i && text_[i - 1 - backslashes] == '\\') {
+                ++backslashes;
+            }
+            if (backslashes % 2 == 0) {
+                return i;
+            }
+        }
+        return 0;
     }
     TJsonValue* insert(TJsonValue value) {
         if (open_.empty()) {
@@ -90,7 +172,7 @@ class TTreeBuilder {
         }
         TJsonValue& parent = *open_.back();
         if (parent.kind == TJsonValue::TKind::Object) {
-            parent.members.push_back({std::move(key_), std::move(value)});
+            parent.members.push_back({std::move(key_), std::move(value), keyBegin_});
             return &parent.members.back().value;
         }
         parent.items.push_back(std::move(value));
@@ -105,12 +187,14 @@ class TTreeBuilder {
         }
         TJsonValue v;
         v.kind = kind;
+        v.begin = read_ >= 1 ? read_ - 1 : 0; // the bracket just read
         // Pointers into the parent's vector stay valid: nothing is added to a parent while
         // one of its children is open.
         open_.push_back(insert(std::move(v)));
         return true;
     }
     bool close() {
+        open_.back()->end = read_;
         open_.pop_back();
         return true;
     }
@@ -180,8 +264,11 @@ TTextPosition PositionAt(std::string_view text, std::size_t offset) {
 }
 
 TJsonValue ParseJson(std::string_view text, std::string_view fileName) {
-    TTreeBuilder builder;
-    const bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    std::size_t read = 0;
+    TTreeBuilder builder(text, read);
+    const char* base = text.data();
+    const bool ok = Json::sax_parse(TCountingIterator(base, base, &read),
+                                    TCountingIterator(base + text.size(), base, &read), &builder);
     if (!ok && builder.tooDeep) {
         throw TFailure(std::string(fileName) + ": lists and objects nest deeper than " +
                        std::to_string(TTreeBuilder::MaxDepth) + " levels");

@@ -1,5 +1,6 @@
 // A JSON document read into a small tree that keeps every number's text as it stood in the
-// file, so that a length is read by the program's own number reader, not by a double parser.
+// file, so that a length is read by the program's own number reader, not by a double parser,
+// and where each value and key stands, so that an edit can splice the text and keep the rest.
 #pragma once
 
 #include "core/failure.h"
@@ -22,11 +23,14 @@ struct TJsonValue {
     std::vector<TJsonValue> items;
     /// Members in the file's order; a key given twice appears twice.
     std::vector<TJsonMember> members;
+    /// The value's text in the document: bytes [begin, end).
+    std::size_t begin = 0, end = 0;
 };
 
 struct TJsonMember {
     std::string key;
     TJsonValue value;
+    std::size_t keyBegin = 0; ///< the key's opening quote in the document
 };
 
 /// Where a syntax error stands: line and column count from 1, the column in characters.

@@ -2,6 +2,7 @@
 // of the file kept as it was. Standard C++ only: the text work is tested without a window.
 #pragma once
 
+#include "club/club_edit.h"
 #include "club/club_file.h"
 #include "core/failure.h"
 
@@ -23,10 +24,7 @@ struct TNewSection {
 std::string JsonNumberOfEntry(std::string_view entry, std::string_view separator);
 
 /// A name refused because the club already has a section of that name.
-class TDuplicateSection : public TFailure {
-  public:
-    using TFailure::TFailure;
-};
+using TDuplicateSection = club::TDuplicateSection;
 
 /// The text of club file `text` (named `fileName` in messages) with `section` appended as the
 /// last element of its `sections` array, one copy. Everything else stays byte for byte. Throws

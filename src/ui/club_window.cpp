@@ -11,6 +11,7 @@
 #include "qt/commands.h"
 #include "qt/template_output.h"
 #include "ui/application.h"
+#include "ui/club_editor.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_preview.h"
@@ -20,14 +21,18 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPaintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -240,7 +245,7 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     : QDialog(parent), job_(std::move(job)), chooser_(std::move(chooser)), printer_(printer) {
     setObjectName("ClubWindow");
     const QString name = QString::fromStdString(job_.club.name);
-    setWindowTitle(tr("Club: %1").arg(name));
+    showTitle(false);
     auto* layout = new QVBoxLayout(this);
 
     auto* title = new QLabel(name, this);
@@ -300,7 +305,68 @@ TClubWindow::TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter
     }
 }
 
+void TClubWindow::showTitle(bool modified) {
+    // A mark of unsaved changes after the name, as editors show it.
+    setWindowTitle(tr("Club: %1").arg(QString::fromStdString(job_.club.name)) +
+                   (modified ? "*" : ""));
+}
+
+TClubEditor* TClubWindow::editFile(const QString& path, std::string text) {
+    editor_ = new TClubEditor(
+        path, std::move(text), job_, *table_,
+        [this](club::TClubJob job) {
+            job_ = std::move(job);
+            fillTable();
+        },
+        this);
+    editor_->setFileChooser(chooser_);
+    connect(editor_, &TClubEditor::modifiedChanged, this, &TClubWindow::showTitle);
+    connect(editor_, &TClubEditor::statusMessage, this, &TClubWindow::statusMessage);
+    // Below the table and its total, above the window's buttons; it scrolls in a window made
+    // small rather than keep the window from being made small.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("ClubEditorArea");
+    scroll->setWidget(editor_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // As tall as the panel where there is room, the table taking the rest.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    scroll->setMaximumHeight(editor_->sizeHint().height() +
+                             scroll->horizontalScrollBar()->sizeHint().height());
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->count() - 1, scroll);
+    try {
+        if (!UserSettings()->contains(ClubWindowGeometryKey)) {
+            resize(width(), height() + editor_->sizeHint().height());
+        }
+    } catch (const std::exception&) {
+        // A settings file that cannot be read is told when the window saves.
+    }
+    return editor_;
+}
+
+void TClubWindow::setSectionMember(int section, const std::string& key,
+                                   const std::string& jsonText) {
+    if (editor_ == nullptr) {
+        throw TFailure(tr("This club is not open for editing").toStdString());
+    }
+    editor_->setSectionMember(section, key, jsonText);
+}
+
 void TClubWindow::done(int result) {
+    if (editor_ != nullptr && editor_->isModified()) {
+        const int answer =
+            askUnsaved_
+                ? askUnsaved_()
+                : QMessageBox::question(
+                      this, windowTitle(),
+                      tr("Save the changes to %1?").arg(QFileInfo(editor_->path()).fileName()),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                      QMessageBox::Save);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !editor_->save())) {
+            return; // the window stays open with its changes
+        }
+    }
     RunHandler([this] {
         const auto settings = UserSettings();
         settings->setValue(ClubWindowGeometryKey, saveGeometry());

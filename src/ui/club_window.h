@@ -81,6 +81,8 @@ class TClubPreview : public QPrintPreviewDialog {
     QString failure_;
 };
 
+class TClubEditor;
+
 class TClubWindow : public QDialog {
     Q_OBJECT
 
@@ -104,7 +106,22 @@ class TClubWindow : public QDialog {
     /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
     TClubPreview* openPreview();
 
-    /// Closing remembers the window's size for the next club window.
+    /// Lets the user edit the club in the file at `path`, whose bytes `text` the job was read
+    /// from; exports ask the window's chooser for the file to save as. Returns the panel.
+    TClubEditor* editFile(const QString& path, std::string text);
+    /// The editing panel; null while the window only shows its club.
+    TClubEditor* editor() const { return editor_; }
+    /// Sets member `key` of the file's section `section` (from 0) to `jsonText`, JSON text
+    /// (empty: removes it), as every edit does: read back, shown and marked unsaved. Throws
+    /// TFailure with the reason when the club would be refused.
+    void setSectionMember(int section, const std::string& key, const std::string& jsonText);
+    /// Asks whether to save the changes before closing: QMessageBox::Save, Discard or
+    /// Cancel. Tests put an answer here in place of the question box.
+    using UnsavedAsker = std::function<int()>;
+    void setUnsavedAsker(UnsavedAsker asker) { askUnsaved_ = std::move(asker); }
+
+    /// Closing asks about unsaved changes (Cancel keeps the window open) and remembers the
+    /// window's size for the next club window.
     void done(int result) override;
 
   signals:
@@ -113,12 +130,15 @@ class TClubWindow : public QDialog {
 
   private:
     void fillTable();
+    void showTitle(bool modified);
 
     club::TClubJob job_;
     FileChooser chooser_;
     const QPrinter& printer_;
     QTableWidget* table_;
     QLabel* total_;
+    TClubEditor* editor_ = nullptr;
+    UnsavedAsker askUnsaved_;
 };
 
 } // namespace clubdeco::ui

@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
+#include "ui/club_editor.h"
 #include "ui/club_window.h"
 #include "ui/fit_question.h"
 #include "ui/help.h"
@@ -174,6 +175,13 @@ bool TMainShell::restoreRemembered() {
 }
 
 void TMainShell::closeEvent(QCloseEvent* event) {
+    // A club window with unsaved changes asks first; its Cancel keeps everything open.
+    for (TClubWindow* club : findChildren<TClubWindow*>()) {
+        if (club->isVisible() && !club->close()) {
+            event->ignore();
+            return;
+        }
+    }
     // The size and place the user gave the window, for the next start; never the entries.
     RunHandler([this] {
         const auto settings = UserSettings();
@@ -430,21 +438,6 @@ void TMainShell::openClub() {
     showClub(path);
 }
 
-TClubWindow* TMainShell::showClub(const QString& path) {
-    club::TClubJob job = club::LoadClubJob(QFile::encodeName(path).toStdString());
-    auto* window = new TClubWindow(
-        std::move(job),
-        [this](const QString& title, const QString& suggested, const QString& filter) {
-            return chooseFile(title, suggested, filter);
-        },
-        form_->printer().qprinter(), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &TClubWindow::statusMessage, this, &TMainShell::tell);
-    window->show();
-    rememberClub(path);
-    return window;
-}
-
 namespace {
 
 // The bytes of a file; throws TFailure naming it.
@@ -461,6 +454,38 @@ std::string readFile(const std::string& path) {
 }
 
 } // namespace
+
+TClubWindow* TMainShell::showClub(const QString& path) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    club::TClubJob job = club::LoadClubJob(file);
+    // The very bytes the job was read from are the ones the window edits.
+    std::string text = readFile(file);
+    auto* window = new TClubWindow(
+        std::move(job),
+        [this](const QString& title, const QString& suggested, const QString& filter) {
+            return chooseFile(title, suggested, filter);
+        },
+        form_->printer().qprinter(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TClubWindow::statusMessage, this, &TMainShell::tell);
+    {
+        TClubEditor* editor = window->editFile(path, std::move(text));
+        editor->setTextAsker([this](const QString& title, const QString& label,
+                                    const QString& text) { return askText(title, label, text); });
+        editor->setForm({[this] {
+                             const TFMain::TEntryTexts entries = form_->entries();
+                             return TClubEditor::TFormEntries{entries.diameter1, entries.diameter2,
+                                                              entries.distance};
+                         },
+                         [this](const TClubEditor::TFormEntries& entries) {
+                             form_->setEntries(entries.diameter1, entries.diameter2,
+                                               entries.distance);
+                         }});
+    }
+    window->show();
+    rememberClub(path);
+    return window;
+}
 
 void TMainShell::addToClub() {
     const auto& entries = form_->computedEntries();

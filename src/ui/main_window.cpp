@@ -188,6 +188,17 @@ void TFMain::alignLeftEdges(std::initializer_list<QLabel*> column) {
     }
 }
 
+TFMain::TEntryTexts TFMain::entries() const {
+    return {ER1->text(), ER2->text(), EDist->text(), {}};
+}
+
+void TFMain::setEntries(const QString& diameter1, const QString& diameter2,
+                        const QString& distance) {
+    ER1->setText(diameter1);
+    ER2->setText(diameter2);
+    EDist->setText(distance);
+}
+
 QLineEdit* TFMain::addEdit(const char* name, const QString& text, QRect bounds, bool readOnly) {
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(name);

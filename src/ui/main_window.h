@@ -45,6 +45,10 @@ class TFMain : public QWidget {
         QString diameter1, diameter2, distance, shift;
     };
     const std::optional<TEntryTexts>& computedEntries() const { return computed_; }
+    /// The three entries of the section as they stand now (the shift left empty).
+    TEntryTexts entries() const;
+    /// Puts a section's two diameters and distance into the entries, as if typed.
+    void setEntries(const QString& diameter1, const QString& diameter2, const QString& distance);
     /// The title naming the pattern of the last Compute ("clubdeco 4.385 / 5.97 / 4").
     const std::string& patternTitle() const { return title_; }
     /// The print job's name for that pattern ("club-4.385-5.97-4").

@@ -100,13 +100,6 @@ const std::vector<TPatterned>& patternedMessages() {
         {QRegularExpression("^(.*) already has a section named '(.*)'$",
                             QRegularExpression::DotMatchesEverythingOption),
          QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1 already has a section named '%2'")},
-        {QRegularExpression("^(.*): cannot find the end of its sections$",
-                            QRegularExpression::DotMatchesEverythingOption),
-         QT_TRANSLATE_NOOP("clubdeco::ui::Messages", "%1: cannot find the end of its sections")},
-        {QRegularExpression("^(.*): the section could not be added in place$",
-                            QRegularExpression::DotMatchesEverythingOption),
-         QT_TRANSLATE_NOOP("clubdeco::ui::Messages",
-                           "%1: the section could not be added in place")},
         {QRegularExpression("^(.*): the section would not compute to the window's results; "
                             "nothing was written$",
                             QRegularExpression::DotMatchesEverythingOption),

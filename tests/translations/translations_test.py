@@ -101,7 +101,6 @@ NOT_CAPTIONS = {
 # shows them (src/ui/translations.cpp, WindowMessage).
 SHOWN_TRANSLATED = re.compile(
     r"^(' is not a valid floating point value| already has a section named '|"
-    r": cannot find the end of its sections|: the section could not be added in place|"
     r": cannot be read|: is not a club file but a folder or a device|"
     r": the section would not compute to the window's results; nothing was written)$")
 

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         status |= QTest::qExec(&test, argc, argv);
     }
     {
+        TestClubEditor test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
         TestPatternState test;
         status |= QTest::qExec(&test, argc, argv);
     }

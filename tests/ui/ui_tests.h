@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 class QPushButton;
@@ -210,6 +211,33 @@ class TestClubWindow : public QObject {
     std::unique_ptr<clubdeco::ui::TMainShell> shell_;
     QStringList failures_;
     QStringList notices_;
+};
+
+/// The club window edits its club file.
+class TestClubEditor : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void editsChangeTheFile_data();
+    void editsChangeTheFile();
+    void refusedEditChangesNothing_data();
+    void refusedEditChangesNothing();
+    void loadIntoFormPutsTheEntriesAsTyped();
+    void closingAsksAboutUnsavedChanges();
+    void saveKeepsTheFileSafe();
+    void profileRowsEditTheirSection();
+
+  private:
+    /// Opens the test's club file through File → Open club; the club window, or null.
+    clubdeco::ui::TClubWindow* open();
+
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
+    QStringList failures_;
+    QTemporaryDir folder_;
+    QString path_;
 };
 
 /// The window around the form: the drawing area's zoom and fit, the Cylinder switch, Print in
