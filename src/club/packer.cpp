@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -450,7 +451,10 @@ class TPacker {
         return fitting;
     }
 
-    bool place(const std::vector<TOrientation>& options, std::size_t item, TSheet& sheet) const {
+    /// Places the template at its best place on the sheet, in any of its rotations or, with
+    /// `only` at least 0, in that one alone.
+    bool place(const std::vector<TOrientation>& options, std::size_t item, TSheet& sheet,
+               int only = -1) const {
         TCandidate best;
         std::vector<double> xs{0}, ys{0};
         const std::size_t from =
@@ -478,6 +482,9 @@ class TPacker {
         const int count = static_cast<int>(options.size());
         for (int step = 0; step < count; ++step) {
             const int k = reversed_ ? count - 1 - step : step;
+            if (only >= 0 && k != only) {
+                continue;
+            }
             const TOrientation& o = options[static_cast<std::size_t>(k)];
             // Flush against the far edges too: a template there can slide into a hollow.
             xs.push_back(options_.widthMm - o.width);
@@ -716,8 +723,21 @@ struct TVariant {
     bool reversed = false;
 };
 
-TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
-                  std::size_t cornerSources) {
+using TClock = std::chrono::steady_clock;
+
+// How a candidate of the search orders and groups the templates: `order` empty takes the
+// largest first; `pairs` keeps copies of one outline, taken two by two in that order,
+// together: the second is tried first beside the first, turned 180° from it, so that their
+// arcs can nest.
+struct TArrangement {
+    std::vector<std::size_t> order;
+    bool pairs = false;
+};
+
+// Nullopt when the deadline passed before every template found its place.
+std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
+                                 std::size_t cornerSources, const TArrangement& arrangement = {},
+                                 std::optional<TClock::time_point> deadline = std::nullopt) {
     const TPackOptions& options = variant.options;
     const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
     // Copies share their outline: their rotations are computed once, and an outline that
@@ -742,28 +762,51 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
     for (std::size_t shape : shapeOf) {
         areas.push_back(shapeAreas[shape]);
     }
-    std::vector<std::size_t> order(outlines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    std::vector<std::size_t> order = arrangement.order;
+    if (order.empty()) {
+        order.resize(outlines.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        // The largest first; equal ones keep their order, so copies stay together.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t p, std::size_t q) { return areas[p] > areas[q] + 1e-9; });
     }
-    // The largest first; equal ones keep their order, so copies stay together.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t p, std::size_t q) { return areas[p] > areas[q] + 1e-9; });
 
     const double sheetArea = options.widthMm * options.heightMm;
     std::vector<TSheet> sheets;
+    // Pairs: the sheet and rotation of the first of the pair being placed.
+    std::size_t pairedShape = std::numeric_limits<std::size_t>::max();
+    std::size_t pairSheet = 0;
+    int pairTurn = -1;
     for (std::size_t item : order) {
+        if (deadline && TClock::now() > *deadline) {
+            return std::nullopt;
+        }
+        const std::size_t shape = shapeOf[item];
         bool placed = false;
+        // The second of a pair: first beside its partner, turned half a turn from it.
+        const bool second = arrangement.pairs && pairedShape == shape;
+        const int count = static_cast<int>(orientations[shape].size());
+        if (second && count % 2 == 0 && pairSheet < sheets.size() &&
+            sheets[pairSheet].freeArea >= areas[item] &&
+            packer.place(orientations[shape], item, sheets[pairSheet],
+                         (pairTurn + count / 2) % count)) {
+            sheets[pairSheet].freeArea -= areas[item];
+            sheets[pairSheet].refused.clear();
+            placed = true;
+        }
+        std::size_t on = pairSheet; // the sheet that takes it
         // Only the sheets started last stay open: with the templates in decreasing size, an
         // older sheet's gaps are rarely filled, and trying them all costs the square of a
         // large order.
         const std::size_t firstOpen = sheets.size() > OpenSheets ? sheets.size() - OpenSheets : 0;
-        for (TSheet& sheet : std::span(sheets).subspan(firstOpen)) {
+        for (std::size_t s = firstOpen; s < sheets.size() && !placed; ++s) {
+            TSheet& sheet = sheets[s];
             // A sheet with less room left than the template's area cannot take it.
             if (sheet.freeArea < areas[item]) {
                 continue;
             }
-            const std::size_t shape = shapeOf[item];
             if (std::find(sheet.refused.begin(), sheet.refused.end(), shape) !=
                 sheet.refused.end()) {
                 continue;
@@ -772,6 +815,7 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
                 sheet.freeArea -= areas[item];
                 sheet.refused.clear();
                 placed = true;
+                on = s;
                 break;
             }
             sheet.refused.push_back(shape);
@@ -779,13 +823,25 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
         if (!placed) {
             sheets.emplace_back();
             sheets.back().freeArea = sheetArea - areas[item];
-            if (!packer.place(orientations[shapeOf[item]], item, sheets.back())) {
+            on = sheets.size() - 1;
+            if (!packer.place(orientations[shape], item, sheets.back())) {
                 const TBoxMm box = Bounds(outlines[item]);
                 throw TDoesNotFit(
                     "Template " + std::to_string(item + 1) + " (" + FixedText(box.width(), 1) +
                         " × " + FixedText(box.height(), 1) +
                         " mm) does not fit the printable area in any rotation",
                     item, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
+            }
+        }
+        if (arrangement.pairs) {
+            if (second) {
+                pairedShape = std::numeric_limits<std::size_t>::max();
+            } else {
+                // The partner to come goes beside it, turned from its rotation.
+                pairSheet = on;
+                pairTurn = static_cast<int>(sheets[on].placed.back().orientation -
+                                            orientations[shape].data());
+                pairedShape = shape;
             }
         }
     }
@@ -803,10 +859,159 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
 // Up to this many templates every variant packs them all and the best packing wins; past
 // it, the variants pack an even sample of this many and the best of them packs them all.
 constexpr std::size_t SampleSize = 200;
+// The search's shuffled orders, and the longest it runs whatever it is given.
+constexpr std::uint64_t ShuffledOrders = 3;
+constexpr double MaxSearchSeconds = 3600;
 
 bool better(const TPacking& a, const TPacking& b) {
     return a.sheets.size() < b.sheets.size() ||
            (a.sheets.size() == b.sheets.size() && a.usedLengthMm < b.usedLengthMm);
+}
+
+// The templates' order for the search: by `key`, the largest first, then by area; equal
+// ones keep the order given.
+std::vector<std::size_t> orderBy(const std::vector<double>& key, const std::vector<double>& areas) {
+    std::vector<std::size_t> order(key.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+        return key[p] > key[q] || (key[p] == key[q] && areas[p] > areas[q]);
+    });
+    return order;
+}
+
+// SplitMix64: the same numbers from a seed on every platform and standard library.
+std::uint64_t splitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+struct TSearchOrder {
+    std::string name;
+    TArrangement arrangement;
+};
+
+// The orders the search tries, in the sequence it tries them.
+std::vector<TSearchOrder> searchOrders(const std::vector<TPathMm>& outlines,
+                                       const std::vector<double>& areas, std::uint64_t seed) {
+    std::vector<double> longest, widest;
+    for (const TPathMm& outline : outlines) {
+        const TBoxMm box = Bounds(outline);
+        longest.push_back(std::max(box.width(), box.height()));
+        // A sector's angle is its arcs' sweep; a rectangle has none.
+        double sweep = 0;
+        for (const TSegmentMm& segment : outline.segments) {
+            if (const auto* arc = std::get_if<TArcMm>(&segment)) {
+                sweep = std::max(sweep, std::fabs(arc->sweep));
+            }
+        }
+        widest.push_back(sweep);
+    }
+    std::vector<TSearchOrder> out;
+    out.push_back({"longest first", {orderBy(longest, areas), false}});
+    out.push_back({"widest angle first", {orderBy(widest, areas), false}});
+    out.push_back({"largest first in pairs", {orderBy(areas, areas), true}});
+    out.push_back({"longest first in pairs", {orderBy(longest, areas), true}});
+    out.push_back({"widest angle first in pairs", {orderBy(widest, areas), true}});
+    // The largest first, each template's area varied by up to a quarter either way.
+    for (std::uint64_t round = 1; round <= ShuffledOrders; ++round) {
+        std::uint64_t state = seed * ShuffledOrders + round;
+        std::vector<double> key;
+        for (double area : areas) {
+            const double u = static_cast<double>(splitMix(state) >> 11) * 0x1.0p-53;
+            key.push_back(area * (0.75 + 0.5 * u));
+        }
+        out.push_back({"shuffled " + std::to_string(round), {orderBy(key, areas), false}});
+    }
+    return out;
+}
+
+// The area the templates cover on the last sheet.
+double lastSheetArea(const TPacking& packing, const std::vector<double>& areas) {
+    double sum = 0;
+    for (const TPlacement& p : packing.sheets.back()) {
+        sum += areas[p.item];
+    }
+    return sum;
+}
+
+// The search's order of merit: the fewest sheets, then the least used last sheet (on a roll:
+// the shortest length).
+bool searchBetter(const TPacking& a, const TPacking& b, const std::vector<double>& areas,
+                  bool roll) {
+    if (a.sheets.size() != b.sheets.size()) {
+        return a.sheets.size() < b.sheets.size();
+    }
+    if (roll) {
+        return a.usedLengthMm < b.usedLengthMm - 1e-9;
+    }
+    return lastSheetArea(a, areas) < lastSheetArea(b, areas) - 1e-6;
+}
+
+// Tries other orders, each with the variants (the one that won first), after the packing
+// `best` and keeps the best of all. The sequence is fixed; the time allowed only ends it.
+void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
+            const std::vector<TVariant>& variants, std::size_t variantsTried,
+            std::size_t bestVariant, std::size_t corners, TPacking& best) {
+    const TClock::time_point deadline =
+        TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(
+                            std::min(options.search.seconds, MaxSearchSeconds)));
+    const bool roll = !std::isfinite(options.heightMm);
+    std::vector<double> areas;
+    std::vector<std::size_t> firstWith;
+    std::vector<double> shapeAreas;
+    for (const TPathMm& outline : outlines) {
+        std::size_t shape = 0;
+        while (shape < firstWith.size() && !sameOutline(outlines[firstWith[shape]], outline)) {
+            ++shape;
+        }
+        if (shape == firstWith.size()) {
+            firstWith.push_back(areas.size());
+            shapeAreas.push_back(polygonArea(Flattened(outline, ChordTolerance)));
+        }
+        areas.push_back(shapeAreas[shape]);
+    }
+    std::vector<std::size_t> tried{bestVariant};
+    for (std::size_t v = 0; v < variants.size() && tried.size() < variantsTried; ++v) {
+        if (v != bestVariant) {
+            tried.push_back(v);
+        }
+    }
+    const std::vector<TSearchOrder> orders = searchOrders(outlines, areas, options.search.seed);
+    TPackSearch report;
+    report.planned = 1 + orders.size() * tried.size();
+    for (const TSearchOrder& order : orders) {
+        for (std::size_t v : tried) {
+            if (TClock::now() > deadline) {
+                report.budgetHit = true;
+                break;
+            }
+            std::optional<TPacking> packing;
+            try {
+                packing = packWith(outlines, variants[v], corners, order.arrangement, deadline);
+            } catch (const TDoesNotFit&) {
+                ++report.candidates; // square to the sheet may not fit where a slant does
+                continue;
+            }
+            if (!packing) {
+                report.budgetHit = true;
+                break;
+            }
+            ++report.candidates;
+            if (searchBetter(*packing, best, areas, roll)) {
+                best.sheets = std::move(packing->sheets);
+                best.usedLengthMm = packing->usedLengthMm;
+                report.chosen = order.name;
+            }
+        }
+        if (report.budgetHit) {
+            break;
+        }
+    }
+    best.search = report;
 }
 
 } // namespace
@@ -840,7 +1045,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
         std::size_t chosen = 0;
         for (std::size_t v = 0; v < variants.size(); ++v) {
             try {
-                TPacking packing = packWith(sample, variants[v], corners);
+                TPacking packing = *packWith(sample, variants[v], corners);
                 if (!best || better(packing, *best)) {
                     best = std::move(packing);
                     chosen = v;
@@ -854,11 +1059,13 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     std::optional<TPacking> best;
     std::optional<TDoesNotFit> failure;
-    for (const TVariant& variant : variants) {
+    std::size_t bestVariant = 0;
+    for (std::size_t v = 0; v < variants.size(); ++v) {
         try {
-            TPacking packing = packWith(outlines, variant, corners);
+            TPacking packing = *packWith(outlines, variants[v], corners);
             if (!best || better(packing, *best)) {
                 best = std::move(packing);
+                bestVariant = v;
             }
             if (many) {
                 break; // the sample chose this one
@@ -869,6 +1076,11 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     if (!best) {
         throw *failure;
+    }
+    // One sheet cannot become fewer, nor its last sheet emptier.
+    if (options.search.seconds > 0 && outlines.size() > 1 && (roll || best->sheets.size() > 1)) {
+        search(outlines, options, variants, many ? 1 : variants.size(), bestVariant, corners,
+               *best);
     }
     return *best;
 }

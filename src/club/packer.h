@@ -7,17 +7,37 @@
 #include "core/geometry.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace clubdeco::club {
 
+/// How long a packing may search for a better one after its first, and the seed of the
+/// shuffled orders it tries.
+struct TSearchBudget {
+    double seconds = 0; ///< wall-clock seconds; 0 keeps the first packing
+    std::uint64_t seed = 0;
+};
+
 struct TPackOptions {
     double widthMm = 0;  ///< the printable area's width, or the roll's
     double heightMm = 0; ///< the printable area's height; infinity for a roll
     double gapMm = 5;    ///< the least distance between two templates
     int angleSteps = 24; ///< rotations tried: every 360° / angleSteps
+    /// After the first packing, other orders and copies kept together in pairs are tried for
+    /// up to this long.
+    TSearchBudget search;
+};
+
+/// What the search tried: a fixed sequence of candidates, the first being the packing
+/// without a search; the time allowed only cuts it short.
+struct TPackSearch {
+    std::size_t candidates = 1;   ///< packings tried in full, the first one included
+    std::size_t planned = 1;      ///< the sequence's length
+    bool budgetHit = false;       ///< whether the time ran out before the sequence did
+    std::string chosen = "first"; ///< the candidate kept
 };
 
 struct TPlacement {
@@ -28,6 +48,7 @@ struct TPlacement {
 struct TPacking {
     std::vector<std::vector<TPlacement>> sheets;
     double usedLengthMm = 0; ///< the lowest point any template reaches, on any sheet
+    TPackSearch search;
 };
 
 /// An outline that fits no sheet in any rotation.
