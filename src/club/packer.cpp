@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -121,15 +122,18 @@ constexpr double LookupSlack = 1e-6;
 
 // The edges of a polygon by the cells of a uniform grid over its box: each edge is listed
 // in every cell its box meets, so the edges near a place are found without a scan of the
-// whole outline. A lookup may name an edge more than once.
+// whole outline. A lookup may name an edge more than once. The polygon may have several
+// rings: `ring` holds each ring's points and its first again, and edge i, for each i of
+// `edges`, runs from ring[i] to ring[i + 1].
 class TEdgeGrid {
   public:
     TEdgeGrid() = default;
-    explicit TEdgeGrid(const std::vector<TPointMm>& points) : edgeCount_(points.size()) {
+    TEdgeGrid(const std::vector<TPointMm>& ring, std::vector<std::uint32_t> edges)
+        : edgeCount_(edges.size()), all_(std::move(edges)) {
         TBoxMm box;
         double perimeter = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+        for (std::uint32_t i : all_) {
+            const TPointMm p = ring[i], q = ring[i + 1];
             box.include(p);
             perimeter += std::hypot(q.x - p.x, q.y - p.y);
         }
@@ -146,7 +150,7 @@ class TEdgeGrid {
         cellHeight_ = std::max((bottom_ - top_) / rows_, 1e-9);
         start_.assign(static_cast<std::size_t>(cols_ * rows_) + 1, 0);
         auto eachCell = [&](std::size_t i, auto&& f) {
-            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+            const TPointMm p = ring[i], q = ring[i + 1];
             const int c0 = col(std::min(p.x, q.x)), c1 = col(std::max(p.x, q.x));
             const int r0 = row(std::min(p.y, q.y)), r1 = row(std::max(p.y, q.y));
             for (int r = r0; r <= r1; ++r) {
@@ -155,7 +159,7 @@ class TEdgeGrid {
                 }
             }
         };
-        for (std::size_t i = 0; i < edgeCount_; ++i) {
+        for (std::uint32_t i : all_) {
             eachCell(i, [&](std::size_t cell) { ++start_[cell + 1]; });
         }
         for (std::size_t cell = 1; cell < start_.size(); ++cell) {
@@ -163,9 +167,8 @@ class TEdgeGrid {
         }
         edges_.resize(start_.back());
         std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
-        for (std::size_t i = 0; i < edgeCount_; ++i) {
-            eachCell(
-                i, [&](std::size_t cell) { edges_[next[cell]++] = static_cast<std::uint32_t>(i); });
+        for (std::uint32_t i : all_) {
+            eachCell(i, [&](std::size_t cell) { edges_[next[cell]++] = i; });
         }
         // A cell no edge enters lies wholly inside or wholly outside: its centre tells which,
         // counted along the row through the centres.
@@ -174,8 +177,8 @@ class TEdgeGrid {
         for (int r = 0; r < rows_; ++r) {
             const double y = top_ + (r + 0.5) * cellHeight_;
             crossings.clear();
-            for (std::size_t i = 0; i < edgeCount_; ++i) {
-                const TPointMm a = points[i], b = points[(i + 1) % points.size()];
+            for (std::uint32_t i : all_) {
+                const TPointMm a = ring[i], b = ring[i + 1];
                 if ((a.y > y) != (b.y > y)) {
                     crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
                 }
@@ -214,8 +217,8 @@ class TEdgeGrid {
         }
         const int c0 = col(left), c1 = col(right), r0 = row(top), r1 = row(bottom);
         if (static_cast<std::size_t>((c1 - c0 + 1) * (r1 - r0 + 1)) >= edgeCount_) {
-            for (std::size_t i = 0; i < edgeCount_; ++i) {
-                if (visit(i)) {
+            for (std::uint32_t i : all_) {
+                if (visit(std::size_t{i})) {
                     return true;
                 }
             }
@@ -243,6 +246,7 @@ class TEdgeGrid {
     }
 
     std::size_t edgeCount_ = 0;
+    std::vector<std::uint32_t> all_; // every edge
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     double cellWidth_ = 1, cellHeight_ = 1;
     int cols_ = 1, rows_ = 1;
@@ -251,11 +255,21 @@ class TEdgeGrid {
     std::vector<bool> interior_; // cells wholly inside the polygon
 };
 
+// One template of a unit placed as a whole: its outline, moved into the unit's frame.
+struct TUnitMember {
+    const TPathMm* outline = nullptr;
+    std::size_t item = 0; // index into the outlines packed
+    TTransformMm transform;
+    bool plain = true; // the transform is the identity: the outline as it is
+};
+
 struct TOrientation {
     TPolygon polygon;           // rotated, the true outline's box's top-left corner at the origin
     std::vector<TPointMm> ring; // its points and the first again: edge i runs to point i + 1
     TEdgeGrid edges;            // the polygon's edges
-    double width = 0;           // the true outline's box: the chords lie within it
+    // Where each ring starts in `ring`: a unit of several templates has a ring for each.
+    std::vector<std::uint32_t> ringStarts{0};
+    double width = 0; // the true outline's box: the chords lie within it
     double height = 0;
     TTransformMm transform; // template → that position
 };
@@ -267,7 +281,7 @@ struct TPlaced {
     double x = 0, y = 0;
     TBoxMm box;
 
-    std::size_t size() const { return orientation->polygon.points.size(); }
+    std::size_t size() const { return orientation->ring.size() - 1; }
     TPointMm operator[](std::size_t i) const {
         const TPointMm p = orientation->ring[i];
         return {p.x + x, p.y + y};
@@ -357,6 +371,47 @@ class TPacker {
           gap_(options.gapMm + GapReserve), gap2_(gap_ * gap_),
           clearly2_((gap_ + LookupSlack) * (gap_ + LookupSlack)) {}
 
+    /// A unit's rotations: its members' outlines, each moved by its transform, as one
+    /// polygon of several rings.
+    std::vector<TOrientation> orientations(const std::vector<TUnitMember>& members) const {
+        if (members.size() == 1 && members.front().plain) {
+            return orientations(*members.front().outline);
+        }
+        std::vector<std::vector<TPointMm>> bases;
+        for (const TUnitMember& m : members) {
+            bases.push_back(Flattened(*m.outline, ChordTolerance));
+            for (TPointMm& p : bases.back()) {
+                p = m.transform(p);
+            }
+        }
+        std::vector<TOrientation> out;
+        for (int k = 0; k < options_.angleSteps; ++k) {
+            const TTransformMm rotation =
+                TTransformMm::Rotation(2 * std::numbers::pi * k / options_.angleSteps);
+            TBoxMm box;
+            for (const TUnitMember& m : members) {
+                box.include(Bounds(Transformed(*m.outline, rotation.after(m.transform))));
+            }
+            const TTransformMm place =
+                TTransformMm::Translation(-box.left, -box.top).after(rotation);
+            std::vector<TPointMm> points, ring;
+            std::vector<std::uint32_t> edges, starts;
+            for (const std::vector<TPointMm>& base : bases) {
+                starts.push_back(static_cast<std::uint32_t>(ring.size()));
+                for (TPointMm p : base) {
+                    points.push_back(place(p));
+                    edges.push_back(static_cast<std::uint32_t>(ring.size()));
+                    ring.push_back(points.back());
+                }
+                ring.push_back(place(base.front()));
+            }
+            TEdgeGrid grid(ring, std::move(edges));
+            out.push_back({polygonOf(std::move(points)), std::move(ring), std::move(grid),
+                           std::move(starts), box.width(), box.height(), place});
+        }
+        return out;
+    }
+
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
         std::vector<TOrientation> out;
@@ -371,11 +426,20 @@ class TPacker {
             for (TPointMm p : base) {
                 points.push_back(place(p));
             }
-            TEdgeGrid edges(points);
             std::vector<TPointMm> ring = points;
             ring.push_back(points.front());
-            out.push_back({polygonOf(std::move(points)), std::move(ring), std::move(edges),
-                           box.width(), box.height(), place});
+            std::vector<std::uint32_t> edges(points.size());
+            for (std::size_t i = 0; i < edges.size(); ++i) {
+                edges[i] = static_cast<std::uint32_t>(i);
+            }
+            TEdgeGrid grid(ring, std::move(edges));
+            out.push_back({polygonOf(std::move(points)),
+                           std::move(ring),
+                           std::move(grid),
+                           {0},
+                           box.width(),
+                           box.height(),
+                           place});
         }
         return out;
     }
@@ -538,6 +602,13 @@ class TPacker {
         values.erase(kept, values.end());
     }
 
+  public:
+    /// Puts the orientation at (x, y) on the sheet, whether it fits or not.
+    static void put(const TOrientation& o, double x, double y, TSheet& sheet) {
+        sheet.add(at(o, x, y));
+    }
+
+  private:
     static TPlaced at(const TOrientation& o, double x, double y) {
         return {&o, x, y,
                 TBoxMm{o.polygon.box.left + x, o.polygon.box.top + y, o.polygon.box.right + x,
@@ -610,8 +681,19 @@ class TPacker {
         if (close) {
             return false;
         }
-        // No edges near each other: either far apart or one wholly inside the other.
-        return !inside(a[0], b, marksB_) && !inside(b[0], a, marksA_);
+        // No edges near each other: either far apart or one wholly inside the other, which a
+        // point of each ring tells.
+        for (std::uint32_t start : a.orientation->ringStarts) {
+            if (inside(a[start], b, marksB_)) {
+                return false;
+            }
+        }
+        for (std::uint32_t start : b.orientation->ringStarts) {
+            if (inside(b[start], a, marksA_)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Even-odd rule, as for a whole polygon, counting only the edges a ray to the right can
@@ -729,10 +811,27 @@ using TClock = std::chrono::steady_clock;
 // largest first; `pairs` keeps copies of one outline, taken two by two in that order,
 // together: the second is tried first beside the first, turned 180° from it, so that their
 // arcs can nest.
+// `units` groups templates placed as one, each member where the unit puts it; empty, each
+// template is a unit of its own. The order, when given, is of the units.
 struct TArrangement {
     std::vector<std::size_t> order;
     bool pairs = false;
+    std::vector<std::vector<TUnitMember>> units;
 };
+
+using TUnit = std::vector<TUnitMember>;
+
+bool sameTransform(const TTransformMm& m, const TTransformMm& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.e == n.e && m.f == n.f;
+}
+
+bool sameUnit(const TUnit& a, const TUnit& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TUnitMember& m, const TUnitMember& n) {
+                          return m.plain == n.plain && sameOutline(*m.outline, *n.outline) &&
+                                 (m.plain || sameTransform(m.transform, n.transform));
+                      });
+}
 
 // Nullopt when the deadline passed before every template found its place.
 std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
@@ -740,21 +839,35 @@ std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVa
                                  std::optional<TClock::time_point> deadline = std::nullopt) {
     const TPackOptions& options = variant.options;
     const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
+    std::vector<TUnit> units = arrangement.units;
+    if (units.empty()) {
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            units.push_back({TUnitMember{&outlines[i], i, {}, true}});
+        }
+    }
     // Copies share their outline: their rotations are computed once, and an outline that
     // found no place on a sheet is not tried there again until the sheet changes.
     std::vector<std::vector<TOrientation>> orientations;
     std::vector<double> shapeAreas;
     std::vector<std::size_t> shapeOf;
-    std::vector<std::size_t> firstWith; // shape → the first outline that has it
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
+    std::vector<std::size_t> firstWith; // shape → the first unit that has it
+    for (std::size_t i = 0; i < units.size(); ++i) {
         std::size_t shape = 0;
-        while (shape < firstWith.size() && !sameOutline(outlines[firstWith[shape]], outlines[i])) {
+        while (shape < firstWith.size() && !sameUnit(units[firstWith[shape]], units[i])) {
             ++shape;
         }
         if (shape == firstWith.size()) {
             firstWith.push_back(i);
-            orientations.push_back(packer.orientations(outlines[i]));
-            shapeAreas.push_back(polygonArea(orientations.back().front().polygon.points));
+            orientations.push_back(packer.orientations(units[i]));
+            if (units[i].size() == 1 && units[i].front().plain) {
+                shapeAreas.push_back(polygonArea(orientations.back().front().polygon.points));
+            } else {
+                double area = 0;
+                for (const TUnitMember& m : units[i]) {
+                    area += polygonArea(Flattened(*m.outline, ChordTolerance));
+                }
+                shapeAreas.push_back(area);
+            }
         }
         shapeOf.push_back(shape);
     }
@@ -764,7 +877,7 @@ std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVa
     }
     std::vector<std::size_t> order = arrangement.order;
     if (order.empty()) {
-        order.resize(outlines.size());
+        order.resize(units.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             order[i] = i;
         }
@@ -825,12 +938,13 @@ std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVa
             sheets.back().freeArea = sheetArea - areas[item];
             on = sheets.size() - 1;
             if (!packer.place(orientations[shape], item, sheets.back())) {
-                const TBoxMm box = Bounds(outlines[item]);
+                const std::size_t first = units[item].front().item;
+                const TBoxMm box = Bounds(outlines[first]);
                 throw TDoesNotFit(
-                    "Template " + std::to_string(item + 1) + " (" + FixedText(box.width(), 1) +
+                    "Template " + std::to_string(first + 1) + " (" + FixedText(box.width(), 1) +
                         " × " + FixedText(box.height(), 1) +
                         " mm) does not fit the printable area in any rotation",
-                    item, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
+                    first, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
             }
         }
         if (arrangement.pairs) {
@@ -847,11 +961,19 @@ std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVa
     }
     TPacking packing;
     for (TSheet& sheet : sheets) {
+        // A unit's placement stands for each of its members.
+        std::vector<TPlacement> placements;
         for (const TPlacement& p : sheet.placements) {
+            for (const TUnitMember& m : units[p.item]) {
+                placements.push_back(
+                    {m.item, m.plain ? p.transform : p.transform.after(m.transform)});
+            }
+        }
+        for (const TPlacement& p : placements) {
             const TBoxMm box = Bounds(Transformed(outlines[p.item], p.transform));
             packing.usedLengthMm = std::max(packing.usedLengthMm, box.bottom);
         }
-        packing.sheets.push_back(std::move(sheet.placements));
+        packing.sheets.push_back(std::move(placements));
     }
     return packing;
 }
@@ -893,6 +1015,136 @@ struct TSearchOrder {
     std::string name;
     TArrangement arrangement;
 };
+
+// Two copies of an outline as one unit, the second turned half a turn: it is slid up against
+// the first from below at a row of offsets across it, and the offset whose two boxes take
+// the least area together is kept, which nests the arcs of sectors into each other.
+TUnit pairUnit(const TPathMm& outline, double gapMm) {
+    const TBoxMm box = Bounds(outline);
+    const double room = gapMm + 2 * GapReserve + 1;
+    const double side = std::max(box.width(), box.height());
+    TPackOptions area{3 * side + 2 * room, 2 * side + 2 * room, gapMm, 2}; // 0° and 180°
+    const TPacker packer(area, TFill::Rows, false, CornerSources);
+    const std::vector<TOrientation> turns = packer.orientations(outline);
+    const TOrientation& a = turns[0];
+    const TOrientation& b = turns[1];
+    TSheet sheet;
+    const double ax = b.width + room;
+    TPacker::put(a, ax, 0, sheet);
+    constexpr int Offsets = 24;
+    double least = std::numeric_limits<double>::infinity();
+    double bestX = 0, bestY = a.height + room;
+    for (int i = 0; i <= Offsets; ++i) {
+        const double x = (ax + a.width) * i / Offsets;
+        double y = a.height + room;
+        if (!packer.fits(b, x, y, sheet)) {
+            continue;
+        }
+        y = packer.slide(b, x, y, false, sheet);
+        const double together = (std::max(ax + a.width, x + b.width) - std::min(ax, x)) *
+                                (std::max(a.height, y + b.height) - std::min(0.0, y));
+        if (together < least - 1e-9) {
+            least = together;
+            bestX = x;
+            bestY = y;
+        }
+    }
+    return {TUnitMember{&outline, 0, TTransformMm::Translation(ax, 0).after(a.transform), false},
+            TUnitMember{&outline, 0, TTransformMm::Translation(bestX, bestY).after(b.transform),
+                        false}};
+}
+
+// `count` copies of a sector's outline as one unit, fanned round the centre of its arcs, each
+// turned from the one before by the least angle that keeps them the gap apart. Empty for an
+// outline without arcs, or when the copies would close the circle.
+TUnit fanUnit(const TPathMm& outline, int count, double gapMm) {
+    const TArcMm* arc = nullptr;
+    for (const TSegmentMm& segment : outline.segments) {
+        if ((arc = std::get_if<TArcMm>(&segment)) != nullptr) {
+            break;
+        }
+    }
+    if (arc == nullptr) {
+        return {};
+    }
+    const TPointMm apex = arc->centre;
+    auto turn = [&](double angle) {
+        return TTransformMm::Translation(apex.x, apex.y)
+            .after(TTransformMm::Rotation(angle))
+            .after(TTransformMm::Translation(-apex.x, -apex.y));
+    };
+    const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
+    const double gap = gapMm + GapReserve;
+    auto apartAt = [&](double angle) {
+        std::vector<TPointMm> turned = base;
+        const TTransformMm t = turn(angle);
+        for (TPointMm& p : turned) {
+            p = t(p);
+        }
+        return PolygonDistance(base, turned) >= gap;
+    };
+    if (!apartAt(std::numbers::pi)) {
+        return {};
+    }
+    double lo = 0, hi = std::numbers::pi;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (lo + hi) / 2;
+        (apartAt(middle) ? hi : lo) = middle;
+    }
+    // Each copy apart from the first: the others are as far from one another as these.
+    for (int k = 2; k < count; ++k) {
+        if (!apartAt(k * hi)) {
+            return {};
+        }
+    }
+    TUnit unit;
+    for (int k = 0; k < count; ++k) {
+        unit.push_back({&outline, 0, turn(k * hi), false});
+    }
+    return unit;
+}
+
+// The templates grouped into units of `build`'s kind: the copies of each outline, in the order
+// given, `size` at a time; the copies left over, and every outline whose unit is empty or
+// fits no sheet, on their own.
+std::vector<TUnit> groupInUnits(const std::vector<TPathMm>& outlines,
+                                const std::vector<std::size_t>& shapeOf, std::size_t size,
+                                const std::vector<TUnit>& unitOfShape) {
+    std::vector<std::vector<std::size_t>> copies(unitOfShape.size());
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        copies[shapeOf[i]].push_back(i);
+    }
+    std::vector<TUnit> units;
+    for (std::size_t shape = 0; shape < copies.size(); ++shape) {
+        const std::vector<std::size_t>& items = copies[shape];
+        std::size_t k = 0;
+        if (unitOfShape[shape].size() == size) {
+            for (; k + size <= items.size(); k += size) {
+                TUnit unit = unitOfShape[shape];
+                for (std::size_t m = 0; m < size; ++m) {
+                    unit[m].item = items[k + m];
+                    unit[m].outline = &outlines[items[k + m]];
+                }
+                units.push_back(std::move(unit));
+            }
+        }
+        for (; k < items.size(); ++k) {
+            units.push_back({TUnitMember{&outlines[items[k]], items[k], {}, true}});
+        }
+    }
+    return units;
+}
+
+// Whether the unit fits the area in one of the rotations the packer tries.
+bool unitFits(const TUnit& unit, const TPackOptions& options) {
+    const TPacker packer(options, TFill::Rows, false, CornerSources);
+    for (const TOrientation& o : packer.orientations(unit)) {
+        if (o.width <= options.widthMm && o.height <= options.heightMm) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The orders the search tries, in the sequence it tries them.
 std::vector<TSearchOrder> searchOrders(const std::vector<TPathMm>& outlines,
@@ -961,7 +1213,7 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
                             std::min(options.search.seconds, MaxSearchSeconds)));
     const bool roll = !std::isfinite(options.heightMm);
     std::vector<double> areas;
-    std::vector<std::size_t> firstWith;
+    std::vector<std::size_t> firstWith, shapeOf;
     std::vector<double> shapeAreas;
     for (const TPathMm& outline : outlines) {
         std::size_t shape = 0;
@@ -973,6 +1225,7 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
             shapeAreas.push_back(polygonArea(Flattened(outline, ChordTolerance)));
         }
         areas.push_back(shapeAreas[shape]);
+        shapeOf.push_back(shape);
     }
     std::vector<std::size_t> tried{bestVariant};
     for (std::size_t v = 0; v < variants.size() && tried.size() < variantsTried; ++v) {
@@ -980,7 +1233,42 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
             tried.push_back(v);
         }
     }
-    const std::vector<TSearchOrder> orders = searchOrders(outlines, areas, options.search.seed);
+    std::vector<TSearchOrder> orders = searchOrders(outlines, areas, options.search.seed);
+    // Rigid units of copies: pairs turned half a turn, and fans of two and three round their
+    // apex, each packed as one template, the largest first.
+    struct TUnitKind {
+        const char* name;
+        std::size_t size;
+        std::function<TUnit(const TPathMm&)> build;
+    };
+    const std::vector<TUnitKind> kinds{
+        {"pairs turned 180° as units", 2,
+         [&](const TPathMm& o) { return pairUnit(o, options.gapMm); }},
+        {"fans of 2 as units", 2, [&](const TPathMm& o) { return fanUnit(o, 2, options.gapMm); }},
+        {"fans of 3 as units", 3, [&](const TPathMm& o) { return fanUnit(o, 3, options.gapMm); }},
+    };
+    std::vector<std::size_t> copiesOf(firstWith.size(), 0);
+    for (std::size_t shape : shapeOf) {
+        ++copiesOf[shape];
+    }
+    for (const TUnitKind& kind : kinds) {
+        std::vector<TUnit> unitOfShape(firstWith.size());
+        bool any = false;
+        for (std::size_t shape = 0; shape < firstWith.size(); ++shape) {
+            if (copiesOf[shape] >= kind.size) {
+                TUnit unit = kind.build(outlines[firstWith[shape]]);
+                if (unit.size() == kind.size && unitFits(unit, options)) {
+                    unitOfShape[shape] = std::move(unit);
+                    any = true;
+                }
+            }
+        }
+        if (any) {
+            TArrangement arrangement;
+            arrangement.units = groupInUnits(outlines, shapeOf, kind.size, unitOfShape);
+            orders.push_back({kind.name, std::move(arrangement)});
+        }
+    }
     TPackSearch report;
     report.planned = 1 + orders.size() * tried.size();
     for (const TSearchOrder& order : orders) {

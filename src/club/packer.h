@@ -26,8 +26,8 @@ struct TPackOptions {
     double heightMm = 0; ///< the printable area's height; infinity for a roll
     double gapMm = 5;    ///< the least distance between two templates
     int angleSteps = 24; ///< rotations tried: every 360° / angleSteps
-    /// After the first packing, other orders and copies kept together in pairs are tried for
-    /// up to this long.
+    /// After the first packing, other orders, and copies packed as rigid units (pairs turned
+    /// 180°, fans round their apex), are tried for up to this long.
     TSearchBudget search;
 };
 
@@ -62,7 +62,9 @@ class TDoesNotFit : public TFailure {
 
 /// Packs closed outlines (as TTemplate::outline gives them) onto sheets, first fit in decreasing
 /// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
-/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit).
+/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit). With a
+/// search budget, the packing found first is then compared with a fixed sequence of others
+/// (TPacking::search tells how far it got) and the fewest sheets kept.
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);
 
 /// The outline as a closed polygon whose edges stay within `toleranceMm` of the true curve.

@@ -283,6 +283,36 @@ TEST(PackerSearch, EverySeedKeepsTheTemplatesApart) {
     }
 }
 
+// The sheets of a club: the printable area less the footer's strip.
+constexpr double ClubA4H = A4H - 8, ClubA3H = A3H - 12;
+
+// Nine slim handles: the first packing takes five A4 sheets, the search four.
+TEST(PackerSearch, FindsFewerSheetsThanTheFirstPacking) {
+    const TPacked handle = templateOf("2.6", "3", "14");
+    const std::vector<TPathMm> outlines(9, handle.outline);
+    EXPECT_EQ(PackTemplates(outlines, {A4W, ClubA4H}).sheets.size(), 5u);
+    TPackOptions options{A4W, ClubA4H};
+    options.search = {AmpleSeconds, 0};
+    const TPacking packing = PackTemplates(outlines, options);
+    EXPECT_EQ(packing.sheets.size(), 4u);
+    EXPECT_EQ(packing.search.chosen, "largest first in pairs");
+    expectValidPacking(packing, std::vector<const TPacked*>(9, &handle), A4W, ClubA4H);
+}
+
+// Twelve default sectors on A3: two sheets either way, the last one emptier with the copies
+// packed as rigid pairs turned 180°, whose members keep the gap as any two templates do.
+TEST(PackerSearch, RigidPairsKeepTheirMembersApart) {
+    const std::vector<TPathMm> outlines(12, Default.outline);
+    TPackOptions options{A3W, ClubA3H};
+    options.search = {AmpleSeconds, 0};
+    const TPacking packing = PackTemplates(outlines, options);
+    EXPECT_EQ(packing.sheets.size(), 2u);
+    EXPECT_EQ(packing.search.chosen, "pairs turned 180° as units");
+    EXPECT_LT(packing.sheets.back().size(),
+              PackTemplates(outlines, {A3W, ClubA3H}).sheets.back().size());
+    expectValidPacking(packing, std::vector<const TPacked*>(12, &Default), A3W, ClubA3H);
+}
+
 TEST(PackerRoll, TooBigForAnySheetIsRefused) {
     // The body of 5 → 9 cm over 20 cm, about 278 × 213 mm, fits no A4 printable area.
     const std::vector<TPathMm> outlines{templateOf("5", "9", "20").outline};
