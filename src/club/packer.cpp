@@ -1054,6 +1054,8 @@ TUnit pairUnit(const TPathMm& outline, double gapMm) {
                         false}};
 }
 
+constexpr std::size_t MaxFanPoints = 600;
+
 // `count` copies of a sector's outline as one unit, fanned round the centre of its arcs, each
 // turned from the one before by the least angle that keeps them the gap apart. Empty for an
 // outline without arcs, or when the copies would close the circle.
@@ -1074,6 +1076,11 @@ TUnit fanUnit(const TPathMm& outline, int count, double gapMm) {
             .after(TTransformMm::Translation(-apex.x, -apex.y));
     };
     const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
+    // The exact distance below compares every edge with every other: a long outline (a
+    // spiral's) is left alone.
+    if (base.size() > MaxFanPoints) {
+        return {};
+    }
     const double gap = gapMm + GapReserve;
     auto apartAt = [&](double angle) {
         std::vector<TPointMm> turned = base;
@@ -1252,6 +1259,9 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
         ++copiesOf[shape];
     }
     for (const TUnitKind& kind : kinds) {
+        if (TClock::now() > deadline) {
+            break; // the candidates below find the budget spent
+        }
         std::vector<TUnit> unitOfShape(firstWith.size());
         bool any = false;
         for (std::size_t shape = 0; shape < firstWith.size(); ++shape) {
