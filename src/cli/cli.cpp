@@ -58,6 +58,9 @@ const std::vector<TCommand>& Commands() {
         exportOptions.push_back(
             {"sheet-width", "MM", "with --club: along a roll this wide instead of paper"});
         exportOptions.push_back({"stripe-pieces", "", StripePiecesHelp});
+        for (const TOptionSpec& option : PackOptionSpecs()) {
+            exportOptions.push_back(option);
+        }
         for (const TOptionSpec& option : SectionOptions()) {
             exportOptions.push_back(option);
         }
@@ -84,6 +87,9 @@ const std::vector<TCommand>& Commands() {
              "every template of a club file, packed on the paper; --layout for one "
              "too large"});
         printOptions.push_back({"stripe-pieces", "", StripePiecesHelp});
+        for (const TOptionSpec& option : PackOptionSpecs()) {
+            printOptions.push_back(option);
+        }
         for (const TOptionSpec& option : SectionOptions()) {
             printOptions.push_back(option);
         }

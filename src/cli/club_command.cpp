@@ -334,6 +334,16 @@ TJsonObject packingReport(const TClubJob& job, const club::TClubSheetsRequest& r
     std::cerr << club::PackingReportText(report, suggestions) << "\n";
     TJsonObject out;
     out.add("utilisation", JsonNumber(report.utilisation));
+    // What the search tried: candidates are counted, so a sequence that ran to its end
+    // gives the same packing on any machine.
+    const club::TPackSearch& search = sheets.packing.search;
+    out.add("search", TJsonObject()
+                          .add("seconds", JsonNumber(request.search.seconds))
+                          .add("seed", std::to_string(request.search.seed))
+                          .add("candidates", std::to_string(search.candidates))
+                          .add("planned", std::to_string(search.planned))
+                          .add("budget_hit", search.budgetHit ? "true" : "false")
+                          .add("chosen", JsonString(search.chosen)));
     if (report.roll) {
         return out.add("length_mm", JsonNumber(report.lengthMm));
     }

@@ -4,15 +4,21 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/output_options.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 namespace clubdeco::cli {
 
 namespace {
+
+// The longest --pack-seconds: an hour.
+constexpr int MaxPackSeconds = 3600;
 
 const char* const PageOptionNames[] = {"layout", "paper",    "margin", "overlap", "tab",
                                        "ruler",  "no-ruler", "marks",  "json"};
@@ -46,6 +52,15 @@ std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp) {
          "tiles, pieces, club sheets: rulers, scale box and labels off the templates (default), "
          "anywhere, or left out (the pages' own labels and registration marks stay)"},
         {"json", "", "print one JSON object: the layout, the paper and each page's transform"},
+    };
+}
+
+std::vector<TOptionSpec> PackOptionSpecs() {
+    return {
+        {"pack-seconds", "S",
+         "club sheets: how long the packing looks for fewer sheets after its first (default 2; "
+         "0: the first packing)"},
+        {"pack-seed", "N", "club sheets: the seed of the orders that search shuffles (default 0)"},
     };
 }
 
@@ -87,6 +102,16 @@ TTemplateJob TemplateJobFromArgs(const TParsedArgs& args) {
         }
         job.marks = *placement;
     }
+    if (const auto text = args.value("pack-seconds")) {
+        const auto seconds = ReadMillimetres(*text, ".");
+        if (!seconds || *seconds < 0 || *seconds > MaxPackSeconds) {
+            RefuseOption("pack-seconds",
+                         "a number of seconds from 0 to " + std::to_string(MaxPackSeconds), *text);
+        }
+        job.packSeconds = *seconds;
+    }
+    job.packSeed = static_cast<std::uint64_t>(
+        CountOption(args, "pack-seed", 0, std::numeric_limits<int>::max()).value_or(0));
     job.output = OutputOptionsFromArgs(args);
     // The cutter's registration marks stand 10 mm in from the corners: templates keep clear.
     if (job.output.printAndCut) {

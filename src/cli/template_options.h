@@ -18,6 +18,10 @@ std::vector<TOptionSpec> TemplateOptions(std::string_view paperHelp);
 /// The papers' names joined with "|".
 std::string PaperNames();
 
+/// --pack-seconds and --pack-seed: how long a club's packing looks for fewer sheets, and the
+/// seed of the orders it shuffles.
+std::vector<TOptionSpec> PackOptionSpecs();
+
 /// The job the options ask for, its title still empty. Throws TUsageError for values it
 /// cannot take.
 TTemplateJob TemplateJobFromArgs(const TParsedArgs& args);

@@ -44,6 +44,7 @@ TClubSheetsRequest ClubSheetsRequestFor(const TTemplateJob& options, double widt
                         options.marks};
     request.paperName = std::move(paperName);
     request.correction = correction;
+    request.search = {options.packSeconds, options.packSeed};
     return request;
 }
 
@@ -67,9 +68,10 @@ TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) 
                                  : "drawn at " + DescribeCorrection(request.correction);
     try {
         return request.roll
-                   ? PlanRoll(job.templates, request.widthMm, request.marginMm, request.oversize)
+                   ? PlanRoll(job.templates, request.widthMm, request.marginMm, request.oversize,
+                              request.search)
                    : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
-                                request.oversize, request.paperName, note);
+                                request.oversize, request.paperName, note, request.search);
     } catch (const TFailure& failure) {
         // One section of the command line has no file to name.
         TFailure named((job.club.fileName.empty() ? std::string() : job.club.fileName + ": ") +

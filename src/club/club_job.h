@@ -47,6 +47,8 @@ struct TClubSheetsRequest {
     /// The printer's correction the pages will be drawn at: every page states one that is not
     /// 1 × 1 (a strip of each sheet is kept for it).
     TScaleCorrection correction;
+    /// How long the packer may look for fewer sheets.
+    TSearchBudget search;
 };
 
 /// The request the page options ask for, decided here for the command line and the window

@@ -230,7 +230,7 @@ struct TNeedsFullHeight {};
 
 void planInto(TClubSheets& sheets, double width, double height, const TOversizeRules& oversize,
               const std::string& where, const std::function<TTilesPlan(const TClubTemplate&)>& tile,
-              double fullHeight = 0) {
+              const TSearchBudget& search, double fullHeight = 0) {
     const bool roll = !std::isfinite(height);
     std::vector<TClubTemplate>& items = sheets.templates;
     std::vector<bool> tiled(items.size(), false);
@@ -244,7 +244,9 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             }
         }
         try {
-            sheets.packing = PackTemplates(outlines, {width, height});
+            TPackOptions options{width, height};
+            options.search = search;
+            sheets.packing = PackTemplates(outlines, options);
             for (std::vector<TPlacement>& sheet : sheets.packing.sheets) {
                 for (TPlacement& placement : sheet) {
                     placement.item = packed.at(placement.item);
@@ -369,7 +371,8 @@ std::size_t TClubSheets::pageCount() const {
 
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
                        double pageHeightMm, double marginMm, const TOversizeRules& oversize,
-                       const std::string& paperName, const std::string& note) {
+                       const std::string& paperName, const std::string& note,
+                       const TSearchBudget& search) {
     TClubSheets sheets;
     sheets.pageWidthMm = pageWidthMm;
     sheets.pageHeightMm = pageHeightMm;
@@ -395,7 +398,7 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
             sheets, width, height, oversize,
             "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(fullHeight, 1) +
                 " mm)",
-            [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); },
+            [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); }, search,
             footer > 0 ? fullHeight : 0);
     };
     try {
@@ -407,7 +410,7 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
 }
 
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
-                     double marginMm, const TOversizeRules& oversize) {
+                     double marginMm, const TOversizeRules& oversize, const TSearchBudget& search) {
     TClubSheets sheets;
     sheets.roll = true;
     sheets.pageWidthMm = rollWidthMm;
@@ -417,7 +420,8 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
     const double width = rollWidthMm - 2 * marginMm;
     sheets.footerMm = SheetFooterMm(width, {});
     planInto(sheets, width, std::numeric_limits<double>::infinity(), oversize,
-             "the roll's width inside its margins (" + FixedText(width, 1) + " mm)", nullptr);
+             "the roll's width inside its margins (" + FixedText(width, 1) + " mm)", nullptr,
+             search);
     sheets.pageHeightMm = sheets.packing.usedLengthMm + 2 * marginMm + sheets.footerMm;
     return sheets;
 }

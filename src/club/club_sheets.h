@@ -135,15 +135,18 @@ double SheetFooterMm(double widthMm, const std::string& note);
 
 /// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`; a
 /// template that fits no sheet is refused, tiled or cut as `oversize` says. `paperName`
-/// names the paper in messages; a `note` for every page keeps a strip of each sheet free.
+/// names the paper in messages; a `note` for every page keeps a strip of each sheet free;
+/// `search` lets the packer look for a packing on fewer sheets.
 /// Throws TFailure naming the section of a template refused.
 TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageWidthMm,
                        double pageHeightMm, double marginMm, const TOversizeRules& oversize = {},
-                       const std::string& paperName = "the", const std::string& note = {});
+                       const std::string& paperName = "the", const std::string& note = {},
+                       const TSearchBudget& search = {});
 /// Packs the templates along a roll `rollWidthMm` wide, inside `marginMm` on its sides. Tiles
 /// have no place on a roll: a template too wide is refused or cut into pieces.
 TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWidthMm,
-                     double marginMm, const TOversizeRules& oversize = {});
+                     double marginMm, const TOversizeRules& oversize = {},
+                     const TSearchBudget& search = {});
 
 /// The template cut as CutInPieces cuts a template, each piece labelled "piece K of N" after
 /// "copy K of N". Throws TFailure when a tab does not fit.

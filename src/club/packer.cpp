@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -120,15 +122,18 @@ constexpr double LookupSlack = 1e-6;
 
 // The edges of a polygon by the cells of a uniform grid over its box: each edge is listed
 // in every cell its box meets, so the edges near a place are found without a scan of the
-// whole outline. A lookup may name an edge more than once.
+// whole outline. A lookup may name an edge more than once. The polygon may have several
+// rings: `ring` holds each ring's points and its first again, and edge i, for each i of
+// `edges`, runs from ring[i] to ring[i + 1].
 class TEdgeGrid {
   public:
     TEdgeGrid() = default;
-    explicit TEdgeGrid(const std::vector<TPointMm>& points) : edgeCount_(points.size()) {
+    TEdgeGrid(const std::vector<TPointMm>& ring, std::vector<std::uint32_t> edges)
+        : edgeCount_(edges.size()), all_(std::move(edges)) {
         TBoxMm box;
         double perimeter = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+        for (std::uint32_t i : all_) {
+            const TPointMm p = ring[i], q = ring[i + 1];
             box.include(p);
             perimeter += std::hypot(q.x - p.x, q.y - p.y);
         }
@@ -145,7 +150,7 @@ class TEdgeGrid {
         cellHeight_ = std::max((bottom_ - top_) / rows_, 1e-9);
         start_.assign(static_cast<std::size_t>(cols_ * rows_) + 1, 0);
         auto eachCell = [&](std::size_t i, auto&& f) {
-            const TPointMm p = points[i], q = points[(i + 1) % points.size()];
+            const TPointMm p = ring[i], q = ring[i + 1];
             const int c0 = col(std::min(p.x, q.x)), c1 = col(std::max(p.x, q.x));
             const int r0 = row(std::min(p.y, q.y)), r1 = row(std::max(p.y, q.y));
             for (int r = r0; r <= r1; ++r) {
@@ -154,7 +159,7 @@ class TEdgeGrid {
                 }
             }
         };
-        for (std::size_t i = 0; i < edgeCount_; ++i) {
+        for (std::uint32_t i : all_) {
             eachCell(i, [&](std::size_t cell) { ++start_[cell + 1]; });
         }
         for (std::size_t cell = 1; cell < start_.size(); ++cell) {
@@ -162,9 +167,8 @@ class TEdgeGrid {
         }
         edges_.resize(start_.back());
         std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
-        for (std::size_t i = 0; i < edgeCount_; ++i) {
-            eachCell(
-                i, [&](std::size_t cell) { edges_[next[cell]++] = static_cast<std::uint32_t>(i); });
+        for (std::uint32_t i : all_) {
+            eachCell(i, [&](std::size_t cell) { edges_[next[cell]++] = i; });
         }
         // A cell no edge enters lies wholly inside or wholly outside: its centre tells which,
         // counted along the row through the centres.
@@ -173,8 +177,8 @@ class TEdgeGrid {
         for (int r = 0; r < rows_; ++r) {
             const double y = top_ + (r + 0.5) * cellHeight_;
             crossings.clear();
-            for (std::size_t i = 0; i < edgeCount_; ++i) {
-                const TPointMm a = points[i], b = points[(i + 1) % points.size()];
+            for (std::uint32_t i : all_) {
+                const TPointMm a = ring[i], b = ring[i + 1];
                 if ((a.y > y) != (b.y > y)) {
                     crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
                 }
@@ -213,8 +217,8 @@ class TEdgeGrid {
         }
         const int c0 = col(left), c1 = col(right), r0 = row(top), r1 = row(bottom);
         if (static_cast<std::size_t>((c1 - c0 + 1) * (r1 - r0 + 1)) >= edgeCount_) {
-            for (std::size_t i = 0; i < edgeCount_; ++i) {
-                if (visit(i)) {
+            for (std::uint32_t i : all_) {
+                if (visit(std::size_t{i})) {
                     return true;
                 }
             }
@@ -242,6 +246,7 @@ class TEdgeGrid {
     }
 
     std::size_t edgeCount_ = 0;
+    std::vector<std::uint32_t> all_; // every edge
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     double cellWidth_ = 1, cellHeight_ = 1;
     int cols_ = 1, rows_ = 1;
@@ -250,11 +255,21 @@ class TEdgeGrid {
     std::vector<bool> interior_; // cells wholly inside the polygon
 };
 
+// One template of a unit placed as a whole: its outline, moved into the unit's frame.
+struct TUnitMember {
+    const TPathMm* outline = nullptr;
+    std::size_t item = 0; // index into the outlines packed
+    TTransformMm transform;
+    bool plain = true; // the transform is the identity: the outline as it is
+};
+
 struct TOrientation {
     TPolygon polygon;           // rotated, the true outline's box's top-left corner at the origin
     std::vector<TPointMm> ring; // its points and the first again: edge i runs to point i + 1
     TEdgeGrid edges;            // the polygon's edges
-    double width = 0;           // the true outline's box: the chords lie within it
+    // Where each ring starts in `ring`: a unit of several templates has a ring for each.
+    std::vector<std::uint32_t> ringStarts{0};
+    double width = 0; // the true outline's box: the chords lie within it
     double height = 0;
     TTransformMm transform; // template → that position
 };
@@ -266,7 +281,7 @@ struct TPlaced {
     double x = 0, y = 0;
     TBoxMm box;
 
-    std::size_t size() const { return orientation->polygon.points.size(); }
+    std::size_t size() const { return orientation->ring.size() - 1; }
     TPointMm operator[](std::size_t i) const {
         const TPointMm p = orientation->ring[i];
         return {p.x + x, p.y + y};
@@ -356,6 +371,47 @@ class TPacker {
           gap_(options.gapMm + GapReserve), gap2_(gap_ * gap_),
           clearly2_((gap_ + LookupSlack) * (gap_ + LookupSlack)) {}
 
+    /// A unit's rotations: its members' outlines, each moved by its transform, as one
+    /// polygon of several rings.
+    std::vector<TOrientation> orientations(const std::vector<TUnitMember>& members) const {
+        if (members.size() == 1 && members.front().plain) {
+            return orientations(*members.front().outline);
+        }
+        std::vector<std::vector<TPointMm>> bases;
+        for (const TUnitMember& m : members) {
+            bases.push_back(Flattened(*m.outline, ChordTolerance));
+            for (TPointMm& p : bases.back()) {
+                p = m.transform(p);
+            }
+        }
+        std::vector<TOrientation> out;
+        for (int k = 0; k < options_.angleSteps; ++k) {
+            const TTransformMm rotation =
+                TTransformMm::Rotation(2 * std::numbers::pi * k / options_.angleSteps);
+            TBoxMm box;
+            for (const TUnitMember& m : members) {
+                box.include(Bounds(Transformed(*m.outline, rotation.after(m.transform))));
+            }
+            const TTransformMm place =
+                TTransformMm::Translation(-box.left, -box.top).after(rotation);
+            std::vector<TPointMm> points, ring;
+            std::vector<std::uint32_t> edges, starts;
+            for (const std::vector<TPointMm>& base : bases) {
+                starts.push_back(static_cast<std::uint32_t>(ring.size()));
+                for (TPointMm p : base) {
+                    points.push_back(place(p));
+                    edges.push_back(static_cast<std::uint32_t>(ring.size()));
+                    ring.push_back(points.back());
+                }
+                ring.push_back(place(base.front()));
+            }
+            TEdgeGrid grid(ring, std::move(edges));
+            out.push_back({polygonOf(std::move(points)), std::move(ring), std::move(grid),
+                           std::move(starts), box.width(), box.height(), place});
+        }
+        return out;
+    }
+
     std::vector<TOrientation> orientations(const TPathMm& outline) const {
         const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
         std::vector<TOrientation> out;
@@ -370,11 +426,20 @@ class TPacker {
             for (TPointMm p : base) {
                 points.push_back(place(p));
             }
-            TEdgeGrid edges(points);
             std::vector<TPointMm> ring = points;
             ring.push_back(points.front());
-            out.push_back({polygonOf(std::move(points)), std::move(ring), std::move(edges),
-                           box.width(), box.height(), place});
+            std::vector<std::uint32_t> edges(points.size());
+            for (std::size_t i = 0; i < edges.size(); ++i) {
+                edges[i] = static_cast<std::uint32_t>(i);
+            }
+            TEdgeGrid grid(ring, std::move(edges));
+            out.push_back({polygonOf(std::move(points)),
+                           std::move(ring),
+                           std::move(grid),
+                           {0},
+                           box.width(),
+                           box.height(),
+                           place});
         }
         return out;
     }
@@ -450,7 +515,10 @@ class TPacker {
         return fitting;
     }
 
-    bool place(const std::vector<TOrientation>& options, std::size_t item, TSheet& sheet) const {
+    /// Places the template at its best place on the sheet, in any of its rotations or, with
+    /// `only` at least 0, in that one alone.
+    bool place(const std::vector<TOrientation>& options, std::size_t item, TSheet& sheet,
+               int only = -1) const {
         TCandidate best;
         std::vector<double> xs{0}, ys{0};
         const std::size_t from =
@@ -478,6 +546,9 @@ class TPacker {
         const int count = static_cast<int>(options.size());
         for (int step = 0; step < count; ++step) {
             const int k = reversed_ ? count - 1 - step : step;
+            if (only >= 0 && k != only) {
+                continue;
+            }
             const TOrientation& o = options[static_cast<std::size_t>(k)];
             // Flush against the far edges too: a template there can slide into a hollow.
             xs.push_back(options_.widthMm - o.width);
@@ -531,6 +602,13 @@ class TPacker {
         values.erase(kept, values.end());
     }
 
+  public:
+    /// Puts the orientation at (x, y) on the sheet, whether it fits or not.
+    static void put(const TOrientation& o, double x, double y, TSheet& sheet) {
+        sheet.add(at(o, x, y));
+    }
+
+  private:
     static TPlaced at(const TOrientation& o, double x, double y) {
         return {&o, x, y,
                 TBoxMm{o.polygon.box.left + x, o.polygon.box.top + y, o.polygon.box.right + x,
@@ -603,8 +681,19 @@ class TPacker {
         if (close) {
             return false;
         }
-        // No edges near each other: either far apart or one wholly inside the other.
-        return !inside(a[0], b, marksB_) && !inside(b[0], a, marksA_);
+        // No edges near each other: either far apart or one wholly inside the other, which a
+        // point of each ring tells.
+        for (std::uint32_t start : a.orientation->ringStarts) {
+            if (inside(a[start], b, marksB_)) {
+                return false;
+            }
+        }
+        for (std::uint32_t start : b.orientation->ringStarts) {
+            if (inside(b[start], a, marksA_)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Even-odd rule, as for a whole polygon, counting only the edges a ray to the right can
@@ -716,25 +805,69 @@ struct TVariant {
     bool reversed = false;
 };
 
-TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
-                  std::size_t cornerSources) {
+using TClock = std::chrono::steady_clock;
+
+// How a candidate of the search orders and groups the templates: `order` empty takes the
+// largest first; `pairs` keeps copies of one outline, taken two by two in that order,
+// together: the second is tried first beside the first, turned 180° from it, so that their
+// arcs can nest.
+// `units` groups templates placed as one, each member where the unit puts it; empty, each
+// template is a unit of its own. The order, when given, is of the units.
+struct TArrangement {
+    std::vector<std::size_t> order;
+    bool pairs = false;
+    std::vector<std::vector<TUnitMember>> units;
+};
+
+using TUnit = std::vector<TUnitMember>;
+
+bool sameTransform(const TTransformMm& m, const TTransformMm& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.e == n.e && m.f == n.f;
+}
+
+bool sameUnit(const TUnit& a, const TUnit& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TUnitMember& m, const TUnitMember& n) {
+                          return m.plain == n.plain && sameOutline(*m.outline, *n.outline) &&
+                                 (m.plain || sameTransform(m.transform, n.transform));
+                      });
+}
+
+// Nullopt when the deadline passed before every template found its place.
+std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
+                                 std::size_t cornerSources, const TArrangement& arrangement = {},
+                                 std::optional<TClock::time_point> deadline = std::nullopt) {
     const TPackOptions& options = variant.options;
     const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
+    std::vector<TUnit> units = arrangement.units;
+    if (units.empty()) {
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            units.push_back({TUnitMember{&outlines[i], i, {}, true}});
+        }
+    }
     // Copies share their outline: their rotations are computed once, and an outline that
     // found no place on a sheet is not tried there again until the sheet changes.
     std::vector<std::vector<TOrientation>> orientations;
     std::vector<double> shapeAreas;
     std::vector<std::size_t> shapeOf;
-    std::vector<std::size_t> firstWith; // shape → the first outline that has it
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
+    std::vector<std::size_t> firstWith; // shape → the first unit that has it
+    for (std::size_t i = 0; i < units.size(); ++i) {
         std::size_t shape = 0;
-        while (shape < firstWith.size() && !sameOutline(outlines[firstWith[shape]], outlines[i])) {
+        while (shape < firstWith.size() && !sameUnit(units[firstWith[shape]], units[i])) {
             ++shape;
         }
         if (shape == firstWith.size()) {
             firstWith.push_back(i);
-            orientations.push_back(packer.orientations(outlines[i]));
-            shapeAreas.push_back(polygonArea(orientations.back().front().polygon.points));
+            orientations.push_back(packer.orientations(units[i]));
+            if (units[i].size() == 1 && units[i].front().plain) {
+                shapeAreas.push_back(polygonArea(orientations.back().front().polygon.points));
+            } else {
+                double area = 0;
+                for (const TUnitMember& m : units[i]) {
+                    area += polygonArea(Flattened(*m.outline, ChordTolerance));
+                }
+                shapeAreas.push_back(area);
+            }
         }
         shapeOf.push_back(shape);
     }
@@ -742,28 +875,51 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
     for (std::size_t shape : shapeOf) {
         areas.push_back(shapeAreas[shape]);
     }
-    std::vector<std::size_t> order(outlines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    std::vector<std::size_t> order = arrangement.order;
+    if (order.empty()) {
+        order.resize(units.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        // The largest first; equal ones keep their order, so copies stay together.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t p, std::size_t q) { return areas[p] > areas[q] + 1e-9; });
     }
-    // The largest first; equal ones keep their order, so copies stay together.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t p, std::size_t q) { return areas[p] > areas[q] + 1e-9; });
 
     const double sheetArea = options.widthMm * options.heightMm;
     std::vector<TSheet> sheets;
+    // Pairs: the sheet and rotation of the first of the pair being placed.
+    std::size_t pairedShape = std::numeric_limits<std::size_t>::max();
+    std::size_t pairSheet = 0;
+    int pairTurn = -1;
     for (std::size_t item : order) {
+        if (deadline && TClock::now() > *deadline) {
+            return std::nullopt;
+        }
+        const std::size_t shape = shapeOf[item];
         bool placed = false;
+        // The second of a pair: first beside its partner, turned half a turn from it.
+        const bool second = arrangement.pairs && pairedShape == shape;
+        const int count = static_cast<int>(orientations[shape].size());
+        if (second && count % 2 == 0 && pairSheet < sheets.size() &&
+            sheets[pairSheet].freeArea >= areas[item] &&
+            packer.place(orientations[shape], item, sheets[pairSheet],
+                         (pairTurn + count / 2) % count)) {
+            sheets[pairSheet].freeArea -= areas[item];
+            sheets[pairSheet].refused.clear();
+            placed = true;
+        }
+        std::size_t on = pairSheet; // the sheet that takes it
         // Only the sheets started last stay open: with the templates in decreasing size, an
         // older sheet's gaps are rarely filled, and trying them all costs the square of a
         // large order.
         const std::size_t firstOpen = sheets.size() > OpenSheets ? sheets.size() - OpenSheets : 0;
-        for (TSheet& sheet : std::span(sheets).subspan(firstOpen)) {
+        for (std::size_t s = firstOpen; s < sheets.size() && !placed; ++s) {
+            TSheet& sheet = sheets[s];
             // A sheet with less room left than the template's area cannot take it.
             if (sheet.freeArea < areas[item]) {
                 continue;
             }
-            const std::size_t shape = shapeOf[item];
             if (std::find(sheet.refused.begin(), sheet.refused.end(), shape) !=
                 sheet.refused.end()) {
                 continue;
@@ -772,6 +928,7 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
                 sheet.freeArea -= areas[item];
                 sheet.refused.clear();
                 placed = true;
+                on = s;
                 break;
             }
             sheet.refused.push_back(shape);
@@ -779,23 +936,44 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
         if (!placed) {
             sheets.emplace_back();
             sheets.back().freeArea = sheetArea - areas[item];
-            if (!packer.place(orientations[shapeOf[item]], item, sheets.back())) {
-                const TBoxMm box = Bounds(outlines[item]);
+            on = sheets.size() - 1;
+            if (!packer.place(orientations[shape], item, sheets.back())) {
+                const std::size_t first = units[item].front().item;
+                const TBoxMm box = Bounds(outlines[first]);
                 throw TDoesNotFit(
-                    "Template " + std::to_string(item + 1) + " (" + FixedText(box.width(), 1) +
+                    "Template " + std::to_string(first + 1) + " (" + FixedText(box.width(), 1) +
                         " × " + FixedText(box.height(), 1) +
                         " mm) does not fit the printable area in any rotation",
-                    item, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
+                    first, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
+            }
+        }
+        if (arrangement.pairs) {
+            if (second) {
+                pairedShape = std::numeric_limits<std::size_t>::max();
+            } else {
+                // The partner to come goes beside it, turned from its rotation.
+                pairSheet = on;
+                pairTurn = static_cast<int>(sheets[on].placed.back().orientation -
+                                            orientations[shape].data());
+                pairedShape = shape;
             }
         }
     }
     TPacking packing;
     for (TSheet& sheet : sheets) {
+        // A unit's placement stands for each of its members.
+        std::vector<TPlacement> placements;
         for (const TPlacement& p : sheet.placements) {
+            for (const TUnitMember& m : units[p.item]) {
+                placements.push_back(
+                    {m.item, m.plain ? p.transform : p.transform.after(m.transform)});
+            }
+        }
+        for (const TPlacement& p : placements) {
             const TBoxMm box = Bounds(Transformed(outlines[p.item], p.transform));
             packing.usedLengthMm = std::max(packing.usedLengthMm, box.bottom);
         }
-        packing.sheets.push_back(std::move(sheet.placements));
+        packing.sheets.push_back(std::move(placements));
     }
     return packing;
 }
@@ -803,10 +981,335 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
 // Up to this many templates every variant packs them all and the best packing wins; past
 // it, the variants pack an even sample of this many and the best of them packs them all.
 constexpr std::size_t SampleSize = 200;
+// The search's shuffled orders, and the longest it runs whatever it is given.
+constexpr std::uint64_t ShuffledOrders = 3;
+constexpr double MaxSearchSeconds = 3600;
 
 bool better(const TPacking& a, const TPacking& b) {
     return a.sheets.size() < b.sheets.size() ||
            (a.sheets.size() == b.sheets.size() && a.usedLengthMm < b.usedLengthMm);
+}
+
+// The templates' order for the search: by `key`, the largest first, then by area; equal
+// ones keep the order given.
+std::vector<std::size_t> orderBy(const std::vector<double>& key, const std::vector<double>& areas) {
+    std::vector<std::size_t> order(key.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+        return key[p] > key[q] || (key[p] == key[q] && areas[p] > areas[q]);
+    });
+    return order;
+}
+
+// SplitMix64: the same numbers from a seed on every platform and standard library.
+std::uint64_t splitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+struct TSearchOrder {
+    std::string name;
+    TArrangement arrangement;
+};
+
+// Two copies of an outline as one unit, the second turned half a turn: it is slid up against
+// the first from below at a row of offsets across it, and the offset whose two boxes take
+// the least area together is kept, which nests the arcs of sectors into each other.
+TUnit pairUnit(const TPathMm& outline, double gapMm) {
+    const TBoxMm box = Bounds(outline);
+    const double room = gapMm + 2 * GapReserve + 1;
+    const double side = std::max(box.width(), box.height());
+    TPackOptions area{3 * side + 2 * room, 2 * side + 2 * room, gapMm, 2}; // 0° and 180°
+    const TPacker packer(area, TFill::Rows, false, CornerSources);
+    const std::vector<TOrientation> turns = packer.orientations(outline);
+    const TOrientation& a = turns[0];
+    const TOrientation& b = turns[1];
+    TSheet sheet;
+    const double ax = b.width + room;
+    TPacker::put(a, ax, 0, sheet);
+    constexpr int Offsets = 24;
+    double least = std::numeric_limits<double>::infinity();
+    double bestX = 0, bestY = a.height + room;
+    for (int i = 0; i <= Offsets; ++i) {
+        const double x = (ax + a.width) * i / Offsets;
+        double y = a.height + room;
+        if (!packer.fits(b, x, y, sheet)) {
+            continue;
+        }
+        y = packer.slide(b, x, y, false, sheet);
+        const double together = (std::max(ax + a.width, x + b.width) - std::min(ax, x)) *
+                                (std::max(a.height, y + b.height) - std::min(0.0, y));
+        if (together < least - 1e-9) {
+            least = together;
+            bestX = x;
+            bestY = y;
+        }
+    }
+    return {TUnitMember{&outline, 0, TTransformMm::Translation(ax, 0).after(a.transform), false},
+            TUnitMember{&outline, 0, TTransformMm::Translation(bestX, bestY).after(b.transform),
+                        false}};
+}
+
+constexpr std::size_t MaxFanPoints = 600;
+
+// `count` copies of a sector's outline as one unit, fanned round the centre of its arcs, each
+// turned from the one before by the least angle that keeps them the gap apart. Empty for an
+// outline without arcs, or when the copies would close the circle.
+TUnit fanUnit(const TPathMm& outline, int count, double gapMm) {
+    const TArcMm* arc = nullptr;
+    for (const TSegmentMm& segment : outline.segments) {
+        if ((arc = std::get_if<TArcMm>(&segment)) != nullptr) {
+            break;
+        }
+    }
+    if (arc == nullptr) {
+        return {};
+    }
+    const TPointMm apex = arc->centre;
+    auto turn = [&](double angle) {
+        return TTransformMm::Translation(apex.x, apex.y)
+            .after(TTransformMm::Rotation(angle))
+            .after(TTransformMm::Translation(-apex.x, -apex.y));
+    };
+    const std::vector<TPointMm> base = Flattened(outline, ChordTolerance);
+    // The exact distance below compares every edge with every other: a long outline (a
+    // spiral's) is left alone.
+    if (base.size() > MaxFanPoints) {
+        return {};
+    }
+    const double gap = gapMm + GapReserve;
+    auto apartAt = [&](double angle) {
+        std::vector<TPointMm> turned = base;
+        const TTransformMm t = turn(angle);
+        for (TPointMm& p : turned) {
+            p = t(p);
+        }
+        return PolygonDistance(base, turned) >= gap;
+    };
+    if (!apartAt(std::numbers::pi)) {
+        return {};
+    }
+    double lo = 0, hi = std::numbers::pi;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (lo + hi) / 2;
+        (apartAt(middle) ? hi : lo) = middle;
+    }
+    // Each copy apart from the first: the others are as far from one another as these.
+    for (int k = 2; k < count; ++k) {
+        if (!apartAt(k * hi)) {
+            return {};
+        }
+    }
+    TUnit unit;
+    for (int k = 0; k < count; ++k) {
+        unit.push_back({&outline, 0, turn(k * hi), false});
+    }
+    return unit;
+}
+
+// The templates grouped into units of `build`'s kind: the copies of each outline, in the order
+// given, `size` at a time; the copies left over, and every outline whose unit is empty or
+// fits no sheet, on their own.
+std::vector<TUnit> groupInUnits(const std::vector<TPathMm>& outlines,
+                                const std::vector<std::size_t>& shapeOf, std::size_t size,
+                                const std::vector<TUnit>& unitOfShape) {
+    std::vector<std::vector<std::size_t>> copies(unitOfShape.size());
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        copies[shapeOf[i]].push_back(i);
+    }
+    std::vector<TUnit> units;
+    for (std::size_t shape = 0; shape < copies.size(); ++shape) {
+        const std::vector<std::size_t>& items = copies[shape];
+        std::size_t k = 0;
+        if (unitOfShape[shape].size() == size) {
+            for (; k + size <= items.size(); k += size) {
+                TUnit unit = unitOfShape[shape];
+                for (std::size_t m = 0; m < size; ++m) {
+                    unit[m].item = items[k + m];
+                    unit[m].outline = &outlines[items[k + m]];
+                }
+                units.push_back(std::move(unit));
+            }
+        }
+        for (; k < items.size(); ++k) {
+            units.push_back({TUnitMember{&outlines[items[k]], items[k], {}, true}});
+        }
+    }
+    return units;
+}
+
+// Whether the unit fits the area in one of the rotations the packer tries.
+bool unitFits(const TUnit& unit, const TPackOptions& options) {
+    const TPacker packer(options, TFill::Rows, false, CornerSources);
+    for (const TOrientation& o : packer.orientations(unit)) {
+        if (o.width <= options.widthMm && o.height <= options.heightMm) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The orders the search tries, in the sequence it tries them.
+std::vector<TSearchOrder> searchOrders(const std::vector<TPathMm>& outlines,
+                                       const std::vector<double>& areas, std::uint64_t seed) {
+    std::vector<double> longest, widest;
+    for (const TPathMm& outline : outlines) {
+        const TBoxMm box = Bounds(outline);
+        longest.push_back(std::max(box.width(), box.height()));
+        // A sector's angle is its arcs' sweep; a rectangle has none.
+        double sweep = 0;
+        for (const TSegmentMm& segment : outline.segments) {
+            if (const auto* arc = std::get_if<TArcMm>(&segment)) {
+                sweep = std::max(sweep, std::fabs(arc->sweep));
+            }
+        }
+        widest.push_back(sweep);
+    }
+    std::vector<TSearchOrder> out;
+    out.push_back({"longest first", {orderBy(longest, areas), false}});
+    out.push_back({"widest angle first", {orderBy(widest, areas), false}});
+    out.push_back({"largest first in pairs", {orderBy(areas, areas), true}});
+    out.push_back({"longest first in pairs", {orderBy(longest, areas), true}});
+    out.push_back({"widest angle first in pairs", {orderBy(widest, areas), true}});
+    // The largest first, each template's area varied by up to a quarter either way.
+    for (std::uint64_t round = 1; round <= ShuffledOrders; ++round) {
+        std::uint64_t state = seed * ShuffledOrders + round;
+        std::vector<double> key;
+        for (double area : areas) {
+            const double u = static_cast<double>(splitMix(state) >> 11) * 0x1.0p-53;
+            key.push_back(area * (0.75 + 0.5 * u));
+        }
+        out.push_back({"shuffled " + std::to_string(round), {orderBy(key, areas), false}});
+    }
+    return out;
+}
+
+// The area the templates cover on the last sheet.
+double lastSheetArea(const TPacking& packing, const std::vector<double>& areas) {
+    double sum = 0;
+    for (const TPlacement& p : packing.sheets.back()) {
+        sum += areas[p.item];
+    }
+    return sum;
+}
+
+// The search's order of merit: the fewest sheets, then the least used last sheet (on a roll:
+// the shortest length).
+bool searchBetter(const TPacking& a, const TPacking& b, const std::vector<double>& areas,
+                  bool roll) {
+    if (a.sheets.size() != b.sheets.size()) {
+        return a.sheets.size() < b.sheets.size();
+    }
+    if (roll) {
+        return a.usedLengthMm < b.usedLengthMm - 1e-9;
+    }
+    return lastSheetArea(a, areas) < lastSheetArea(b, areas) - 1e-6;
+}
+
+// Tries other orders, each with the variants (the one that won first), after the packing
+// `best` and keeps the best of all. The sequence is fixed; the time allowed only ends it.
+void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
+            const std::vector<TVariant>& variants, std::size_t variantsTried,
+            std::size_t bestVariant, std::size_t corners, TPacking& best) {
+    const TClock::time_point deadline =
+        TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(
+                            std::min(options.search.seconds, MaxSearchSeconds)));
+    const bool roll = !std::isfinite(options.heightMm);
+    std::vector<double> areas;
+    std::vector<std::size_t> firstWith, shapeOf;
+    std::vector<double> shapeAreas;
+    for (const TPathMm& outline : outlines) {
+        std::size_t shape = 0;
+        while (shape < firstWith.size() && !sameOutline(outlines[firstWith[shape]], outline)) {
+            ++shape;
+        }
+        if (shape == firstWith.size()) {
+            firstWith.push_back(areas.size());
+            shapeAreas.push_back(polygonArea(Flattened(outline, ChordTolerance)));
+        }
+        areas.push_back(shapeAreas[shape]);
+        shapeOf.push_back(shape);
+    }
+    std::vector<std::size_t> tried{bestVariant};
+    for (std::size_t v = 0; v < variants.size() && tried.size() < variantsTried; ++v) {
+        if (v != bestVariant) {
+            tried.push_back(v);
+        }
+    }
+    std::vector<TSearchOrder> orders = searchOrders(outlines, areas, options.search.seed);
+    // Rigid units of copies: pairs turned half a turn, and fans of two and three round their
+    // apex, each packed as one template, the largest first.
+    struct TUnitKind {
+        const char* name;
+        std::size_t size;
+        std::function<TUnit(const TPathMm&)> build;
+    };
+    const std::vector<TUnitKind> kinds{
+        {"pairs turned 180° as units", 2,
+         [&](const TPathMm& o) { return pairUnit(o, options.gapMm); }},
+        {"fans of 2 as units", 2, [&](const TPathMm& o) { return fanUnit(o, 2, options.gapMm); }},
+        {"fans of 3 as units", 3, [&](const TPathMm& o) { return fanUnit(o, 3, options.gapMm); }},
+    };
+    std::vector<std::size_t> copiesOf(firstWith.size(), 0);
+    for (std::size_t shape : shapeOf) {
+        ++copiesOf[shape];
+    }
+    for (const TUnitKind& kind : kinds) {
+        if (TClock::now() > deadline) {
+            break; // the candidates below find the budget spent
+        }
+        std::vector<TUnit> unitOfShape(firstWith.size());
+        bool any = false;
+        for (std::size_t shape = 0; shape < firstWith.size(); ++shape) {
+            if (copiesOf[shape] >= kind.size) {
+                TUnit unit = kind.build(outlines[firstWith[shape]]);
+                if (unit.size() == kind.size && unitFits(unit, options)) {
+                    unitOfShape[shape] = std::move(unit);
+                    any = true;
+                }
+            }
+        }
+        if (any) {
+            TArrangement arrangement;
+            arrangement.units = groupInUnits(outlines, shapeOf, kind.size, unitOfShape);
+            orders.push_back({kind.name, std::move(arrangement)});
+        }
+    }
+    TPackSearch report;
+    report.planned = 1 + orders.size() * tried.size();
+    for (const TSearchOrder& order : orders) {
+        for (std::size_t v : tried) {
+            if (TClock::now() > deadline) {
+                report.budgetHit = true;
+                break;
+            }
+            std::optional<TPacking> packing;
+            try {
+                packing = packWith(outlines, variants[v], corners, order.arrangement, deadline);
+            } catch (const TDoesNotFit&) {
+                ++report.candidates; // square to the sheet may not fit where a slant does
+                continue;
+            }
+            if (!packing) {
+                report.budgetHit = true;
+                break;
+            }
+            ++report.candidates;
+            if (searchBetter(*packing, best, areas, roll)) {
+                best.sheets = std::move(packing->sheets);
+                best.usedLengthMm = packing->usedLengthMm;
+                report.chosen = order.name;
+            }
+        }
+        if (report.budgetHit) {
+            break;
+        }
+    }
+    best.search = report;
 }
 
 } // namespace
@@ -840,7 +1343,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
         std::size_t chosen = 0;
         for (std::size_t v = 0; v < variants.size(); ++v) {
             try {
-                TPacking packing = packWith(sample, variants[v], corners);
+                TPacking packing = *packWith(sample, variants[v], corners);
                 if (!best || better(packing, *best)) {
                     best = std::move(packing);
                     chosen = v;
@@ -854,11 +1357,13 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     std::optional<TPacking> best;
     std::optional<TDoesNotFit> failure;
-    for (const TVariant& variant : variants) {
+    std::size_t bestVariant = 0;
+    for (std::size_t v = 0; v < variants.size(); ++v) {
         try {
-            TPacking packing = packWith(outlines, variant, corners);
+            TPacking packing = *packWith(outlines, variants[v], corners);
             if (!best || better(packing, *best)) {
                 best = std::move(packing);
+                bestVariant = v;
             }
             if (many) {
                 break; // the sample chose this one
@@ -869,6 +1374,11 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     if (!best) {
         throw *failure;
+    }
+    // One sheet cannot become fewer, nor its last sheet emptier.
+    if (options.search.seconds > 0 && outlines.size() > 1 && (roll || best->sheets.size() > 1)) {
+        search(outlines, options, variants, many ? 1 : variants.size(), bestVariant, corners,
+               *best);
     }
     return *best;
 }

@@ -7,17 +7,37 @@
 #include "core/geometry.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace clubdeco::club {
 
+/// How long a packing may search for a better one after its first, and the seed of the
+/// shuffled orders it tries.
+struct TSearchBudget {
+    double seconds = 0; ///< wall-clock seconds; 0 keeps the first packing
+    std::uint64_t seed = 0;
+};
+
 struct TPackOptions {
     double widthMm = 0;  ///< the printable area's width, or the roll's
     double heightMm = 0; ///< the printable area's height; infinity for a roll
     double gapMm = 5;    ///< the least distance between two templates
     int angleSteps = 24; ///< rotations tried: every 360° / angleSteps
+    /// After the first packing, other orders, and copies packed as rigid units (pairs turned
+    /// 180°, fans round their apex), are tried for up to this long.
+    TSearchBudget search;
+};
+
+/// What the search tried: a fixed sequence of candidates, the first being the packing
+/// without a search; the time allowed only cuts it short.
+struct TPackSearch {
+    std::size_t candidates = 1;   ///< packings tried in full, the first one included
+    std::size_t planned = 1;      ///< the sequence's length
+    bool budgetHit = false;       ///< whether the time ran out before the sequence did
+    std::string chosen = "first"; ///< the candidate kept
 };
 
 struct TPlacement {
@@ -28,6 +48,7 @@ struct TPlacement {
 struct TPacking {
     std::vector<std::vector<TPlacement>> sheets;
     double usedLengthMm = 0; ///< the lowest point any template reaches, on any sheet
+    TPackSearch search;
 };
 
 /// An outline that fits no sheet in any rotation.
@@ -41,7 +62,9 @@ class TDoesNotFit : public TFailure {
 
 /// Packs closed outlines (as TTemplate::outline gives them) onto sheets, first fit in decreasing
 /// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
-/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit).
+/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit). With a
+/// search budget, the packing found first is then compared with a fixed sequence of others
+/// (TPacking::search tells how far it got) and the fewest sheets kept.
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);
 
 /// The outline as a closed polygon whose edges stay within `toleranceMm` of the true curve.

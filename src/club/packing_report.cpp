@@ -103,6 +103,9 @@ std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubShee
         other.paperName = paper.name;
         // Tiles and pieces would count other pages: only whole templates are compared.
         other.oversize.kind = TLayoutKind::Page;
+        // The first packing only: a search per paper would multiply the time the user
+        // allowed, and on that paper the search can only take fewer sheets than it tells.
+        other.search.seconds = 0;
         // A paper whose printable area cannot take the templates in fewer sheets is not tried.
         const double width = paper.widthMm - 2 * request.marginMm;
         const double height = paper.heightMm - 2 * request.marginMm;

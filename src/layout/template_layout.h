@@ -12,6 +12,7 @@
 #include "layout/template.h"
 #include "layout/tiles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,10 @@ struct TTemplateJob {
     TOutputOptions output;
     /// What became of the artwork on `shape`, when it has one.
     std::optional<TArtworkReport> artwork;
+    /// A club's packing: how long it may look for fewer sheets after its first (seconds),
+    /// and the seed of the orders it shuffles.
+    double packSeconds = 2;
+    std::uint64_t packSeed = 0;
 
     /// Whether the one-page layout is the outline alone, as PrintOutline and the one-page PDF
     /// draw it: not with guides or a tab, nor for a rectangle, nor mirrored, nor on a cutting

@@ -146,6 +146,9 @@ class OptionGrammar(unittest.TestCase):
                 process = run_bytes("export", "--club", os.path.abspath(EXAMPLE), "--format",
                                     "svg", "--output", "c.svg", "--json", "--margin", margin,
                                     "--sheet-width", margin.replace("7", "600", 1),
+                                    # the first packing: a search cut short by the clock
+                                    # may end anywhere
+                                    "--pack-seconds", "0",
                                     cwd=folder, env={"LC_ALL": locale})
                 self.assertEqual(process.returncode, 0, process.stderr)
                 with open(os.path.join(folder, "c.svg"), "rb") as written:

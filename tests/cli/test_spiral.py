@@ -195,7 +195,9 @@ class StripePieces(unittest.TestCase):
         inner_arc = 2 * record["Alpha"] * record["UpDist"] * 10
         outer_arc = 2 * record["Alpha"] * record["BigR"] * 10
         with tempfile.TemporaryDirectory() as folder:
-            templates = self.export_json(folder, *BODY, "--stripes", "4", "--stripe-pieces")
+            # The first packing, which lists the stripes in their order.
+            templates = self.export_json(folder, *BODY, "--stripes", "4", "--stripe-pieces",
+                                         "--pack-seconds", "0")
             self.assertEqual([t["stripe"]["index"] for t in templates], [1, 2, 3, 4])
             for t in templates:
                 self.assertEqual(t["shape"], "stripe")

@@ -29,9 +29,12 @@ CASES = [
     ("cylinder_guides", CYLINDER + GUIDES),
     # The default section with two spiral stripes of 6 cm pitch.
     ("default_spiral", ["--spiral", "2", "--pitch", "6"]),
-    ("club", ["--club", EXAMPLE]),
-    ("club_pieces_a4", ["--club", GUIDED_CLUB, "--layout", "pieces"]),
-    ("club_pieces_roll", ["--club", GUIDED_CLUB, "--layout", "pieces", "--sheet-width", "300"]),
+    # Clubs as the first packing lays them out: the search for fewer sheets may choose other
+    # placements, and where the clock cuts it short, different ones from run to run.
+    ("club", ["--club", EXAMPLE, "--pack-seconds", "0"]),
+    ("club_pieces_a4", ["--club", GUIDED_CLUB, "--layout", "pieces", "--pack-seconds", "0"]),
+    ("club_pieces_roll", ["--club", GUIDED_CLUB, "--layout", "pieces", "--sheet-width", "300",
+                          "--pack-seconds", "0"]),
 ]
 FORMATS = ["svg", "dxf"]
 

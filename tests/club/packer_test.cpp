@@ -127,18 +127,10 @@ constexpr double Roll = std::numeric_limits<double>::infinity();
 
 class Packer : public testing::TestWithParam<TPackCase> {};
 
-TEST_P(Packer, FewestSheetsNoneOverlapping) {
-    const TPackCase& row = GetParam();
-    std::vector<const TPacked*> items;
-    std::vector<TPathMm> outlines;
-    for (const auto& [t, copies] : row.templates) {
-        for (int k = 0; k < copies; ++k) {
-            items.push_back(&t);
-            outlines.push_back(t.outline);
-        }
-    }
-    const TPacking packing = PackTemplates(outlines, {row.widthMm, row.heightMm});
-    EXPECT_EQ(packing.sheets.size(), row.sheets);
+// Every template once, inside its sheet, at true size, at least the gap from every other and
+// neither inside another.
+void expectValidPacking(const TPacking& packing, const std::vector<const TPacked*>& items,
+                        double widthMm, double heightMm) {
     std::vector<int> seen(items.size(), 0);
     for (const auto& sheet : packing.sheets) {
         std::vector<TPathMm> placed;
@@ -150,8 +142,8 @@ TEST_P(Packer, FewestSheetsNoneOverlapping) {
             const TBoxMm box = Bounds(placed.back());
             EXPECT_GE(box.left, -1e-9);
             EXPECT_GE(box.top, -1e-9);
-            EXPECT_LE(box.right, row.widthMm + 1e-9);
-            EXPECT_LE(box.bottom, row.heightMm + 1e-9);
+            EXPECT_LE(box.right, widthMm + 1e-9);
+            EXPECT_LE(box.bottom, heightMm + 1e-9);
         }
         for (std::size_t i = 0; i < placed.size(); ++i) {
             for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -167,6 +159,60 @@ TEST_P(Packer, FewestSheetsNoneOverlapping) {
     for (int count : seen) {
         EXPECT_EQ(count, 1); // every template once
     }
+}
+
+bool samePlacements(const TPacking& a, const TPacking& b) {
+    if (a.sheets.size() != b.sheets.size()) {
+        return false;
+    }
+    for (std::size_t s = 0; s < a.sheets.size(); ++s) {
+        if (a.sheets[s].size() != b.sheets[s].size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < a.sheets[s].size(); ++k) {
+            const TTransformMm& m = a.sheets[s][k].transform;
+            const TTransformMm& n = b.sheets[s][k].transform;
+            if (a.sheets[s][k].item != b.sheets[s][k].item || m.a != n.a || m.b != n.b ||
+                m.c != n.c || m.d != n.d || m.e != n.e || m.f != n.f) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Time enough for every candidate of the search on any machine: its result then depends on
+// the seed alone.
+constexpr double AmpleSeconds = 600;
+
+TEST_P(Packer, FewestSheetsNoneOverlapping) {
+    const TPackCase& row = GetParam();
+    std::vector<const TPacked*> items;
+    std::vector<TPathMm> outlines;
+    for (const auto& [t, copies] : row.templates) {
+        for (int k = 0; k < copies; ++k) {
+            items.push_back(&t);
+            outlines.push_back(t.outline);
+        }
+    }
+    const TPacking packing = PackTemplates(outlines, {row.widthMm, row.heightMm});
+    EXPECT_EQ(packing.sheets.size(), row.sheets);
+    EXPECT_EQ(packing.search.candidates, 1u); // no search asked for
+    expectValidPacking(packing, items, row.widthMm, row.heightMm);
+
+    // The search: never more sheets (nor more roll), every candidate tried, each packing as
+    // valid as the first, and the same placements again for the same seed.
+    TPackOptions searching{row.widthMm, row.heightMm};
+    searching.search = {AmpleSeconds, 5};
+    const TPacking searched = PackTemplates(outlines, searching);
+    EXPECT_LE(searched.sheets.size(), packing.sheets.size());
+    if (!std::isfinite(row.heightMm)) {
+        EXPECT_LE(searched.usedLengthMm, packing.usedLengthMm);
+    }
+    EXPECT_FALSE(searched.search.budgetHit);
+    EXPECT_EQ(searched.search.candidates, searched.search.planned);
+    expectValidPacking(searched, items, row.widthMm, row.heightMm);
+    EXPECT_TRUE(samePlacements(searched, PackTemplates(outlines, searching)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,6 +246,71 @@ TEST(PackerRoll, UsesLessRollThanTheTemplatesEndToEnd) {
     }
     EXPECT_GT(packing.usedLengthMm, 0);
     EXPECT_LT(packing.usedLengthMm, stacked);
+}
+
+// A search cut short at once keeps the first packing: it is the search's first candidate.
+TEST(PackerSearch, ABudgetSpentAtOnceKeepsTheFirstPacking) {
+    const std::vector<TPathMm> outlines(12, Neck.outline);
+    const TPacking first = PackTemplates(outlines, {A4W, A4H});
+    TPackOptions hurried{A4W, A4H};
+    hurried.search = {1e-9, 0};
+    const TPacking packing = PackTemplates(outlines, hurried);
+    EXPECT_TRUE(samePlacements(packing, first));
+    EXPECT_TRUE(packing.search.budgetHit);
+    EXPECT_EQ(packing.search.candidates, 1u);
+    EXPECT_GT(packing.search.planned, 1u);
+    EXPECT_EQ(packing.search.chosen, "first");
+}
+
+// Whatever the seed, the search keeps every template whole and apart, on no more sheets.
+TEST(PackerSearch, EverySeedKeepsTheTemplatesApart) {
+    std::vector<const TPacked*> items;
+    std::vector<TPathMm> outlines;
+    for (const TPacked* t : {&Handle, &Neck, &UpperBody, &LowerBody, &Default}) {
+        for (int k = 0; k < 3; ++k) {
+            items.push_back(t);
+            outlines.push_back(t->outline);
+        }
+    }
+    const std::size_t first = PackTemplates(outlines, {A4W, A4H}).sheets.size();
+    for (std::uint64_t seed : {1u, 99u}) {
+        TPackOptions options{A4W, A4H};
+        options.search = {AmpleSeconds, seed};
+        const TPacking packing = PackTemplates(outlines, options);
+        EXPECT_LE(packing.sheets.size(), first) << seed;
+        EXPECT_EQ(packing.search.candidates, packing.search.planned) << seed;
+        expectValidPacking(packing, items, A4W, A4H);
+    }
+}
+
+// The sheets of a club: the printable area less the footer's strip.
+constexpr double ClubA4H = A4H - 8, ClubA3H = A3H - 12;
+
+// Nine slim handles: the first packing takes five A4 sheets, the search four.
+TEST(PackerSearch, FindsFewerSheetsThanTheFirstPacking) {
+    const TPacked handle = templateOf("2.6", "3", "14");
+    const std::vector<TPathMm> outlines(9, handle.outline);
+    EXPECT_EQ(PackTemplates(outlines, {A4W, ClubA4H}).sheets.size(), 5u);
+    TPackOptions options{A4W, ClubA4H};
+    options.search = {AmpleSeconds, 0};
+    const TPacking packing = PackTemplates(outlines, options);
+    EXPECT_EQ(packing.sheets.size(), 4u);
+    EXPECT_EQ(packing.search.chosen, "largest first in pairs");
+    expectValidPacking(packing, std::vector<const TPacked*>(9, &handle), A4W, ClubA4H);
+}
+
+// Twelve default sectors on A3: two sheets either way, the last one emptier with the copies
+// packed as rigid pairs turned 180°, whose members keep the gap as any two templates do.
+TEST(PackerSearch, RigidPairsKeepTheirMembersApart) {
+    const std::vector<TPathMm> outlines(12, Default.outline);
+    TPackOptions options{A3W, ClubA3H};
+    options.search = {AmpleSeconds, 0};
+    const TPacking packing = PackTemplates(outlines, options);
+    EXPECT_EQ(packing.sheets.size(), 2u);
+    EXPECT_EQ(packing.search.chosen, "pairs turned 180° as units");
+    EXPECT_LT(packing.sheets.back().size(),
+              PackTemplates(outlines, {A3W, ClubA3H}).sheets.back().size());
+    expectValidPacking(packing, std::vector<const TPacked*>(12, &Default), A3W, ClubA3H);
 }
 
 TEST(PackerRoll, TooBigForAnySheetIsRefused) {
