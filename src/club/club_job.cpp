@@ -70,6 +70,8 @@ TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) 
                    ? PlanRoll(job.templates, request.widthMm, request.marginMm, request.oversize)
                    : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
                                 request.oversize, request.paperName, note);
+    } catch (const TPackingStopped&) {
+        throw; // cancelled: nothing to name
     } catch (const TFailure& failure) {
         // One section of the command line has no file to name.
         TFailure named((job.club.fileName.empty() ? std::string() : job.club.fileName + ": ") +

@@ -20,6 +20,47 @@ namespace clubdeco::club {
 
 namespace {
 
+thread_local const TPackWatch* CurrentWatch = nullptr;
+
+} // namespace
+
+TPackWatch::TPackWatch(TReport report) : report_(std::move(report)), outer_(CurrentWatch) {
+    CurrentWatch = this;
+}
+
+TPackWatch::~TPackWatch() {
+    CurrentWatch = outer_;
+}
+
+const TPackWatch* TPackWatch::Current() {
+    return CurrentWatch;
+}
+
+void TPackWatch::Tell(double done) const {
+    if (report_ && !report_(std::clamp(done, 0.0, 1.0))) {
+        throw TPackingStopped();
+    }
+}
+
+namespace {
+
+// The placements of one PackTemplates call, counted for its watch.
+class TTally {
+  public:
+    explicit TTally(std::size_t total) : watch_(TPackWatch::Current()), total_(total) {}
+    void placed() {
+        ++done_;
+        if (watch_ != nullptr && total_ > 0) {
+            watch_->Tell(static_cast<double>(done_) / static_cast<double>(total_));
+        }
+    }
+
+  private:
+    const TPackWatch* watch_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+};
+
 // The polygons stay within this of the true arcs; the gap tested is widened by twice this
 // (once per outline), so the true outlines keep the gap asked for.
 constexpr double ChordTolerance = 0.02;
@@ -717,7 +758,7 @@ struct TVariant {
 };
 
 TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
-                  std::size_t cornerSources) {
+                  std::size_t cornerSources, TTally& tally) {
     const TPackOptions& options = variant.options;
     const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
     // Copies share their outline: their rotations are computed once, and an outline that
@@ -788,6 +829,7 @@ TPacking packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
                     item, FixedText(box.width(), 1) + " × " + FixedText(box.height(), 1) + " mm");
             }
         }
+        tally.placed();
     }
     TPacking packing;
     for (TSheet& sheet : sheets) {
@@ -829,6 +871,9 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     const bool many = outlines.size() > SampleSize;
     const std::size_t corners = many && roll ? LongRollCornerSources : CornerSources;
+    // Every variant packs them all, or a sample each and then one all of them.
+    TTally tally(many ? variants.size() * SampleSize + outlines.size()
+                      : variants.size() * outlines.size());
     if (many) {
         // Every k-th template, in the order given: copies of every section in proportion.
         const std::size_t stride = (outlines.size() + SampleSize - 1) / SampleSize;
@@ -840,7 +885,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
         std::size_t chosen = 0;
         for (std::size_t v = 0; v < variants.size(); ++v) {
             try {
-                TPacking packing = packWith(sample, variants[v], corners);
+                TPacking packing = packWith(sample, variants[v], corners, tally);
                 if (!best || better(packing, *best)) {
                     best = std::move(packing);
                     chosen = v;
@@ -856,7 +901,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     std::optional<TDoesNotFit> failure;
     for (const TVariant& variant : variants) {
         try {
-            TPacking packing = packWith(outlines, variant, corners);
+            TPacking packing = packWith(outlines, variant, corners, tally);
             if (!best || better(packing, *best)) {
                 best = std::move(packing);
             }
