@@ -850,7 +850,7 @@ void TestClubWindow::noPrinterIsToldBeforeAnyPacking() {
     // What Qt falls back to on a system without printers: PDF output to no file.
     QPrinter none(QPrinter::HighResolution);
     none.setOutputFormat(QPrinter::PdfFormat);
-    none.setOutputFileName(QString());
+    QVERIFY(none.outputFormat() == QPrinter::PdfFormat && none.outputFileName().isEmpty());
     TClubWindow window(opened->job(), {}, none);
     bool packed = false;
     QTimer watch;
