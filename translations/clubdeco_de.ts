@@ -601,6 +601,10 @@ Durch %2 ersetzen?</translation>
         <source>%1 sheets</source>
         <translation>%1 Blätter</translation>
     </message>
+    <message>
+        <source>the packing was cancelled</source>
+        <translation>das Anordnen wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TClubWindow</name>
@@ -731,6 +735,10 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>Save the changes to %1?</source>
         <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Export abgebrochen: nichts wurde geschrieben</translation>
     </message>
 </context>
 <context>
@@ -970,6 +978,14 @@ Durch %2 ersetzen?</translation>
         <source>%1: the club file is no longer there; it was taken off the recent clubs</source>
         <translation>%1: Die Keulendatei ist nicht mehr da; sie wurde aus der Liste der zuletzt geöffneten entfernt</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace it?</source>
+        <translation>%1 ist schreibgeschützt. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1: is read-only: nothing was added</source>
+        <translation>%1: ist schreibgeschützt: nichts wurde hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>
@@ -1181,6 +1197,21 @@ Durch %2 ersetzen?</translation>
     <message>
         <source> · drawn at the calibration of %1: %2</source>
         <translation> · gezeichnet mit der Kalibrierung von %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>Packing the club&apos;s templates on sheets…</source>
+        <translation>Die Vorlagen der Keule werden auf Blättern angeordnet…</translation>
     </message>
 </context>
 </TS>

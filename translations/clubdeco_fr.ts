@@ -601,6 +601,10 @@ La remplacer par %2&#xa0;?</translation>
         <source>%1 sheets</source>
         <translation>%1 feuilles</translation>
     </message>
+    <message>
+        <source>the packing was cancelled</source>
+        <translation>la disposition a été annulée</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TClubWindow</name>
@@ -731,6 +735,10 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Exportation annulée&#xa0;: rien n’a été écrit</translation>
     </message>
 </context>
 <context>
@@ -970,6 +978,14 @@ La remplacer par %2&#xa0;?</translation>
         <source>%1: the club file is no longer there; it was taken off the recent clubs</source>
         <translation>%1 : le fichier de la massue n’existe plus ; il a été retiré des massues récentes</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace it?</source>
+        <translation>%1 est en lecture seule. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: is read-only: nothing was added</source>
+        <translation>%1&#xa0;: est en lecture seule&#xa0;: rien n’a été ajouté</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>
@@ -1181,6 +1197,21 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source> · drawn at the calibration of %1: %2</source>
         <translation> · dessiné avec l’étalonnage de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>Packing the club&apos;s templates on sheets…</source>
+        <translation>Disposition des gabarits de la massue sur les feuilles…</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <unordered_set>
 
 namespace clubdeco::club {
@@ -501,16 +500,30 @@ TClub ReadClubFile(const std::string& path) {
         throw TFailure(path + ": cannot be read: " + std::strerror(EISDIR));
     }
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) {
         throw TFailure(path + ": cannot be read: " + std::strerror(errno));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw TFailure(path + ": cannot be read: " + std::strerror(errno));
+    return ReadClubFrom(file.get(), path);
+}
+
+TClub ReadClubFrom(std::FILE* file, const std::string& path) {
+    // A stream would take a failing read for the end of the file, and its bytes so far for a
+    // club file cut short: the C library keeps the error and its reason.
+    std::string text;
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    do {
+        errno = 0;
+        got = std::fread(buffer, 1, sizeof buffer, file);
+        text.append(buffer, got);
+    } while (got == sizeof buffer);
+    if (std::ferror(file) != 0) {
+        const int reason = errno != 0 ? errno : EIO;
+        throw TFailure(path + ": cannot be read: " + std::strerror(reason));
     }
-    return ParseClub(text.str(), path);
+    return ParseClub(text, path);
 }
 
 } // namespace clubdeco::club

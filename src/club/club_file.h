@@ -3,10 +3,11 @@
 #pragma once
 
 #include "club/profile.h"
-#include "layout/spiral.h"
 #include "core/artwork.h"
+#include "layout/spiral.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,5 +96,9 @@ TClub ParseClub(std::string_view text, std::string_view fileName);
 
 /// Reads and parses the file at `path`.
 TClub ReadClubFile(const std::string& path);
+/// Reads the club file open as `file` to its end and parses it; `path` names it in messages.
+/// A read error at any point is told as "PATH: cannot be read: REASON", never as the syntax
+/// of the bytes read before it.
+TClub ReadClubFrom(std::FILE* file, const std::string& path);
 
 } // namespace clubdeco::club

@@ -72,6 +72,8 @@ TClubSheets PlanClubJob(const TClubJob& job, const TClubSheetsRequest& request) 
                               request.search)
                    : PlanSheets(job.templates, request.widthMm, request.heightMm, request.marginMm,
                                 request.oversize, request.paperName, note, request.search);
+    } catch (const TPackingStopped&) {
+        throw; // cancelled: nothing to name
     } catch (const TFailure& failure) {
         // One section of the command line has no file to name.
         TFailure named((job.club.fileName.empty() ? std::string() : job.club.fileName + ": ") +

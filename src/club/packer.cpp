@@ -22,6 +22,47 @@ namespace clubdeco::club {
 
 namespace {
 
+thread_local const TPackWatch* CurrentWatch = nullptr;
+
+} // namespace
+
+TPackWatch::TPackWatch(TReport report) : report_(std::move(report)), outer_(CurrentWatch) {
+    CurrentWatch = this;
+}
+
+TPackWatch::~TPackWatch() {
+    CurrentWatch = outer_;
+}
+
+const TPackWatch* TPackWatch::Current() {
+    return CurrentWatch;
+}
+
+void TPackWatch::Tell(double done) const {
+    if (report_ && !report_(std::clamp(done, 0.0, 1.0))) {
+        throw TPackingStopped();
+    }
+}
+
+namespace {
+
+// The placements of one PackTemplates call, counted for its watch.
+class TTally {
+  public:
+    explicit TTally(std::size_t total) : watch_(TPackWatch::Current()), total_(total) {}
+    void placed() {
+        ++done_;
+        if (watch_ != nullptr && total_ > 0) {
+            watch_->Tell(std::min(1.0, static_cast<double>(done_) / static_cast<double>(total_)));
+        }
+    }
+
+  private:
+    const TPackWatch* watch_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+};
+
 // The polygons stay within this of the true arcs; the gap tested is widened by twice this
 // (once per outline), so the true outlines keep the gap asked for.
 constexpr double ChordTolerance = 0.02;
@@ -833,9 +874,11 @@ bool sameUnit(const TUnit& a, const TUnit& b) {
                       });
 }
 
-// Nullopt when the deadline passed before every template found its place.
+// Nullopt when the deadline passed before every template found its place. `tally`, when
+// given, is told each placement.
 std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVariant& variant,
-                                 std::size_t cornerSources, const TArrangement& arrangement = {},
+                                 std::size_t cornerSources, TTally* tally,
+                                 const TArrangement& arrangement = {},
                                  std::optional<TClock::time_point> deadline = std::nullopt) {
     const TPackOptions& options = variant.options;
     const TPacker packer(options, variant.fill, variant.reversed, cornerSources);
@@ -957,6 +1000,9 @@ std::optional<TPacking> packWith(const std::vector<TPathMm>& outlines, const TVa
                                             orientations[shape].data());
                 pairedShape = shape;
             }
+        }
+        if (tally != nullptr) {
+            tally->placed();
         }
     }
     TPacking packing;
@@ -1219,6 +1265,9 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
         TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(
                             std::min(options.search.seconds, MaxSearchSeconds)));
     const bool roll = !std::isfinite(options.heightMm);
+    // The first packing filled the watch's bar; the search keeps it full, and can be stopped
+    // between any two placements.
+    TTally tally(1);
     std::vector<double> areas;
     std::vector<std::size_t> firstWith, shapeOf;
     std::vector<double> shapeAreas;
@@ -1289,7 +1338,8 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
             }
             std::optional<TPacking> packing;
             try {
-                packing = packWith(outlines, variants[v], corners, order.arrangement, deadline);
+                packing =
+                    packWith(outlines, variants[v], corners, &tally, order.arrangement, deadline);
             } catch (const TDoesNotFit&) {
                 ++report.candidates; // square to the sheet may not fit where a slant does
                 continue;
@@ -1332,6 +1382,9 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     }
     const bool many = outlines.size() > SampleSize;
     const std::size_t corners = many && roll ? LongRollCornerSources : CornerSources;
+    // Every variant packs them all, or a sample each and then one all of them.
+    TTally tally(many ? variants.size() * SampleSize + outlines.size()
+                      : variants.size() * outlines.size());
     if (many) {
         // Every k-th template, in the order given: copies of every section in proportion.
         const std::size_t stride = (outlines.size() + SampleSize - 1) / SampleSize;
@@ -1343,7 +1396,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
         std::size_t chosen = 0;
         for (std::size_t v = 0; v < variants.size(); ++v) {
             try {
-                TPacking packing = *packWith(sample, variants[v], corners);
+                TPacking packing = *packWith(sample, variants[v], corners, &tally);
                 if (!best || better(packing, *best)) {
                     best = std::move(packing);
                     chosen = v;
@@ -1360,7 +1413,7 @@ TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions&
     std::size_t bestVariant = 0;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         try {
-            TPacking packing = *packWith(outlines, variants[v], corners);
+            TPacking packing = *packWith(outlines, variants[v], corners, &tally);
             if (!best || better(packing, *best)) {
                 best = std::move(packing);
                 bestVariant = v;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -58,6 +59,34 @@ class TDoesNotFit : public TFailure {
         : TFailure(message), item(outline), sizeText(std::move(size)) {}
     std::size_t item;     ///< index into the outlines packed
     std::string sizeText; ///< "262.1 × 183.2 mm"
+};
+
+/// A packing stopped by its watch (the user cancelled it): nothing is planned.
+class TPackingStopped : public TFailure {
+  public:
+    TPackingStopped() : TFailure("Packing stopped") {}
+};
+
+/// While it lives, every packing on its thread tells `report` how far it is (the fraction of
+/// its placements done, 0 … 1) after each template it places; `report` returning false stops
+/// the packing with TPackingStopped. Packing costs minutes for large clubs: a window runs it
+/// on a worker under a watch, to show progress and to cancel. Watching changes no result.
+class TPackWatch {
+  public:
+    using TReport = std::function<bool(double done)>;
+    explicit TPackWatch(TReport report);
+    ~TPackWatch();
+    TPackWatch(const TPackWatch&) = delete;
+    TPackWatch& operator=(const TPackWatch&) = delete;
+
+    /// The watch of this thread's packing, or null.
+    static const TPackWatch* Current();
+    /// Tells the report; throws TPackingStopped when it asks to stop.
+    void Tell(double done) const;
+
+  private:
+    TReport report_;
+    const TPackWatch* outer_;
 };
 
 /// Packs closed outlines (as TTemplate::outline gives them) onto sheets, first fit in decreasing

@@ -123,6 +123,8 @@ std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubShee
                 continue;
             }
             out.push_back({paper.name, sheets.packing.sheets.size()});
+        } catch (const TPackingStopped&) {
+            throw;
         } catch (const TFailure&) {
             // a template that does not fit this paper: no suggestion
         }

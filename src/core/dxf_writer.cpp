@@ -50,9 +50,10 @@ const char* layerOf(TRole role) {
 
 // A text as one DXF value in ASCII: a value is one line, so control characters (line breaks
 // among them, which would start groups of their own) become spaces; every character beyond
-// ASCII, and the backslash that starts such an escape, is written \U+XXXX; a character
-// beyond the BMP, which that escape cannot hold, and a byte that starts no UTF-8 character
-// as U+FFFD.
+// ASCII, the backslash that starts such an escape, and a percent sign before another (two
+// start a control code: "%%c" is drawn "⌀", "%%u" underlines) are written \U+XXXX; a
+// character beyond the BMP, which that escape cannot hold, and a byte that starts no UTF-8
+// character as U+FFFD.
 std::string dxfText(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -61,7 +62,8 @@ std::string dxfText(const std::string& text) {
         i += length == 0 ? 1 : length;
         if (IsControl(code)) {
             out += ' ';
-        } else if (code >= 0x80 || code == '\\') {
+        } else if (code >= 0x80 || code == '\\' ||
+                   (code == '%' && i < text.size() && text[i] == '%')) {
             char escape[16];
             std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(code));
             out += escape;

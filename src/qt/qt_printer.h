@@ -61,6 +61,11 @@ class TQtPrinter : public TPrinter {
     /// keeps it waiting), said once: empty afterwards, and when there is nothing to say.
     std::string TakeNotice() { return std::exchange(notice_, {}); }
 
+    /// Throws unless the printer object names something to print to: "There is no default
+    /// printer currently selected" for none, "Printer selected is not valid" for a name the
+    /// system does not know. Asks nothing of the queue.
+    void CheckSelected() const { checkSelected(); }
+
     /// For a job drawn straight onto qprinter() (several pages): checks the queue as BeginDoc
     /// does, before the painter begins, and returns what EndPaintedJob needs.
     int BeginPaintedJob();

@@ -9,8 +9,10 @@
 #include "core/number_text.h"
 #include "core/svg_writer.h"
 #include "qt/commands.h"
+#include "qt/qt_printer.h"
 #include "qt/template_output.h"
 #include "ui/application.h"
+#include "ui/background_work.h"
 #include "ui/club_editor.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
@@ -40,6 +42,13 @@
 
 namespace clubdeco::ui {
 
+namespace {
+
+// What WritePagesPdf keeps free round its pages, as a printer would.
+constexpr double PdfEdgeMm = 10;
+
+} // namespace
+
 club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, double widthMm,
                                            double heightMm, double leastMarginMm) {
     // The options as the command line takes them: the same layout, overlap, tab and margin.
@@ -57,7 +66,8 @@ TPaperSize ClubFilePaper(const TTemplateOptions& options) {
 }
 
 int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-               const TTemplateOptions& options, std::vector<std::string>* cutFiles) {
+               const TTemplateOptions& options, const TClubPlanner& plan,
+               std::vector<std::string>* cutFiles) {
     // The file system takes names in the locale's encoding, as Qt's own file classes do.
     const std::string file = QFile::encodeName(path).toStdString();
     const TPaperSize paper = ClubFilePaper(options);
@@ -65,13 +75,13 @@ int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& p
     TTemplateJob request = options.job("");
     if (format == TExportFormat::Pdf) {
         options.askPdfMarks(request);
-        std::size_t pages = 0;
+        // Planned on the PDF's own frame (the paper, 10 mm kept from its edge) before the file
+        // is begun.
+        const club::TClubSheets sheets =
+            plan(job, club::ClubSheetsRequestFor(request, paper.widthMm, paper.heightMm, PdfEdgeMm,
+                                                 false, paper.name));
         WritePagesPdf(
-            [&](TPageSurface& surface, const TPageFrame& frame) {
-                const club::TClubSheets sheets = club::PlanClubJob(
-                    job, club::ClubSheetsRequestFor(request, frame.widthMm, frame.heightMm,
-                                                    frame.marginMm, false, paper.name));
-                pages = sheets.pageCount();
+            [&](TPageSurface& surface, const TPageFrame&) {
                 TOutputFilter filtered(surface, request.output);
                 club::DrawClubSheets(filtered, job.templates, sheets);
             },
@@ -81,7 +91,7 @@ int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& p
                 cutFiles->push_back(std::move(cut));
             }
         }
-        return static_cast<int>(pages);
+        return static_cast<int>(sheets.pageCount());
     }
     // A drawing for cutting has no printer's edge to keep away from; on a roll, it is as long
     // as the templates need.
@@ -93,16 +103,18 @@ int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& p
                                         "the one-page layout in Template options.")
                 .toStdString());
     }
-    const club::TClubSheets sheets = club::PlanClubJob(
-        job,
-        club::ClubSheetsRequestFor(request, roll ? options.rollWidthMm : paper.widthMm,
-                                   roll ? 0 : paper.heightMm, 0, roll, roll ? "roll" : paper.name));
+    const club::TClubSheets sheets =
+        plan(job, club::ClubSheetsRequestFor(request, roll ? options.rollWidthMm : paper.widthMm,
+                                             roll ? 0 : paper.heightMm, 0, roll,
+                                             roll ? "roll" : paper.name));
     club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file, request.output);
     return 0;
 }
 
 std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
-                      int* pages) {
+                      int* pages, const TClubPlanner& plan) {
+    // No printer, or one the system does not know, is told before minutes of packing.
+    TQtPrinter(printer).CheckSelected();
     if (!options.paper.isEmpty()) {
         if (const auto paper = PaperByName(options.paper.toStdString())) {
             printer.setPageSize(QtPageSize(*paper));
@@ -116,7 +128,7 @@ std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTempl
         ClubSheetsRequest(options, paper.widthMm, paper.heightMm, paper.marginMm);
     request.paperName = "the printer's";
     request.correction = paper.correction;
-    const club::TClubSheets sheets = club::PlanClubJob(job, request);
+    const club::TClubSheets sheets = plan(job, request);
     if (pages != nullptr) {
         *pages = static_cast<int>(sheets.pageCount());
     }
@@ -173,10 +185,17 @@ void TClubPreview::paintPages(QPrinter* printer) {
     failure_.clear();
     pages_ = 0;
     try {
-        const std::string notice = PrintClub(job_, *printer, TTemplateOptions::Load(), &pages_);
+        const std::string notice =
+            PrintClub(job_, *printer, TTemplateOptions::Load(), &pages_,
+                      [this](const club::TClubJob& job, const club::TClubSheetsRequest& request) {
+                          return PlanInBackground(this, job, request);
+                      });
         if (!notice.empty() && !previewing && TApplication::instance() != nullptr) {
             TApplication::instance()->showNotice(QString::fromStdString(notice));
         }
+    } catch (const club::TPackingStopped&) {
+        pages_ = 0;
+        failure_ = tr("the packing was cancelled");
     } catch (const std::exception& failure) {
         pages_ = 0;
         failure_ = WindowMessage(failure);
@@ -451,12 +470,23 @@ void TClubWindow::exportClub(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
-    std::vector<std::string> cutFiles;
-    const int pages = ExportClub(job_, format, path, TTemplateOptions::Load(), &cutFiles);
-    emit statusMessage(SavedText(path, pages, cutFiles));
+    try {
+        std::vector<std::string> cutFiles;
+        const int pages = ExportClub(
+            job_, format, path, TTemplateOptions::Load(),
+            [this](const club::TClubJob& job, const club::TClubSheetsRequest& request) {
+                return PlanInBackground(this, job, request);
+            },
+            &cutFiles);
+        emit statusMessage(SavedText(path, pages, cutFiles));
+    } catch (const club::TPackingStopped&) {
+        emit statusMessage(tr("Export cancelled: nothing was written"));
+    }
 }
 
 TClubPreview* TClubWindow::openPreview() {
+    // Without a printer the preview could only end in that message, after the packing.
+    TQtPrinter(const_cast<QPrinter&>(printer_)).CheckSelected();
     auto* preview = new TClubPreview(job_, printer_, this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->open();

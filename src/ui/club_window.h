@@ -32,21 +32,28 @@ club::TClubSheetsRequest ClubSheetsRequest(const TTemplateOptions& options, doub
 /// The paper of a club's file: the options' paper, else A4.
 TPaperSize ClubFilePaper(const TTemplateOptions& options);
 
+/// Plans a club's sheets, as club::PlanClubJob does; the window's runs on a worker with progress
+/// and Cancel (PlanInBackground) and throws club::TPackingStopped when cancelled.
+using TClubPlanner =
+    std::function<club::TClubSheets(const club::TClubJob&, const club::TClubSheetsRequest&)>;
+
 /// Writes every sheet of the club to `path`: SVG and DXF hold the sheets side by side in one
 /// drawing, a PDF has a page a sheet, as `clubdeco export --club` writes them. The file
 /// appears only when complete; a failure (TFailure) leaves an earlier one untouched. Returns
-/// the PDF's pages; 0 for a drawing. The options' output (cut lines only, mirrored) applies
-/// to every format; print and cut to a PDF, whose cut files are written beside it and named
-/// in `cutFiles`; a roll width to SVG and DXF.
+/// the PDF's pages; 0 for a drawing. The sheets are planned by `plan` before the file is begun.
+/// The options' output (cut lines only, mirrored) applies to every format; print and cut to a
+/// PDF, whose cut files are written beside it and named in `cutFiles`; a roll width to SVG and
+/// DXF.
 int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& path,
-               const TTemplateOptions& options, std::vector<std::string>* cutFiles = nullptr);
+               const TTemplateOptions& options, const TClubPlanner& plan = club::PlanClubJob,
+               std::vector<std::string>* cutFiles = nullptr);
 
 /// Prints every sheet on `printer` (a queue, a PDF file or a preview) on the options' paper,
-/// else the printer's, as `clubdeco print --club` does. The sheets are planned before a job
-/// starts. Returns the printer's notice of the job (a paused queue); throws TFailure.
-/// `pages` receives the number of sheets.
+/// else the printer's, as `clubdeco print --club` does. The printer is checked first, then the
+/// sheets are planned by `plan`, before a job starts. Returns the printer's notice of the job
+/// (a paused queue); throws TFailure. `pages` receives the number of sheets.
 std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
-                      int* pages = nullptr);
+                      int* pages = nullptr, const TClubPlanner& plan = club::PlanClubJob);
 
 /// A file name from the club's name, such as "Practice_club_52_cm.svg": letters, digits, ".",
 /// "-" and "+" kept, anything else "_".
@@ -104,6 +111,7 @@ class TClubWindow : public QDialog {
     /// Asks for a file and writes every sheet in `format` with the current template options.
     void exportClub(TExportFormat format);
     /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
+    /// Without a printer to print to, throws TFailure before anything is packed.
     TClubPreview* openPreview();
 
     /// Lets the user edit the club in the file at `path`, whose bytes `text` the job was read

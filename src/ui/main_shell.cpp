@@ -287,6 +287,30 @@ void TMainShell::setTextAsker(TextAsker asker) {
 
 QString TMainShell::chooseFile(const QString& title, const QString& suggested,
                                const QString& filter, TFileUse use) {
+    QString path = pickFile(title, suggested, filter, use);
+    // A read-only file is replaced only when the user says so, as --force does.
+    if (use == TFileUse::Write && !path.isEmpty() &&
+        IsReadOnlyFile(QFile::encodeName(path).toStdString())) {
+        const QString question =
+            tr("%1 is read-only. Replace it?").arg(QDir::toNativeSeparators(path));
+        const bool replace =
+            replaceAsker_
+                ? replaceAsker_(question)
+                : QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes;
+        if (!replace) {
+            return {};
+        }
+    }
+    return path;
+}
+
+void TMainShell::setReplaceAsker(ReplaceAsker asker) {
+    replaceAsker_ = std::move(asker);
+}
+
+QString TMainShell::pickFile(const QString& title, const QString& suggested, const QString& filter,
+                             TFileUse use) {
     const FileChooser& chooser = use == TFileUse::Read ? openFileChooser_ : fileChooser_;
     if (chooser) {
         return chooser(title, suggested, filter);
@@ -506,6 +530,10 @@ void TMainShell::addToClub() {
     if (exists) {
         if (!info.isFile()) {
             throw TFailure(file + ": is not a club file but a folder or a device");
+        }
+        // A read-only club file stays as it is: the command line refuses one too.
+        if (IsReadOnlyFile(file)) {
+            throw TFailure(tr("%1: is read-only: nothing was added").arg(path).toStdString());
         }
         earlier = readFile(file);
         // Refused before anything is asked: a file that Open club would refuse (its syntax,

@@ -51,6 +51,10 @@ class TMainShell : public QMainWindow {
     /// box.
     using SizeAsker = std::function<bool(const std::string& warning)>;
     void setSizeAsker(SizeAsker asker);
+    /// Asks whether to replace a read-only file chosen for an export ("… is read-only.
+    /// Replace it?"); No keeps it. Tests put an answer here in place of the question box.
+    using ReplaceAsker = std::function<bool(const QString& question)>;
+    void setReplaceAsker(ReplaceAsker asker);
 
     /// Open club: asks for a club file, reads and computes it and shows it in a club window.
     /// A file that cannot be used changes nothing and its reason reaches the error box.
@@ -112,6 +116,8 @@ class TMainShell : public QMainWindow {
     enum class TFileUse { Write, Append, Read };
     QString chooseFile(const QString& title, const QString& suggested, const QString& filter,
                        TFileUse use = TFileUse::Write);
+    QString pickFile(const QString& title, const QString& suggested, const QString& filter,
+                     TFileUse use);
     std::optional<QString> askText(const QString& title, const QString& label, const QString& text);
     void showZoom(double zoom);
     void rememberClub(const QString& path);
@@ -129,6 +135,7 @@ class TMainShell : public QMainWindow {
     FileChooser openFileChooser_;
     TextAsker textAsker_;
     SizeAsker sizeAsker_;
+    ReplaceAsker replaceAsker_;
     PrinterChooser printerChooser_;
 };
 

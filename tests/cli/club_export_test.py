@@ -369,6 +369,29 @@ class NamesInFiles(unittest.TestCase):
                     for name in names:
                         self.assertIn(name, texts)
 
+    def test_percent_codes_stay_text_in_dxf(self):
+        # Two percent signs start a DXF control code ("%%c" is drawn ⌀, "%%d" °, "%%p" ±,
+        # "%%u" and "%%o" underline and overline, "%%nnn" a character by number): a name
+        # holding them reads back as written, and a lone percent sign stays one.
+        names = ["diameter %%c 9", "%%d%%p", "%%u under %%o over", "code %%065", "100%%%",
+                 "50 % off", "%"]
+        with tempfile.TemporaryDirectory(prefix="clubdeco-percent-") as folder:
+            club = os.path.join(folder, "club.json")
+            with open(club, "w", encoding="utf-8") as handle:
+                json.dump({"name": "%%c club", "sections": [
+                    {"name": name, "diameter1": 2.6, "diameter2": 3, "distance": 5}
+                    for name in names]}, handle)
+            out = os.path.join(folder, "club.dxf")
+            process = run("export", "--club", club, "--output", out)
+            self.assertEqual(process.returncode, 0, process.stderr)
+            doc = ezdxf.readfile(out)
+            texts = [e.plain_text() for e in doc.modelspace().query("TEXT")]
+            self.assertFalse([t for t in texts if "%%" in t], "a control code is left")
+            shown = {ezdxf.decode_dxf_unicode(t) for t in texts}
+            for name in names + ["%%c club"]:
+                with self.subTest(name=name):
+                    self.assertIn(name, shown)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,8 +5,12 @@
 #include "club/section.h"
 #include "core/failure.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -306,6 +310,68 @@ TEST(ClubFile, MissingFileIsNamed) {
             std::string(failure.what()).starts_with("/nonexistent/club.json: cannot be read"));
     }
 }
+
+#ifdef __GLIBC__
+// A file whose reading fails after `good` bytes of a valid club file, as a disk that fails
+// does (EIO), read through a stream of the C library's own (fopencookie).
+struct TFailingRead {
+    std::string bytes;
+    std::size_t good = 0;
+    int error = EIO;
+    std::size_t at = 0;
+};
+
+ssize_t failingRead(void* cookie, char* buffer, std::size_t size) {
+    auto& file = *static_cast<TFailingRead*>(cookie);
+    if (file.at >= file.good) {
+        errno = file.error;
+        return -1;
+    }
+    const std::size_t n = std::min(size, file.good - file.at);
+    std::memcpy(buffer, file.bytes.data() + file.at, n);
+    file.at += n;
+    return static_cast<ssize_t>(n);
+}
+
+struct TReadErrorCase {
+    const char* name;
+    std::size_t good; ///< bytes read before the error
+    int error;
+    const char* message;
+};
+
+class ClubFileReadError : public testing::TestWithParam<TReadErrorCase> {};
+
+TEST_P(ClubFileReadError, IsToldAsTheReadErrorNotAsSyntax) {
+    const TReadErrorCase& c = GetParam();
+    // A valid club file longer than the reader's buffer, its sections padded with spaces.
+    std::string text = R"({"name": "club", "sections": [)";
+    text += R"({"name": "neck", "diameter1": 2.6, "diameter2": 4, "distance": 8})";
+    text += std::string(100000, ' ') + "]}";
+    ASSERT_EQ(ParseClub(text, "club.json").sections.size(), 1u);
+    TFailingRead file{text, std::min(c.good, text.size()), c.error};
+    std::FILE* stream = fopencookie(&file, "rb", {failingRead, nullptr, nullptr, nullptr});
+    ASSERT_NE(stream, nullptr);
+    try {
+        ReadClubFrom(stream, "club.json");
+        ADD_FAILURE() << "read";
+    } catch (const TFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()), c.message);
+    }
+    std::fclose(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClubFile, ClubFileReadError,
+    testing::Values(
+        TReadErrorCase{"AtOnce", 0, EIO, "club.json: cannot be read: Input/output error"},
+        TReadErrorCase{"MidSection", 40, EIO, "club.json: cannot be read: Input/output error"},
+        TReadErrorCase{"AfterAWholeBuffer", 70000, EIO,
+                       "club.json: cannot be read: Input/output error"},
+        TReadErrorCase{"JustBeforeTheEnd", 100060, ESTALE,
+                       "club.json: cannot be read: Stale file handle"}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
 } // namespace clubdeco::club

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "layout/template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -318,6 +319,75 @@ TEST(PackerRoll, TooBigForAnySheetIsRefused) {
     const std::vector<TPathMm> outlines{templateOf("5", "9", "20").outline};
     EXPECT_THROW(PackTemplates(outlines, {A4W, A4H}), TFailure);
     EXPECT_EQ(PackTemplates(outlines, {A3W, A3H}).sheets.size(), 1u);
+}
+
+// A watched packing: the same placements as an unwatched one, its progress rising to the whole,
+// and stopped between two placements when the watch says so, on sheets and on a roll, few
+// templates and many (a sample per variant first).
+struct TWatchCase {
+    const char* name;
+    std::size_t copies;
+    double heightMm;
+};
+
+class PackerWatch : public testing::TestWithParam<TWatchCase> {};
+
+TEST_P(PackerWatch, ReportsProgressStopsWhenAskedAndChangesNothing) {
+    const TWatchCase& c = GetParam();
+    std::vector<TPathMm> outlines(c.copies, Neck.outline);
+    outlines.insert(outlines.end(), 3, Handle.outline);
+    const TPacking plain = PackTemplates(outlines, {A4W, c.heightMm});
+
+    std::vector<double> told;
+    TPacking watched;
+    {
+        TPackWatch watch([&](double done) {
+            told.push_back(done);
+            return true;
+        });
+        watched = PackTemplates(outlines, {A4W, c.heightMm});
+    }
+    ASSERT_EQ(watched.sheets.size(), plain.sheets.size());
+    EXPECT_EQ(watched.usedLengthMm, plain.usedLengthMm);
+    for (std::size_t s = 0; s < plain.sheets.size(); ++s) {
+        ASSERT_EQ(watched.sheets[s].size(), plain.sheets[s].size());
+        for (std::size_t k = 0; k < plain.sheets[s].size(); ++k) {
+            EXPECT_EQ(watched.sheets[s][k].item, plain.sheets[s][k].item);
+            EXPECT_EQ(watched.sheets[s][k].transform.e, plain.sheets[s][k].transform.e);
+            EXPECT_EQ(watched.sheets[s][k].transform.f, plain.sheets[s][k].transform.f);
+        }
+    }
+    ASSERT_GE(told.size(), outlines.size());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_GT(told.front(), 0);
+    EXPECT_LE(told.back(), 1);
+
+    // Stopped after the fifth placement: no further placement is told.
+    int placements = 0;
+    TPackWatch stop([&](double) { return ++placements < 5; });
+    EXPECT_THROW(PackTemplates(outlines, {A4W, c.heightMm}), TPackingStopped);
+    EXPECT_EQ(placements, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packer, PackerWatch,
+                         testing::Values(TWatchCase{"FewOnSheets", 12, A4H},
+                                         TWatchCase{"FewOnARoll", 12, Roll},
+                                         TWatchCase{"ManyOnSheets", 210, A4H}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PackerWatch, EndsWithItsScopeAndRestoresAnOuterOne) {
+    int outer = 0, inner = 0;
+    const std::vector<TPathMm> outlines(2, Neck.outline);
+    TPackWatch a([&](double) { return ++outer > 0; });
+    {
+        TPackWatch b([&](double) { return ++inner > 0; });
+        PackTemplates(outlines, {A4W, A4H});
+    }
+    EXPECT_GT(inner, 0);
+    EXPECT_EQ(outer, 0);
+    PackTemplates(outlines, {A4W, A4H});
+    EXPECT_GT(outer, 0);
+    EXPECT_EQ(TPackWatch::Current(), &a);
 }
 
 TEST(PolygonDistance, MeasuresGapsAndOverlaps) {

@@ -299,6 +299,10 @@ const TTextCase TextCases[] = {
     {"BrokenUtf8", "a\xFF\xC3", "a\\U+FFFD\\U+FFFD", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"NotXmlCharacters", "a\xEF\xBF\xBE\xEF\xBF\xBF", "a\\U+FFFE\\U+FFFF",
      "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+    // Two percent signs start a DXF control code: the first is written as its code point.
+    {"PercentCodes", "%%c %%u%%o %%065 100%%% 50 %",
+     "\\U+0025%c \\U+0025%u\\U+0025%o \\U+0025%065 100\\U+0025\\U+0025% 50 %",
+     "%%c %%u%%o %%065 100%%% 50 %"},
 };
 
 template <typename Writer> std::string withText(const std::string& text) {

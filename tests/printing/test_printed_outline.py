@@ -301,6 +301,19 @@ class PrinterFaults(unittest.TestCase):
                 waiting = run(["lpstat", "-W", "not-completed", "-o", name], check=False)
                 self.assertEqual(waiting.stdout, "")
 
+    def test_print_system_ending_under_the_job_is_told(self):
+        # cupsd ends once the job is handed over (a preloaded library makes the scheduler
+        # unreachable from then on): the print fails with that, not with the library's errno.
+        name = state_queue("CLUBDECO_TEST_PRINTER_PAUSED")
+        self.addCleanup(run, ["cancel", "-x", "-a", name], check=False)
+        env = dict(os.environ, LD_PRELOAD=os.environ["CUPS_GONE_AFTER_JOB"])
+        result = run([CLUBDECO, "print", "--printer", name], env=env, check=False)
+        lines = [line for line in result.stderr.strip().splitlines()
+                 if not line.startswith("qt.")]
+        self.assertEqual((result.returncode, lines), (1, [
+            "The print system (CUPS) stopped while the job was sent: the job may be lost",
+            "hint: start the print system (cupsd) and print again"]))
+
     def test_long_titles_are_shortened(self):
         # A club named with 40 000 characters titles its job: the print system takes 255
         # bytes at most, and the job goes through under a shortened title.

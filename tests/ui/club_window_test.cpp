@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 
 using namespace clubdeco;
@@ -98,6 +100,25 @@ QSet<QString> jobIds(const QString& queue) {
         ids.insert(matches.next().captured(1));
     }
     return ids;
+}
+
+// A club whose packing takes minutes: thousands of copies of a neck, in sections of the most
+// copies a section may have.
+QByteArray slowClub() {
+    QByteArray sections;
+    for (int i = 1; i <= 4; ++i) {
+        sections += (i > 1 ? "," : "") +
+                    QByteArray(R"({"name": "neck %1", "diameter1": 2.6, "diameter2": 4,)"
+                               R"( "distance": 8, "copies": 1000})")
+                        .replace("%1", QByteArray::number(i));
+    }
+    return R"({"name": "Many necks", "sections": [)" + sections + "]}";
+}
+
+// The progress dialog of the window's work, when one shows.
+QProgressDialog* workProgress() {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->objectName() == "WorkProgress" ? dialog : nullptr;
 }
 
 } // namespace
@@ -783,4 +804,136 @@ void TestClubWindow::addToClubAsksAgainForAUsedName() {
     QString name;
     lastSection(path, &name);
     QCOMPARE(name, QString("neck 2"));
+}
+
+void TestClubWindow::cancelledPackingWritesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("svg") << "ClubExportSvg";
+    QTest::newRow("dxf") << "ClubExportDxf";
+    QTest::newRow("pdf") << "ClubExportPdf";
+    QTest::newRow("print") << "print";
+}
+
+void TestClubWindow::cancelledPackingWritesNothing() {
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    const QString club = folder.filePath("many.json");
+    write(club, slowClub());
+    TClubWindow* window = open(club);
+    QVERIFY(window != nullptr);
+    const QString target = folder.filePath(how == "print" ? "printed.pdf" : "club.out");
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return target; });
+
+    // The window's events go on while it packs: a timer ticks, and once it has ticked a while
+    // Cancel is pressed on the progress dialog.
+    int ticks = 0;
+    int ticksShown = -1;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, [&] {
+        ++ticks;
+        QProgressDialog* progress = workProgress();
+        if (progress != nullptr && ticksShown < 0) {
+            ticksShown = ticks;
+        }
+        if (progress != nullptr && ticks >= ticksShown + 20) {
+            progress->findChild<QPushButton*>()->click();
+            clock.stop();
+        }
+    });
+    clock.start(10);
+    if (how == "print") {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        TClubPreview job(window->job(), printer);
+        job.paintPages(&printer);
+        QCOMPARE(job.pageCount(), 0);
+    } else {
+        QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
+        QCOMPARE(shell_->statusBar()->currentMessage(), "Export cancelled: nothing was written");
+    }
+    QVERIFY2(ticksShown >= 0, "no progress dialog");
+    QVERIFY(ticks >= ticksShown + 20);
+    QCOMPARE(failures_, QStringList());
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"many.json"});
+}
+
+void TestClubWindow::noPrinterIsToldBeforeAnyPacking() {
+    QTemporaryDir folder;
+    const QString club = folder.filePath("many.json");
+    write(club, slowClub());
+    TClubWindow* opened = open(club);
+    QVERIFY(opened != nullptr);
+    // What Qt falls back to on a system without printers: PDF output to no file.
+    QPrinter none(QPrinter::HighResolution);
+    none.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(none.outputFormat() == QPrinter::PdfFormat && none.outputFileName().isEmpty());
+    TClubWindow window(opened->job(), {}, none);
+    bool packed = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] { packed = packed || workProgress() != nullptr; });
+    watch.start(10);
+    QTest::mouseClick(window.findChild<QPushButton*>("ClubPrint"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"There is no default printer currently selected."});
+    QVERIFY(window.findChildren<TClubPreview*>().isEmpty());
+    QVERIFY(!packed);
+
+    // A print handed a printer object without a printer stops at once too.
+    TClubPreview job(opened->job(), none);
+    job.paintPages(&none);
+    QCOMPARE(failures_.size(), 2);
+    QCOMPARE(failures_.back(), "There is no default printer currently selected.");
+    QVERIFY(!packed);
+}
+
+void TestClubWindow::readOnlyTargetIsAskedOrRefused_data() {
+    QTest::addColumn<QString>("how");   // an action of the main window, or a club's button
+    QTest::addColumn<bool>("readOnly"); // the target's mode: 0444, else 0644
+    QTest::addColumn<bool>("answer");   // to "… is read-only. Replace it?"
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("export kept") << "ExportSvg" << true << false << true << false << "";
+    QTest::newRow("export replaced") << "ExportDxf" << true << true << true << true << "";
+    QTest::newRow("writable not asked") << "ExportPdf" << false << false << false << true << "";
+    QTest::newRow("club export kept") << "ClubExportDxf" << true << false << true << false << "";
+    QTest::newRow("club export replaced") << "ClubExportSvg" << true << true << true << true << "";
+    QTest::newRow("add to club refused")
+        << "AddToClub" << true << true << false << false << "%1: is read-only: nothing was added.";
+}
+
+void TestClubWindow::readOnlyTargetIsAskedOrRefused() {
+    QFETCH(QString, how);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    QFETCH(QString, failure);
+    QTemporaryDir folder;
+    const QString target = folder.filePath("target.json");
+    const QByteArray earlier = contents(Example);
+    write(target, earlier);
+    QFile::setPermissions(target, readOnly ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                           : QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadGroup | QFile::ReadOther);
+    compute(*shell_, {"4,385", "5,97", "4"});
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return target; });
+    shell_->setTextAsker(
+        [](const QString&, const QString&, const QString&) { return std::optional<QString>("a"); });
+    QStringList questions;
+    shell_->setReplaceAsker([&](const QString& question) {
+        questions << question;
+        return answer;
+    });
+    if (how.startsWith("Club")) {
+        TClubWindow* window = open(Example);
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
+    } else {
+        action(shell_.get(), how.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(questions, asked ? QStringList{target + " is read-only. Replace it?"} : QStringList());
+    QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(target)});
+    QCOMPARE(contents(target) != earlier, replaced);
 }

@@ -203,6 +203,11 @@ class TestClubWindow : public QObject {
     void addToClubRefusesAnInvalidFile();
     void addToClubRefusesAFolder();
     void addToClubAsksAgainForAUsedName();
+    void cancelledPackingWritesNothing_data();
+    void cancelledPackingWritesNothing();
+    void noPrinterIsToldBeforeAnyPacking();
+    void readOnlyTargetIsAskedOrRefused_data();
+    void readOnlyTargetIsAskedOrRefused();
 
   private:
     /// Opens the club at `path` through File → Open club; the club window, or null.
