@@ -200,33 +200,52 @@ std::optional<std::string> indentOfLine(std::string_view text, std::size_t at) {
     return std::string(before);
 }
 
-struct TMember {
-    std::string key;
-    std::string value; ///< JSON text
-};
-
-std::vector<TMember> membersOf(const TNewSection& section, std::string_view separator) {
-    return {{"name", JsonString(section.name)},
-            {"diameter1", JsonNumberOfEntry(section.diameter1, separator)},
-            {"diameter2", JsonNumberOfEntry(section.diameter2, separator)},
-            {"distance", JsonNumberOfEntry(section.distance, separator)},
-            {"copies", "1"}};
+std::vector<TJsonMember> membersOf(const TNewSection& section, std::string_view separator) {
+    return {{"name", JsonString(section.name), {}},
+            {"diameter1", JsonNumberOfEntry(section.diameter1, separator), {}},
+            {"diameter2", JsonNumberOfEntry(section.diameter2, separator), {}},
+            {"distance", JsonNumberOfEntry(section.distance, separator), {}},
+            {"copies", "1", {}}};
 }
 
-std::string oneLine(const std::vector<TMember>& members) {
+std::string inlineValue(const TJsonMember& member) {
+    if (member.items.empty()) {
+        return member.value;
+    }
+    std::string out = "[";
+    for (std::size_t i = 0; i < member.items.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + member.items[i];
+    }
+    return out + "]";
+}
+
+std::string oneLine(const std::vector<TJsonMember>& members) {
     std::string out = "{";
     for (std::size_t i = 0; i < members.size(); ++i) {
-        out += (i == 0 ? "\"" : ", \"") + members[i].key + "\": " + members[i].value;
+        out += (i == 0 ? "\"" : ", \"") + members[i].key + "\": " + inlineValue(members[i]);
     }
     return out + "}";
 }
 
-std::string onLines(const std::vector<TMember>& members, const std::string& indent,
+std::string onLines(const std::vector<TJsonMember>& members, const std::string& indent,
                     const std::string& memberIndent, const std::string& newline) {
+    // An array's items one step further in than the members, the step the file uses.
+    const std::string step =
+        memberIndent.size() > indent.size() && memberIndent.compare(0, indent.size(), indent) == 0
+            ? memberIndent.substr(indent.size())
+            : std::string("    ");
     std::string out = "{";
     for (std::size_t i = 0; i < members.size(); ++i) {
-        out += (i == 0 ? "" : ",") + newline + memberIndent + "\"" + members[i].key +
-               "\": " + members[i].value;
+        const TJsonMember& member = members[i];
+        std::string value = member.value;
+        if (!member.items.empty()) {
+            value = "[";
+            for (std::size_t k = 0; k < member.items.size(); ++k) {
+                value += (k == 0 ? "" : ",") + newline + memberIndent + step + member.items[k];
+            }
+            value += newline + memberIndent + "]";
+        }
+        out += (i == 0 ? "" : ",") + newline + memberIndent + "\"" + member.key + "\": " + value;
     }
     return out + newline + indent + "}";
 }
@@ -301,16 +320,35 @@ std::string JsonNumberOfEntry(std::string_view entry, std::string_view separator
     return sign + whole + (fraction.empty() ? "" : "." + fraction) + exponent;
 }
 
+std::string JsonNumberOfTyped(std::string_view entry, std::string_view separator) {
+    try {
+        return JsonNumberOfEntry(entry, separator);
+    } catch (const TFailure&) {
+        // A point is a decimal point under any separator: a comma locale's "4.5" is 4.5 (a
+        // point is never a thousands separator here), and it reads no other way.
+        if (separator == "." || entry.find('.') == std::string_view::npos) {
+            throw;
+        }
+        return JsonNumberOfEntry(entry, ".");
+    }
+}
+
 std::string AppendSection(std::string_view text, std::string_view fileName,
                           const TNewSection& section, std::string_view separator) {
+    return AppendSectionMembers(text, fileName, membersOf(section, separator));
+}
+
+std::string AppendSectionMembers(std::string_view text, std::string_view fileName,
+                                 const std::vector<TJsonMember>& members) {
     const club::TClub before = club::ParseClub(text, fileName);
+    // The new section read on its own first: its name, and its own mistakes named as the file's.
+    const std::string name = ReadSectionMembers(members, fileName).name;
     for (const club::TClubSection& existing : before.sections) {
-        if (existing.name == section.name) {
+        if (existing.name == name) {
             throw TDuplicateSection(std::string(fileName) + " already has a section named '" +
-                                    section.name + "'");
+                                    name + "'");
         }
     }
-    const std::vector<TMember> members = membersOf(section, separator);
 
     TScanner scanner(text);
     const TSectionsPlace place = scanner.sections();
@@ -345,7 +383,7 @@ std::string AppendSection(std::string_view text, std::string_view fileName,
     for (std::size_t i = 0; same && i < before.sections.size(); ++i) {
         same = sameSection(before.sections[i], after.sections[i]);
     }
-    if (!same || after.sections.back().name != section.name) {
+    if (!same || after.sections.back().name != name) {
         throw TFailure(std::string(fileName) + ": the section could not be added in place");
     }
     return out;
@@ -353,9 +391,33 @@ std::string AppendSection(std::string_view text, std::string_view fileName,
 
 std::string NewClubText(std::string_view clubName, const TNewSection& section,
                         std::string_view separator) {
+    return NewClubTextOfMembers(clubName, membersOf(section, separator));
+}
+
+std::string NewClubTextOfMembers(std::string_view clubName,
+                                 const std::vector<TJsonMember>& members) {
     return "{\n    \"name\": " + JsonString(clubName) + ",\n    \"sections\": [\n        " +
-           onLines(membersOf(section, separator), "        ", "            ", "\n") +
-           "\n    ]\n}\n";
+           onLines(members, "        ", "            ", "\n") + "\n    ]\n}\n";
+}
+
+club::TClubSection ReadSectionMembers(const std::vector<TJsonMember>& members,
+                                      std::string_view fileName) {
+    const club::TClub alone =
+        club::ParseClub("{\"name\": \"club\", \"sections\": [" + oneLine(members) + "]}", fileName);
+    return alone.sections.front();
+}
+
+std::string SectionObjectText(const std::vector<TJsonMember>& members) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        // An array starts a line of its own, one space in, as club files are written by hand.
+        const bool array = !members[i].items.empty();
+        out += (i == 0  ? ""
+                : array ? ",\n "
+                        : ", ") +
+               ("\"" + members[i].key + "\": ") + inlineValue(members[i]);
+    }
+    return out + "}";
 }
 
 } // namespace clubdeco::ui

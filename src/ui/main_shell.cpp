@@ -18,6 +18,7 @@
 #include "ui/outline_view.h"
 #include "ui/preferences.h"
 #include "ui/print_template.h"
+#include "ui/profile_dialog.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
@@ -79,6 +80,8 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     connect(recentMenu_, &QMenu::aboutToShow, this, &TMainShell::fillRecentClubs);
     fillRecentClubs();
     patternActions_ << addAction(file, "AddToClub", tr("&Add to club…"), [this] { addToClub(); });
+    addAction(file, "NewProfileSection", tr("Ne&w profile section…"),
+              [this] { newProfileSection(); });
     file->addSeparator();
     patternActions_ << addAction(file, "ExportSvg", tr("Export &SVG…"),
                                  [this] { exportPattern(TExportFormat::Svg); });
@@ -236,10 +239,9 @@ void TMainShell::openRecentClub(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Moved, renamed or deleted since: told, and taken off the list.
         forgetClub(path);
-        throw TFailure(
-            tr("%1: the club file is no longer there; it was taken off the recent clubs")
-                .arg(path)
-                .toStdString());
+        throw TFailure(tr("%1: the club file is no longer there; it was taken off the recent clubs")
+                           .arg(path)
+                           .toStdString());
     }
     showClub(path);
 }
@@ -272,6 +274,10 @@ void TMainShell::setFileChooser(FileChooser chooser) {
 
 void TMainShell::setOpenFileChooser(FileChooser chooser) {
     openFileChooser_ = std::move(chooser);
+}
+
+void TMainShell::setProfileEditor(ProfileEditor editor) {
+    profileEditor_ = std::move(editor);
 }
 
 void TMainShell::setTextAsker(TextAsker asker) {
@@ -455,6 +461,28 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// The text of the club file at `path` that a section is to be added to; nullopt when there is
+// none yet. Refused before anything is asked: a file that Open club would refuse (its syntax,
+// its fields, a section that cannot exist) stays as it is.
+std::optional<std::string> clubToAppendTo(const QString& path) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        throw TFailure(file + ": is not a club file but a folder or a device");
+    }
+    std::string text = readFile(file);
+    club::ClubJobOf(club::ParseClub(text, file));
+    return text;
+}
+
+// A new club is named after its file, as "summer.json" holds the club "summer".
+QString newClubName(const QFileInfo& info) {
+    return info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
+}
+
 } // namespace
 
 void TMainShell::addToClub() {
@@ -471,25 +499,13 @@ void TMainShell::addToClub() {
     RememberFolderOf(path);
     const std::string file = QFile::encodeName(path).toStdString();
     const QFileInfo info(path);
-    const bool exists = info.exists();
-    std::optional<std::string> earlier;
-    if (exists) {
-        if (!info.isFile()) {
-            throw TFailure(file + ": is not a club file but a folder or a device");
-        }
-        earlier = readFile(file);
-        // Refused before anything is asked: a file that Open club would refuse (its syntax,
-        // its fields, a section that cannot exist) stays as it is.
-        club::ClubJobOf(club::ParseClub(*earlier, file));
-    }
+    const std::optional<std::string> earlier = clubToAppendTo(path);
     const std::string separator = DecimalSeparator();
     TNewSection section{{},
                         entries->diameter1.toStdString(),
                         entries->diameter2.toStdString(),
                         entries->distance.toStdString()};
-    // A new club is named after its file, as "summer.json" holds the club "summer".
-    const QString clubName =
-        info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
+    const QString clubName = newClubName(info);
     std::string text;
     QString name;
     for (;;) {
@@ -531,6 +547,50 @@ void TMainShell::addToClub() {
     rememberClub(path);
     TApplication::instance()->showNotice(
         tr("The section '%1' is now the last of %2").arg(name, info.fileName()));
+}
+
+void TMainShell::newProfileSection() {
+    TProfileDialog dialog(this);
+    const auto edit = [&] {
+        return profileEditor_ ? profileEditor_(dialog) : dialog.exec() == QDialog::Accepted;
+    };
+    if (!edit()) {
+        return;
+    }
+    const QString path =
+        chooseFile(tr("New profile section"), QDir(RememberedFolder()).filePath("club.json"),
+                   tr("Club files (*.json)"), TFileUse::Append);
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    const std::string file = QFile::encodeName(path).toStdString();
+    const std::optional<std::string> earlier = clubToAppendTo(path);
+    std::string text;
+    for (;;) {
+        try {
+            text = earlier ? AppendSectionMembers(*earlier, file, dialog.members())
+                           : NewClubTextOfMembers(newClubName(QFileInfo(path)).toStdString(),
+                                                  dialog.members());
+            break;
+        } catch (const TDuplicateSection& duplicate) {
+            // Back to the dialog for another name, with every station as typed.
+            TApplication::instance()->handleFailure(duplicate);
+            if (!edit()) {
+                return;
+            }
+        }
+    }
+    // The club with its new section must compute as Open club computes it, or nothing is
+    // written.
+    club::ClubJobOf(club::ParseClub(text, file));
+    try {
+        WriteFileReplacing(file, text);
+    } catch (const TOutputFailure& failure) {
+        throw TFailure(failure.what());
+    }
+    rememberClub(path);
+    showClub(path);
 }
 
 void TMainShell::editTemplateOptions() {
