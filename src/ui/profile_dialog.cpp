@@ -358,9 +358,16 @@ void TProfileDialog::refresh() {
     try {
         const club::TClubSection read = section();
         club::TProfilePicture picture = club::ProfilePictureOf(read, tr("Profile").toStdString());
-        message_->setText(picture.cutFailure.empty()
-                              ? QString()
-                              : WindowText(QString::fromStdString(picture.cutFailure)));
+        // Why it cannot be cut, and whether the stations are too far apart for the curve.
+        QStringList notes;
+        if (!picture.cutFailure.empty()) {
+            notes << WindowText(QString::fromStdString(picture.cutFailure));
+        }
+        if (const QString warning = TProfileView::OvershootWarning(picture.overshootMm);
+            !warning.isEmpty()) {
+            notes << warning;
+        }
+        message_->setText(notes.join('\n'));
         ok_->setEnabled(picture.cutFailure.empty());
         view_->setPicture(std::move(picture));
     } catch (const TFailure& failure) {

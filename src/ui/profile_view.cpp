@@ -130,6 +130,14 @@ QString TProfileView::Describe(const club::TProfilePiece& piece, double allowed)
         .arg(name, from, to, strain, limit);
 }
 
+QString TProfileView::OvershootWarning(double mm) {
+    if (!(mm > OvershootWarningMm)) {
+        return {};
+    }
+    return tr("The curve swings %1 mm beyond its stations: measure more stations there")
+        .arg(decimal(mm, 1));
+}
+
 void TProfileView::paint(QPainter& painter, QSize size) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -208,9 +216,8 @@ void TProfileView::paint(QPainter& painter, QSize size) const {
     painter.drawText(QPointF(bar.right() + 6, bar.bottom()), legend);
     double x = bar.right() + 6 + metrics.horizontalAdvance(legend) + 14;
     QStringList notes;
-    if (picture.overshootMm > OvershootWarningMm) {
-        notes << tr("The curve swings %1 mm beyond its stations: measure more stations there")
-                     .arg(decimal(picture.overshootMm, 1));
+    if (const QString warning = OvershootWarning(picture.overshootMm); !warning.isEmpty()) {
+        notes << warning;
     }
     if (!picture.cutFailure.empty()) {
         notes << QString::fromStdString(picture.cutFailure);

@@ -44,6 +44,10 @@ class TProfileView : public QWidget {
     /// What hovering over `piece` tells: its name, from–to along the surface, its strain.
     static QString Describe(const club::TProfilePiece& piece, double allowed);
 
+    /// The warning the view and the dialog show for a curve that swings `mm` beyond its
+    /// stations; empty when it stays within 0.1 mm.
+    static QString OvershootWarning(double mm);
+
     /// Draws the view into `painter` over `size`; paintEvent and tests call it.
     void paint(QPainter& painter, QSize size) const;
 

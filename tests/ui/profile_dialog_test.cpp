@@ -106,9 +106,9 @@ void TestProfileDialog::tableGivesTheSection_data() {
  "profile": [{"circumference": 9.5}, {"circumference": 12.25, "z": 1.5}, {"circumference": 13, "z": 3.0}]})";
     QTest::newRow("entries in shapes a JSON number does not take")
         << "  belly \"2\" " << 1 << 2 << " ,05 "
-        << QStringList{"d +4", "d 007,50 s 3,", "d 8 s 3E0"}
+        << QStringList{"d +4", "d 005,50 s 3,", "d 7 s 3E0"}
         << R"({"name": "belly \"2\"", "copies": 1, "method": "auto", "strain": 0.05,
- "profile": [{"diameter": 4}, {"diameter": 7.50, "distance": 3}, {"diameter": 8, "distance": 3e0}]})";
+ "profile": [{"diameter": 4}, {"diameter": 5.50, "distance": 3}, {"diameter": 7, "distance": 3e0}]})";
 }
 
 void TestProfileDialog::tableGivesTheSection() {
@@ -360,6 +360,37 @@ void TestProfileDialog::goresAreShadedInTheirStrainColour() {
     QVERIFY(lighter > 5);
     QVERIFY(TProfileView::Describe(gores, 0.03)
                 .startsWith(QString("knob gore: %1 gores, 0–").arg(gores.count)));
+}
+
+void TestProfileDialog::aCurveSwingingPastItsStationsIsTold() {
+    // A step from 3 to 6 cm between two flat stretches: the spline swings past the stations.
+    TProfileDialog dialog;
+    fill(dialog, {"d 3", "d 3,05 s 2", "d 6 s 3", "d 6,05 s 2"});
+    const club::TProfilePicture& picture = *dialog.view().picture();
+    QVERIFY(picture.overshootMm > 0.1);
+    const QString warning = TProfileView::OvershootWarning(picture.overshootMm);
+    QVERIFY(warning.startsWith("The curve swings "));
+    QVERIFY(warning.contains(" mm beyond its stations"));
+    // A warning, not a refusal: the dialog tells it and takes the section.
+    QCOMPARE(dialog.message().text(), warning);
+    QVERIFY(dialog.okButton().isEnabled());
+    // The view writes it in red after the legend (whose colours end in red), and nothing red
+    // there without it.
+    const auto redPixels = [](const QImage& image) {
+        int red = 0;
+        for (int y = image.height() - 40; y < image.height(); ++y) {
+            for (int x = image.width() / 2; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    QVERIFY(redPixels(paintedView(dialog.view(), QSize(900, 300))) > 20);
+    fill(dialog, {"d 3", "d 4 s 2", "d 5 s 2"});
+    QCOMPARE(TProfileView::OvershootWarning(dialog.view().picture()->overshootMm), QString());
+    QCOMPARE(dialog.message().text(), QString());
+    QCOMPARE(redPixels(paintedView(dialog.view(), QSize(900, 300))), 0);
 }
 
 void TestProfileDialog::appendedMembersKeepTheFilesLayout() {

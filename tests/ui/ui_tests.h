@@ -306,6 +306,7 @@ class TestProfileDialog : public QObject {
     void theExampleBodyIsDrawnInItsBands();
     void straightProfileDrawsOneBand();
     void goresAreShadedInTheirStrainColour();
+    void aCurveSwingingPastItsStationsIsTold();
     void appendedMembersKeepTheFilesLayout();
     void newProfileSectionAppendsAndOpensTheClub();
     void newProfileSectionAsksAgainForAUsedName();
