@@ -554,40 +554,44 @@ void TMainShell::newProfileSection() {
     const auto edit = [&] {
         return profileEditor_ ? profileEditor_(dialog) : dialog.exec() == QDialog::Accepted;
     };
-    if (!edit()) {
-        return;
-    }
-    const QString path =
-        chooseFile(tr("New profile section"), QDir(RememberedFolder()).filePath("club.json"),
-                   tr("Club files (*.json)"), TFileUse::Append);
-    if (path.isEmpty()) {
-        return;
-    }
-    RememberFolderOf(path);
-    const std::string file = QFile::encodeName(path).toStdString();
-    const std::optional<std::string> earlier = clubToAppendTo(path);
-    std::string text;
+    // Whatever goes wrong with the file, the dialog comes back with every station as typed:
+    // a used name is changed there, a file that cannot take the section is chosen anew.
+    QString path;
     for (;;) {
-        try {
-            text = earlier ? AppendSectionMembers(*earlier, file, dialog.members())
-                           : NewClubTextOfMembers(newClubName(QFileInfo(path)).toStdString(),
-                                                  dialog.members());
-            break;
-        } catch (const TDuplicateSection& duplicate) {
-            // Back to the dialog for another name, with every station as typed.
-            TApplication::instance()->handleFailure(duplicate);
-            if (!edit()) {
+        if (!edit()) {
+            return;
+        }
+        if (path.isEmpty()) {
+            path = chooseFile(tr("New profile section"),
+                              QDir(RememberedFolder()).filePath("club.json"),
+                              tr("Club files (*.json)"), TFileUse::Append);
+            if (path.isEmpty()) {
                 return;
             }
+            RememberFolderOf(path);
         }
-    }
-    // The club with its new section must compute as Open club computes it, or nothing is
-    // written.
-    club::ClubJobOf(club::ParseClub(text, file));
-    try {
-        WriteFileReplacing(file, text);
-    } catch (const TOutputFailure& failure) {
-        throw TFailure(failure.what());
+        const std::string file = QFile::encodeName(path).toStdString();
+        try {
+            const std::optional<std::string> earlier = clubToAppendTo(path);
+            const std::vector<TJsonMember> members = dialog.members();
+            const std::string text =
+                earlier ? AppendSectionMembers(*earlier, file, members)
+                        : NewClubTextOfMembers(newClubName(QFileInfo(path)).toStdString(), members);
+            // The club with its new section must compute as Open club computes it, or
+            // nothing is written.
+            club::ClubJobOf(club::ParseClub(text, file));
+            try {
+                WriteFileReplacing(file, text);
+            } catch (const TOutputFailure& failure) {
+                throw TFailure(failure.what());
+            }
+            break;
+        } catch (const TDuplicateSection& duplicate) {
+            TApplication::instance()->handleFailure(duplicate);
+        } catch (const TFailure& failure) {
+            TApplication::instance()->handleFailure(failure);
+            path.clear();
+        }
     }
     rememberClub(path);
     showClub(path);

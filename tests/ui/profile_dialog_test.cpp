@@ -501,3 +501,41 @@ void TestProfileDialog::newProfileSectionAsksAgainForAUsedName() {
     const club::TClub club = club::ReadClubFile(QFile::encodeName(path).toStdString());
     QCOMPARE(club.sections.back().name, std::string("neck 2"));
 }
+
+void TestProfileDialog::aFileThatCannotTakeTheSectionLosesNoStation() {
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("broken.json");
+    const QByteArray brokenText = "{\"name\": \"x\"}\n";
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(brokenText);
+    }
+    const QString good = folder.filePath("good.json");
+    TMainShell shell;
+    int asked = 0, chosen = 0;
+    QString kept;
+    shell.setProfileEditor([&](TProfileDialog& dialog) {
+        if (asked++ == 0) {
+            fill(dialog, {"d 2,6", "d 4,5 s 2,5"});
+        } else {
+            kept = dialog.stations().item(1, TProfileDialog::SizeColumn)->text();
+        }
+        return true;
+    });
+    shell.setFileChooser([&](const QString&, const QString&, const QString&) {
+        return chosen++ == 0 ? broken : good;
+    });
+    action(&shell, "NewProfileSection")->trigger();
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].contains("sections is missing"), qPrintable(failures_[0]));
+    // The dialog came back as it was, a file was chosen anew, and the broken one is untouched.
+    QCOMPARE(asked, 2);
+    QCOMPARE(chosen, 2);
+    QCOMPARE(kept, QString("4,5"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), brokenText);
+    const club::TClub club = club::ReadClubFile(QFile::encodeName(good).toStdString());
+    QCOMPARE(club.sections.back().profile->stations[1].sizeText, std::string("4.5"));
+}

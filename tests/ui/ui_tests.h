@@ -310,6 +310,7 @@ class TestProfileDialog : public QObject {
     void appendedMembersKeepTheFilesLayout();
     void newProfileSectionAppendsAndOpensTheClub();
     void newProfileSectionAsksAgainForAUsedName();
+    void aFileThatCannotTakeTheSectionLosesNoStation();
 
   private:
     QStringList failures_;
