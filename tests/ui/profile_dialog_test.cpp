@@ -14,8 +14,10 @@
 #include "ui/settings.h"
 #include "ui_tests.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -324,6 +327,18 @@ void TestProfileDialog::straightProfileDrawsOneBand() {
     QVERIFY(view.pieceAt(m.map(z, r + 30)) == nullptr);
     QCOMPARE(TProfileView::Describe(band, picture.allowedStrain),
              QString("body band 1 of 1: 0–10 cm along the surface, strain 0 % (allowed 2 %)"));
+    // The mouse resting there shows it as the tooltip; off the part, none.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    view.resize(600, 300);
+    const QPoint inside = view.mapping().map(z, r / 2).toPoint();
+    QHelpEvent over(QEvent::ToolTip, inside, view.mapToGlobal(inside));
+    QApplication::sendEvent(&view, &over);
+    QCOMPARE(QToolTip::text(), TProfileView::Describe(band, picture.allowedStrain));
+    const QPoint outside = view.mapping().map(z, r + 30).toPoint();
+    QHelpEvent off(QEvent::ToolTip, outside, view.mapToGlobal(outside));
+    QApplication::sendEvent(&view, &off);
+    QTRY_COMPARE(QToolTip::text(), QString());
 }
 
 void TestProfileDialog::goresAreShadedInTheirStrainColour() {
