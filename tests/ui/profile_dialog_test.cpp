@@ -235,6 +235,61 @@ void TestProfileDialog::badStationsAreNamed() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
+void TestProfileDialog::anyTextInACellIsReadOrNamed() {
+    // Whatever is typed, the dialog either reads it or names the cell; it never crashes and
+    // never takes what it refused.
+    const QStringList texts = {"",
+                               " ",
+                               "-",
+                               "+",
+                               ",",
+                               ".",
+                               ",,",
+                               "1e",
+                               "e5",
+                               "1e+",
+                               "-0",
+                               "0x10",
+                               "1,2,3",
+                               "1 000",
+                               "１",
+                               "∞",
+                               "inf",
+                               "nan",
+                               "1e-400",
+                               QString(400, '9'),
+                               "0," + QString(400, '0') + "1",
+                               "4\n",
+                               "\t4",
+                               QString::fromUtf8("4\xc2\xa0"),
+                               "4cm",
+                               "4 cm",
+                               "½"};
+    TProfileDialog dialog;
+    for (const QString& text : texts) {
+        for (int column : {int(TProfileDialog::SizeColumn), int(TProfileDialog::PlaceColumn)}) {
+            fill(dialog, {"d 3", "d 4 s 2", "d 5 s 2"});
+            dialog.stations().item(1, column)->setText(text);
+            const QString message = dialog.message().text();
+            bool read = true;
+            try {
+                QCOMPARE(dialog.section().profile->stations.size(), std::size_t(3));
+            } catch (const TFailure&) {
+                read = false;
+            }
+            if (read) {
+                // A number read may still give a profile that cannot be cut ("1e" is 1).
+                QCOMPARE(dialog.okButton().isEnabled(),
+                         dialog.view().picture() && dialog.view().picture()->cutFailure.empty());
+                continue;
+            }
+            QVERIFY2(message.contains("Station 2") || message.contains("station 2"),
+                     qPrintable(text + ": " + message));
+            QVERIFY(!dialog.okButton().isEnabled());
+        }
+    }
+}
+
 void TestProfileDialog::stationsAreAddedInsertedAndRemoved() {
     TProfileDialog dialog;
     fill(dialog, {"d 3", "d 5 s 2", "d 6 s 2"});

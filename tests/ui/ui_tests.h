@@ -302,6 +302,7 @@ class TestProfileDialog : public QObject {
     void sectionComesBackUnchanged();
     void badStationsAreNamed_data();
     void badStationsAreNamed();
+    void anyTextInACellIsReadOrNamed();
     void stationsAreAddedInsertedAndRemoved();
     void theExampleBodyIsDrawnInItsBands();
     void straightProfileDrawsOneBand();
