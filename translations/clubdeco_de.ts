@@ -986,6 +986,14 @@ Durch %2 ersetzen?</translation>
         <source>%1: is read-only: nothing was added</source>
         <translation>%1: ist schreibgeschützt: nichts wurde hinzugefügt</translation>
     </message>
+    <message>
+        <source>Ne&amp;w profile section…</source>
+        <translation>&amp;Neuer Profilabschnitt…</translation>
+    </message>
+    <message>
+        <source>New profile section</source>
+        <translation>Neuer Profilabschnitt</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>
@@ -1079,6 +1087,160 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>Appl&amp;y to the section</source>
         <translation>Auf den Abschnitt an&amp;wenden</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TProfileDialog</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 liegt außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>Profile section</source>
+        <translation>Profilabschnitt</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bänder</translation>
+    </message>
+    <message>
+        <source>Gores</source>
+        <translation>Segmente</translation>
+    </message>
+    <message>
+        <source>Auto: gores where it is ball-like, bands elsewhere</source>
+        <translation>Automatisch: Segmente, wo sie kugelig ist, sonst Bänder</translation>
+    </message>
+    <message>
+        <source>The largest stretch the material takes, as a fraction: paper 0.005, calendered vinyl 0.01, cast vinyl 0.03</source>
+        <translation>Die größte Dehnung, die das Material verträgt, als Bruchteil: Papier 0.005, kalandriertes Vinyl 0.01, gegossenes Vinyl 0.03</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Methode:</translation>
+    </message>
+    <message>
+        <source>&amp;Strain:</source>
+        <translation>&amp;Dehnung:</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Size (cm)</source>
+        <translation>Größe (cm)</translation>
+    </message>
+    <message>
+        <source>Placed by</source>
+        <translation>Lage durch</translation>
+    </message>
+    <message>
+        <source>Place (cm)</source>
+        <translation>Lage (cm)</translation>
+    </message>
+    <message>
+        <source>Distance: along the surface from the station before (a tape on the club). z: along the axis from the first station (calipers, a ruler)</source>
+        <translation>Abstand: entlang der Oberfläche von der vorigen Station (ein Maßband auf der Keule). z: entlang der Achse von der ersten Station (Messschieber, Lineal)</translation>
+    </message>
+    <message>
+        <source>&amp;Add station</source>
+        <translation>Station &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove station</source>
+        <translation>Station ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>The first station is where the profile starts</source>
+        <translation>Bei der ersten Station beginnt das Profil</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Ein Abschnitt braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>Strain: %1</source>
+        <translation>Dehnung: %1</translation>
+    </message>
+    <message>
+        <source>Station %1, %2: %3</source>
+        <translation>Station %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The stations give no profile yet</source>
+        <translation>Die Stationen ergeben noch kein Profil</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>&amp;Insert station</source>
+        <translation>Station &amp;einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TProfileView</name>
+    <message>
+        <source>%1: %2 gores, %3–%4 cm along the surface, strain %5 (allowed %6)</source>
+        <translation>%1: %2 Segmente, %3–%4 cm entlang der Oberfläche, Dehnung %5 (erlaubt %6)</translation>
+    </message>
+    <message>
+        <source>%1: %2–%3 cm along the surface, strain %4 (allowed %5)</source>
+        <translation>%1: %2–%3 cm entlang der Oberfläche, Dehnung %4 (erlaubt %5)</translation>
+    </message>
+    <message>
+        <source>No profile to show</source>
+        <translation>Kein Profil anzuzeigen</translation>
+    </message>
+    <message>
+        <source>strain from 0 to %1 allowed (the mark), red beyond</source>
+        <translation>Dehnung von 0 bis %1 erlaubt (die Marke), darüber rot</translation>
+    </message>
+    <message>
+        <source>The curve swings %1 mm beyond its stations: measure more stations there</source>
+        <translation>Die Kurve schwingt %1 mm über ihre Stationen hinaus: Messen Sie dort mehr Stationen</translation>
     </message>
 </context>
 <context>

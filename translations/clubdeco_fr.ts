@@ -986,6 +986,14 @@ La remplacer par %2&#xa0;?</translation>
         <source>%1: is read-only: nothing was added</source>
         <translation>%1&#xa0;: est en lecture seule&#xa0;: rien n’a été ajouté</translation>
     </message>
+    <message>
+        <source>Ne&amp;w profile section…</source>
+        <translation>No&amp;uvelle partie profilée…</translation>
+    </message>
+    <message>
+        <source>New profile section</source>
+        <translation>Nouvelle partie profilée</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>
@@ -1079,6 +1087,160 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Appl&amp;y to the section</source>
         <translation>&amp;Appliquer à la partie</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TProfileDialog</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 est hors de la plage des nombres</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>corps</translation>
+    </message>
+    <message>
+        <source>Profile section</source>
+        <translation>Partie profilée</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>Gores</source>
+        <translation>Fuseaux</translation>
+    </message>
+    <message>
+        <source>Auto: gores where it is ball-like, bands elsewhere</source>
+        <translation>Auto : fuseaux là où elle est sphérique, bandes ailleurs</translation>
+    </message>
+    <message>
+        <source>The largest stretch the material takes, as a fraction: paper 0.005, calendered vinyl 0.01, cast vinyl 0.03</source>
+        <translation>Le plus grand étirement que le matériau supporte, en fraction : papier 0.005, vinyle calandré 0.01, vinyle coulé 0.03</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Méthode :</translation>
+    </message>
+    <message>
+        <source>&amp;Strain:</source>
+        <translation>Allon&amp;gement :</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Size (cm)</source>
+        <translation>Taille (cm)</translation>
+    </message>
+    <message>
+        <source>Placed by</source>
+        <translation>Placée par</translation>
+    </message>
+    <message>
+        <source>Place (cm)</source>
+        <translation>Position (cm)</translation>
+    </message>
+    <message>
+        <source>Distance: along the surface from the station before (a tape on the club). z: along the axis from the first station (calipers, a ruler)</source>
+        <translation>Distance : le long de la surface depuis la station précédente (un mètre ruban sur la massue). z : le long de l’axe depuis la première station (pied à coulisse, règle)</translation>
+    </message>
+    <message>
+        <source>&amp;Add station</source>
+        <translation>&amp;Ajouter une station</translation>
+    </message>
+    <message>
+        <source>&amp;Remove station</source>
+        <translation>&amp;Supprimer la station</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circonférence</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>The first station is where the profile starts</source>
+        <translation>Le profil commence à la première station</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Une partie doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Strain: %1</source>
+        <translation>Allongement : %1</translation>
+    </message>
+    <message>
+        <source>Station %1, %2: %3</source>
+        <translation>Station %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diamètre</translation>
+    </message>
+    <message>
+        <source>circumference</source>
+        <translation>circonférence</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The stations give no profile yet</source>
+        <translation>Les stations ne donnent pas encore de profil</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copies :</translation>
+    </message>
+    <message>
+        <source>&amp;Insert station</source>
+        <translation>&amp;Insérer une station</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TProfileView</name>
+    <message>
+        <source>%1: %2 gores, %3–%4 cm along the surface, strain %5 (allowed %6)</source>
+        <translation>%1 : %2 fuseaux, %3–%4 cm le long de la surface, allongement %5 (admis %6)</translation>
+    </message>
+    <message>
+        <source>%1: %2–%3 cm along the surface, strain %4 (allowed %5)</source>
+        <translation>%1 : %2–%3 cm le long de la surface, allongement %4 (admis %5)</translation>
+    </message>
+    <message>
+        <source>No profile to show</source>
+        <translation>Aucun profil à afficher</translation>
+    </message>
+    <message>
+        <source>strain from 0 to %1 allowed (the mark), red beyond</source>
+        <translation>allongement de 0 à %1 admis (le repère), rouge au-delà</translation>
+    </message>
+    <message>
+        <source>The curve swings %1 mm beyond its stations: measure more stations there</source>
+        <translation>La courbe dépasse ses stations de %1 mm : mesurez-y davantage de stations</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace clubdeco::ui {
 
@@ -23,6 +24,18 @@ struct TNewSection {
 /// number.
 std::string JsonNumberOfEntry(std::string_view entry, std::string_view separator);
 
+/// A length typed in a table, as JsonNumberOfEntry reads it, with the window's `separator` or
+/// a point ("4,5" and "4.5" under a comma alike). Throws the entry's TFailure.
+std::string JsonNumberOfTyped(std::string_view entry, std::string_view separator);
+
+/// One member of a section object as JSON text: `value`, or, when `items` is not empty, an
+/// array of them (laid out one item a line where the section's members each have a line).
+struct TJsonMember {
+    std::string key;
+    std::string value;
+    std::vector<std::string> items;
+};
+
 /// A name refused because the club already has a section of that name.
 using TDuplicateSection = club::TDuplicateSection;
 
@@ -35,5 +48,23 @@ std::string AppendSection(std::string_view text, std::string_view fileName,
 /// A new club file named `clubName` holding `section`.
 std::string NewClubText(std::string_view clubName, const TNewSection& section,
                         std::string_view separator);
+
+/// The text of club file `text` with the section of `members` (its "name" among them)
+/// appended, laid out as AppendSection lays out its own. Throws as AppendSection does.
+std::string AppendSectionMembers(std::string_view text, std::string_view fileName,
+                                 const std::vector<TJsonMember>& members);
+
+/// A new club file named `clubName` holding the section of `members`.
+std::string NewClubTextOfMembers(std::string_view clubName,
+                                 const std::vector<TJsonMember>& members);
+
+/// The section of `members` read as a club file `fileName` holding it would read it. Throws
+/// TFailure naming `fileName`, the section and the field.
+club::TClubSection ReadSectionMembers(const std::vector<TJsonMember>& members,
+                                      std::string_view fileName);
+
+/// The section of `members` as one JSON object: the members on one line, an array member on
+/// a line of its own ({"name": "body", "copies": 3,\n "profile": [...]}).
+std::string SectionObjectText(const std::vector<TJsonMember>& members);
 
 } // namespace clubdeco::ui

@@ -19,6 +19,7 @@
 #include "ui/outline_view.h"
 #include "ui/preferences.h"
 #include "ui/print_template.h"
+#include "ui/profile_dialog.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
@@ -80,6 +81,8 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     connect(recentMenu_, &QMenu::aboutToShow, this, &TMainShell::fillRecentClubs);
     fillRecentClubs();
     patternActions_ << addAction(file, "AddToClub", tr("&Add to club…"), [this] { addToClub(); });
+    addAction(file, "NewProfileSection", tr("Ne&w profile section…"),
+              [this] { newProfileSection(); });
     file->addSeparator();
     patternActions_ << addAction(file, "ExportSvg", tr("Export &SVG…"),
                                  [this] { exportPattern(TExportFormat::Svg); });
@@ -281,6 +284,10 @@ void TMainShell::setOpenFileChooser(FileChooser chooser) {
     openFileChooser_ = std::move(chooser);
 }
 
+void TMainShell::setProfileEditor(ProfileEditor editor) {
+    profileEditor_ = std::move(editor);
+}
+
 void TMainShell::setTextAsker(TextAsker asker) {
     textAsker_ = std::move(asker);
 }
@@ -477,6 +484,37 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// The text of the club file at `path` that a section is to be added to; nullopt when there is
+// none yet. Refused before anything is asked: a file that Open club would refuse (its syntax,
+// its fields, a section that cannot exist) stays as it is.
+std::optional<std::string> clubToAppendTo(const QString& path) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        throw TFailure(file + ": is not a club file but a folder or a device");
+    }
+    // A read-only club file stays as it is: the command line refuses one too.
+    if (IsReadOnlyFile(file)) {
+        throw TFailure(QCoreApplication::translate("clubdeco::ui::TMainShell",
+                                                   "%1: is read-only: nothing was added")
+                           .arg(path)
+                           .toStdString());
+    }
+    // Refused before anything is asked: a file that Open club would refuse (its syntax, its
+    // fields, a section that cannot exist) stays as it is.
+    std::string text = readFile(file);
+    club::ClubJobOf(club::ParseClub(text, file));
+    return text;
+}
+
+// A new club is named after its file, as "summer.json" holds the club "summer".
+QString newClubName(const QFileInfo& info) {
+    return info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
+}
+
 } // namespace
 
 TClubWindow* TMainShell::showClub(const QString& path) {
@@ -525,29 +563,13 @@ void TMainShell::addToClub() {
     RememberFolderOf(path);
     const std::string file = QFile::encodeName(path).toStdString();
     const QFileInfo info(path);
-    const bool exists = info.exists();
-    std::optional<std::string> earlier;
-    if (exists) {
-        if (!info.isFile()) {
-            throw TFailure(file + ": is not a club file but a folder or a device");
-        }
-        // A read-only club file stays as it is: the command line refuses one too.
-        if (IsReadOnlyFile(file)) {
-            throw TFailure(tr("%1: is read-only: nothing was added").arg(path).toStdString());
-        }
-        earlier = readFile(file);
-        // Refused before anything is asked: a file that Open club would refuse (its syntax,
-        // its fields, a section that cannot exist) stays as it is.
-        club::ClubJobOf(club::ParseClub(*earlier, file));
-    }
+    const std::optional<std::string> earlier = clubToAppendTo(path);
     const std::string separator = DecimalSeparator();
     TNewSection section{{},
                         entries->diameter1.toStdString(),
                         entries->diameter2.toStdString(),
                         entries->distance.toStdString()};
-    // A new club is named after its file, as "summer.json" holds the club "summer".
-    const QString clubName =
-        info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
+    const QString clubName = newClubName(info);
     std::string text;
     QString name;
     for (;;) {
@@ -589,6 +611,54 @@ void TMainShell::addToClub() {
     rememberClub(path);
     TApplication::instance()->showNotice(
         tr("The section '%1' is now the last of %2").arg(name, info.fileName()));
+}
+
+void TMainShell::newProfileSection() {
+    TProfileDialog dialog(this);
+    const auto edit = [&] {
+        return profileEditor_ ? profileEditor_(dialog) : dialog.exec() == QDialog::Accepted;
+    };
+    // Whatever goes wrong with the file, the dialog comes back with every station as typed:
+    // a used name is changed there, a file that cannot take the section is chosen anew.
+    QString path;
+    for (;;) {
+        if (!edit()) {
+            return;
+        }
+        if (path.isEmpty()) {
+            path = chooseFile(tr("New profile section"),
+                              QDir(RememberedFolder()).filePath("club.json"),
+                              tr("Club files (*.json)"), TFileUse::Append);
+            if (path.isEmpty()) {
+                return;
+            }
+            RememberFolderOf(path);
+        }
+        const std::string file = QFile::encodeName(path).toStdString();
+        try {
+            const std::optional<std::string> earlier = clubToAppendTo(path);
+            const std::vector<TJsonMember> members = dialog.members();
+            const std::string text =
+                earlier ? AppendSectionMembers(*earlier, file, members)
+                        : NewClubTextOfMembers(newClubName(QFileInfo(path)).toStdString(), members);
+            // The club with its new section must compute as Open club computes it, or
+            // nothing is written.
+            club::ClubJobOf(club::ParseClub(text, file));
+            try {
+                WriteFileReplacing(file, text);
+            } catch (const TOutputFailure& failure) {
+                throw TFailure(failure.what());
+            }
+            break;
+        } catch (const TDuplicateSection& duplicate) {
+            TApplication::instance()->handleFailure(duplicate);
+        } catch (const TFailure& failure) {
+            TApplication::instance()->handleFailure(failure);
+            path.clear();
+        }
+    }
+    rememberClub(path);
+    showClub(path);
 }
 
 void TMainShell::editTemplateOptions() {

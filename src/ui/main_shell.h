@@ -22,6 +22,7 @@ namespace clubdeco::ui {
 QString ZoomText(double zoom);
 
 class TClubWindow;
+class TProfileDialog;
 class TTemplatePreview;
 
 class TMainShell : public QMainWindow {
@@ -66,6 +67,13 @@ class TMainShell : public QMainWindow {
     /// Add to club: appends the entries of the last Compute to a club file (an existing one,
     /// or a new one) as a section named by the user, one copy.
     void addToClub();
+    /// Shows the profile dialog and returns whether it was accepted. Tests fill the dialog and
+    /// answer here in place of showing it.
+    using ProfileEditor = std::function<bool(TProfileDialog& dialog)>;
+    void setProfileEditor(ProfileEditor editor);
+    /// New profile section: a curved part typed as stations in the profile dialog, appended
+    /// to a club file (an existing one, or a new one), which then opens in a club window.
+    void newProfileSection();
 
     /// Exports the last computed pattern: asks for the file (suggesting a name that states the
     /// pattern, in the folder of the last export) and writes it.
@@ -136,6 +144,7 @@ class TMainShell : public QMainWindow {
     TextAsker textAsker_;
     SizeAsker sizeAsker_;
     ReplaceAsker replaceAsker_;
+    ProfileEditor profileEditor_;
     PrinterChooser printerChooser_;
 };
 

@@ -3,6 +3,7 @@
 #include "club/club_file.h"
 #include "club/club_job.h"
 #include "club/profile.h"
+#include "club/profile_picture.h"
 #include "club/profile_sections.h"
 #include "club/section.h"
 #include "core/failure.h"
@@ -414,6 +415,60 @@ TEST(ProfileSections, FileMistakesNameTheSectionAndTheStation) {
                                                "station 4 along the surface, but its radius "
                                                "changes by 2.5 cm");
     }
+}
+
+TEST(ProfilePicture, PiecesLieOnTheCurveWhereTheCutPutsThem) {
+    // A belly in bands and a half ball in gores: every piece's ends on the fitted curve, the
+    // pieces end to end from the first station to the last, their strains the cut's.
+    const std::string cases[] = {
+        R"("strain": 0.01, "profile": [{"diameter": 3.2}, {"diameter": 4.9, "distance": 3}, {"diameter": 6.6, "distance": 3}, {"diameter": 7, "distance": 3}, {"diameter": 6, "distance": 3}])",
+        R"("method": "gores", "profile": [{"diameter": 0}, {"diameter": 3.317, "z": 0.5}, {"diameter": 4.472, "z": 1}, {"diameter": 5.196, "z": 1.5}, {"diameter": 5.657, "z": 2}, {"diameter": 5.916, "z": 2.5}, {"diameter": 6, "z": 3}])",
+    };
+    for (const std::string& members : cases) {
+        const TClub club = profileClub(members);
+        const TProfilePicture picture = ProfilePictureOf(club.sections[0], club.fileName);
+        const TProfile profile = FitClubProfile(club.sections[0], club.fileName);
+        const TClub expanded = ExpandProfiles(club);
+        ASSERT_TRUE(picture.cutFailure.empty()) << picture.cutFailure;
+        ASSERT_EQ(picture.pieces.size(), expanded.sections.size()) << members;
+        ASSERT_EQ(picture.stations.size(), club.sections[0].profile->stations.size());
+        EXPECT_EQ(picture.stations.back().z, picture.lengthZ);
+        EXPECT_NEAR(picture.curve.back().z, picture.lengthZ, 1e-9);
+        for (std::size_t i = 0; i < picture.pieces.size(); ++i) {
+            const TProfilePiece& piece = picture.pieces[i];
+            EXPECT_EQ(piece.name, expanded.sections[i].name);
+            EXPECT_EQ(piece.maxStrain, expanded.sections[i].origin->maxStrain);
+            EXPECT_LE(piece.maxStrain, club.sections[0].profile->strain);
+            EXPECT_NEAR(piece.from.r, profile.radius(piece.fromS), 1e-12);
+            EXPECT_NEAR(piece.to.z, profile.axial(piece.toS), 1e-12);
+            EXPECT_EQ(piece.fromS, i == 0 ? 0.0 : picture.pieces[i - 1].toS);
+            EXPECT_EQ(piece.edge.empty(), !piece.gores);
+            EXPECT_EQ(picture.pieceAt((piece.from.z + piece.to.z) / 2), &piece);
+        }
+        EXPECT_NEAR(picture.pieces.back().toS, profile.length(), 1e-6);
+        EXPECT_EQ(picture.pieceAt(-1), nullptr);
+        EXPECT_EQ(picture.pieceAt(picture.lengthZ + 1), nullptr);
+    }
+}
+
+TEST(ProfilePicture, AProfileThatCannotBeCutIsStillDrawn) {
+    // A tip in bands: the curve and its stations, the reason, no pieces.
+    const TClub club = profileClub(
+        R"("profile": [{"diameter": 0}, {"diameter": 3.317, "z": 0.5}, {"diameter": 4.472, "z": 1}, {"diameter": 5.196, "z": 1.5}, {"diameter": 5.657, "z": 2}, {"diameter": 5.916, "z": 2.5}, {"diameter": 6, "z": 3}])");
+    const TProfilePicture picture = ProfilePictureOf(club.sections[0], club.fileName);
+    EXPECT_TRUE(picture.pieces.empty());
+    EXPECT_NE(picture.cutFailure.find("club.json: section 'body': at 0 cm along the surface the "
+                                      "profile curves too sharply for bands"),
+              std::string::npos)
+        << picture.cutFailure;
+    EXPECT_EQ(picture.stations.size(), 7u);
+    EXPECT_NEAR(picture.largestR, 30, 0.1);
+    // Stations that cannot be fitted are refused as the file's reading refuses them.
+    EXPECT_THROW(ProfilePictureOf(
+                     profileClub(R"("profile": [{"diameter": 3}, {"diameter": 9, "distance": 1}])")
+                         .sections[0],
+                     "club.json"),
+                 TFailure);
 }
 
 } // namespace

@@ -194,6 +194,7 @@ class TestTranslations(unittest.TestCase):
             groups = collections.defaultdict(list)
             for context, source, translation, _ in messages(path):
                 if context in ("clubdeco::ui::TCalibrationDialog",
+                               "clubdeco::ui::TProfileDialog",
                                "clubdeco::ui::TTemplateOptionsDialog"):
                     groups[context] += [(key.upper(), translation)
                                         for key in access_keys(translation)]

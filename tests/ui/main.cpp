@@ -54,5 +54,9 @@ int main(int argc, char** argv) {
         TestWindowView test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestProfileDialog test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }

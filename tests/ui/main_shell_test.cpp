@@ -165,10 +165,10 @@ void TestMainShell::menus() {
     for (QAction* item : menus[0]->menu()->actions()) {
         file << (item->isSeparator() ? QString("-") : item->text());
     }
-    QCOMPARE(file, QStringList({"Open c&lub…", "Rece&nt clubs", "&Add to club…", "-",
-                                "Export &SVG…", "Export &DXF…", "&Export PDF…", "-",
-                                "Print &template…", "Template &options…", "Calibrate p&rinter…",
-                                "Pre&ferences…", "-", "&Quit"}));
+    QCOMPARE(file, QStringList({"Open c&lub…", "Rece&nt clubs", "&Add to club…",
+                                "Ne&w profile section…", "-", "Export &SVG…", "Export &DXF…",
+                                "&Export PDF…", "-", "Print &template…", "Template &options…",
+                                "Calibrate p&rinter…", "Pre&ferences…", "-", "&Quit"}));
     QStringList view;
     for (QAction* item : menus[1]->menu()->actions()) {
         view << item->text();

@@ -348,3 +348,33 @@ class TestTranslations : public QObject {
     QStringList failures_;
     QStringList hints_;
 };
+
+/// The profile dialog: its table read into a club file's section, its side view, and New
+/// profile section appending what it gives to a club file.
+class TestProfileDialog : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void tableGivesTheSection_data();
+    void tableGivesTheSection();
+    void sectionComesBackUnchanged_data();
+    void sectionComesBackUnchanged();
+    void badStationsAreNamed_data();
+    void badStationsAreNamed();
+    void anyTextInACellIsReadOrNamed();
+    void stationsAreAddedInsertedAndRemoved();
+    void theExampleBodyIsDrawnInItsBands();
+    void straightProfileDrawsOneBand();
+    void goresAreShadedInTheirStrainColour();
+    void aCurveSwingingPastItsStationsIsTold();
+    void appendedMembersKeepTheFilesLayout();
+    void newProfileSectionAppendsAndOpensTheClub();
+    void newProfileSectionAsksAgainForAUsedName();
+    void aFileThatCannotTakeTheSectionLosesNoStation();
+
+  private:
+    QStringList failures_;
+};
