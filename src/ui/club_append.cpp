@@ -3,6 +3,7 @@
 // and the result read back before anyone writes it.
 #include "ui/club_append.h"
 
+#include "core/decimal_text.h"
 #include "core/json_text.h"
 
 #include <algorithm>
@@ -206,11 +207,34 @@ struct TMember {
 };
 
 std::vector<TMember> membersOf(const TNewSection& section, std::string_view separator) {
-    return {{"name", JsonString(section.name)},
-            {"diameter1", JsonNumberOfEntry(section.diameter1, separator)},
-            {"diameter2", JsonNumberOfEntry(section.diameter2, separator)},
-            {"distance", JsonNumberOfEntry(section.distance, separator)},
-            {"copies", "1"}};
+    std::vector<TMember> members = {{"name", JsonString(section.name)},
+                                    {"diameter1", JsonNumberOfEntry(section.diameter1, separator)},
+                                    {"diameter2", JsonNumberOfEntry(section.diameter2, separator)},
+                                    {"distance", JsonNumberOfEntry(section.distance, separator)},
+                                    {"copies", "1"}};
+    // The decoration, each field only when there is one: a plain section stays as it was.
+    if (section.stripes > 1) {
+        members.push_back({"stripes", std::to_string(section.stripes)});
+    }
+    if (section.bands > 1) {
+        members.push_back({"bands", std::to_string(section.bands)});
+    }
+    if (section.notches) {
+        members.push_back({"notches", "true"});
+    }
+    if (const TSpiral& spiral = section.spiral; !spiral.empty()) {
+        std::string value = "{\"starts\": " + std::to_string(spiral.starts);
+        value += spiral.angleDeg > 0 ? ", \"angle\": " + ShortestText(spiral.angleDeg)
+                                     : ", \"pitch\": " + ShortestText(spiral.pitchMm / 10);
+        value += std::string(", \"hand\": ") + (spiral.leftHand ? "\"left\"" : "\"right\"") + "}";
+        members.push_back({"spiral", value});
+    }
+    if (section.artwork) {
+        members.push_back(
+            {"artwork", "{\"file\": " + JsonString(section.artwork->file) +
+                            ", \"wrap\": " + JsonString(WrapName(section.artwork->wrap)) + "}"});
+    }
+    return members;
 }
 
 std::string oneLine(const std::vector<TMember>& members) {

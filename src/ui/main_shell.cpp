@@ -13,6 +13,7 @@
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
 #include "ui/club_window.h"
+#include "ui/decoration_dialog.h"
 #include "ui/fit_question.h"
 #include "ui/help.h"
 #include "ui/outline_view.h"
@@ -22,9 +23,11 @@
 #include "ui/status_text.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
+#include "ui/wrap_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -90,6 +94,7 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     patternActions_ << addAction(file, "PrintTemplate", tr("Print &template…"),
                                  [this] { printTemplate(); });
     addAction(file, "TemplateOptions", tr("Template &options…"), [this] { editTemplateOptions(); });
+    addAction(file, "Decoration", tr("Decoratio&n…"), [this] { openDecoration(); });
     addAction(file, "CalibratePrinter", tr("Calibrate p&rinter…"), [this] { calibratePrinter(); });
     addAction(file, "Preferences", tr("Pre&ferences…"),
               [this] { TPreferencesDialog(this).exec(); });
@@ -110,6 +115,8 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     QAction* actual = addAction(viewMenu, "ActualSize", tr("&Actual size (15 px/cm)"),
                                 [&view] { view.actualSize(); });
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    viewMenu->addSeparator();
+    addAction(viewMenu, "WrapPreview", tr("&3D preview"), [this] { openWrapPreview(); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
@@ -236,10 +243,9 @@ void TMainShell::openRecentClub(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Moved, renamed or deleted since: told, and taken off the list.
         forgetClub(path);
-        throw TFailure(
-            tr("%1: the club file is no longer there; it was taken off the recent clubs")
-                .arg(path)
-                .toStdString());
+        throw TFailure(tr("%1: the club file is no longer there; it was taken off the recent clubs")
+                           .arg(path)
+                           .toStdString());
     }
     showClub(path);
 }
@@ -483,10 +489,24 @@ void TMainShell::addToClub() {
         club::ClubJobOf(club::ParseClub(*earlier, file));
     }
     const std::string separator = DecimalSeparator();
-    TNewSection section{{},
-                        entries->diameter1.toStdString(),
-                        entries->diameter2.toStdString(),
-                        entries->distance.toStdString()};
+    TNewSection section;
+    section.diameter1 = entries->diameter1.toStdString();
+    section.diameter2 = entries->diameter2.toStdString();
+    section.distance = entries->distance.toStdString();
+    // The window's decoration goes with it, as the club file's fields write it.
+    const TDecorationOptions& decoration = form_->decoration();
+    section.stripes = decoration.stripes;
+    section.bands = decoration.bands;
+    section.notches = decoration.notches;
+    section.spiral = decoration.spiral;
+    if (!decoration.artwork.isEmpty()) {
+        // Named from the club file's folder when it lies there, so that the two move together.
+        const QString absolute = QFileInfo(decoration.artwork).absoluteFilePath();
+        const QString relative = info.absoluteDir().relativeFilePath(absolute);
+        const QString named = relative.startsWith("..") ? absolute : relative;
+        section.artwork =
+            club::TClubArtwork{QFile::encodeName(named).toStdString(), decoration.wrap};
+    }
     // A new club is named after its file, as "summer.json" holds the club "summer".
     const QString clubName =
         info.completeBaseName().trimmed().isEmpty() ? QString("club") : info.completeBaseName();
@@ -531,6 +551,44 @@ void TMainShell::addToClub() {
     rememberClub(path);
     TApplication::instance()->showNotice(
         tr("The section '%1' is now the last of %2").arg(name, info.fileName()));
+}
+
+TDecorationDialog* TMainShell::openDecoration() {
+    auto* dialog = new TDecorationDialog(
+        form_->decoration(),
+        [this](const TDecorationOptions& options) { return form_->decoratedShape(options); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TDecorationDialog::previewChanged, this,
+            [this](const std::optional<TTemplate>& shape) { form_->previewDecoration(shape); });
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        RunHandler([&] {
+            if (result == QDialog::Accepted) {
+                form_->setDecoration(dialog->options());
+                tell(tr("Decoration set: Print and the exports follow it"));
+            } else {
+                form_->previewDecoration(std::nullopt);
+            }
+        });
+    });
+    dialog->open();
+    return dialog;
+}
+
+TWrapPreview* TMainShell::openWrapPreview() {
+    auto* window = new QDialog(this);
+    window->setObjectName("WrapPreviewWindow");
+    window->setWindowTitle(tr("3D preview"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* preview = new TWrapPreview(window);
+    preview->setObjectName("wrapPreview");
+    preview->setMinimumSize(320, 400);
+    layout->addWidget(preview);
+    preview->setTemplate(form_->wrappedShape());
+    connect(form_, &TFMain::wrappedShapeChanged, preview,
+            [this, preview] { preview->setTemplate(form_->wrappedShape()); });
+    window->show();
+    return preview;
 }
 
 void TMainShell::editTemplateOptions() {
