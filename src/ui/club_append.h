@@ -19,8 +19,8 @@ struct TNewSection {
     int stripes = 0;                            ///< 0 or 1: none
     int bands = 0;                              ///< 0 or 1: none
     bool notches = false;
-    TSpiral spiral; ///< no starts: none
-    std::optional<club::TClubArtwork> artwork;
+    TSpiral spiral{}; ///< no starts: none
+    std::optional<club::TClubArtwork> artwork{};
 };
 
 /// An entry as a JSON number: the same digits, the window's `separator` written as ".", the

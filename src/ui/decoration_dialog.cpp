@@ -177,7 +177,7 @@ TDecorationDialog::TDecorationDialog(const TDecorationOptions& options, ShapeMak
     spiralBy_->setObjectName("spiralBy");
     spiralBy_->addItem(tr("Pitch: advance along the club per turn"), "pitch");
     spiralBy_->addItem(tr("Angle to the club's length"), "angle");
-    form->addRow(tr("Spiral &by:"), spiralBy_);
+    form->addRow(tr("Spiral b&y:"), spiralBy_);
     pitch_ = new QDoubleSpinBox(this);
     pitch_->setObjectName("pitch");
     pitch_->setRange(0.01, MaxSpiralPitchCm);
@@ -201,7 +201,7 @@ TDecorationDialog::TDecorationDialog(const TDecorationOptions& options, ShapeMak
     artwork_ = new QLineEdit(this);
     artwork_->setObjectName("artwork");
     artwork_->setPlaceholderText(tr("none"));
-    auto* choose = new QPushButton(tr("C&hoose…"), this);
+    auto* choose = new QPushButton(tr("Ch&oose…"), this);
     choose->setObjectName("chooseArtwork");
     auto* artworkRow = new QHBoxLayout;
     artworkRow->addWidget(artwork_);
@@ -233,7 +233,7 @@ TDecorationDialog::TDecorationDialog(const TDecorationOptions& options, ShapeMak
     form->addRow(problem_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* remove = buttons->addButton(tr("Remove all"), QDialogButtonBox::ResetRole);
+    QPushButton* remove = buttons->addButton(tr("Re&move all"), QDialogButtonBox::ResetRole);
     remove->setObjectName("removeAll");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

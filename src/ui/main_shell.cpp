@@ -94,7 +94,7 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     patternActions_ << addAction(file, "PrintTemplate", tr("Print &template…"),
                                  [this] { printTemplate(); });
     addAction(file, "TemplateOptions", tr("Template &options…"), [this] { editTemplateOptions(); });
-    addAction(file, "Decoration", tr("Decoratio&n…"), [this] { openDecoration(); });
+    addAction(file, "Decoration", tr("Decorat&ion…"), [this] { openDecoration(); });
     addAction(file, "CalibratePrinter", tr("Calibrate p&rinter…"), [this] { calibratePrinter(); });
     addAction(file, "Preferences", tr("Pre&ferences…"),
               [this] { TPreferencesDialog(this).exec(); });
