@@ -50,5 +50,9 @@ int main(int argc, char** argv) {
         TestWindowView test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestDecoration test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }
