@@ -742,6 +742,125 @@ Durch %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TDecorationDialog</name>
+    <message>
+        <source>Decoration</source>
+        <translation>Dekoration</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Guide lines dividing the template into stripes round the club</source>
+        <translation>Hilfslinien, die die Vorlage in Streifen rund um die Keule teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Stripes:</source>
+        <translation>&amp;Streifen:</translation>
+    </message>
+    <message>
+        <source>Guide arcs dividing the distance into bands</source>
+        <translation>Hilfsbögen, die den Abstand in Bänder teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Bands:</source>
+        <translation>&amp;Bänder:</translation>
+    </message>
+    <message>
+        <source>&amp;Notches at a quarter, half and three quarters round</source>
+        <translation>&amp;Kerben bei einem Viertel, der Hälfte und drei Vierteln des Umfangs</translation>
+    </message>
+    <message>
+        <source>Spiral stripes: curves round the club, evenly spaced</source>
+        <translation>Spiralstreifen: Linien rund um die Keule, gleichmäßig verteilt</translation>
+    </message>
+    <message>
+        <source>S&amp;piral curves:</source>
+        <translation>S&amp;pirallinien:</translation>
+    </message>
+    <message>
+        <source>Pitch: advance along the club per turn</source>
+        <translation>Steigung: Vorschub entlang der Keule je Umdrehung</translation>
+    </message>
+    <message>
+        <source>Angle to the club&apos;s length</source>
+        <translation>Winkel zur Längsrichtung der Keule</translation>
+    </message>
+    <message>
+        <source>Spiral b&amp;y:</source>
+        <translation>Spirale &amp;nach:</translation>
+    </message>
+    <message>
+        <source>P&amp;itch:</source>
+        <translation>Stei&amp;gung:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle:</source>
+        <translation>&amp;Winkel:</translation>
+    </message>
+    <message>
+        <source>Right, as a screw thread</source>
+        <translation>Rechts, wie ein Schraubengewinde</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Drehsinn:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>Wä&amp;hlen…</translation>
+    </message>
+    <message>
+        <source>&amp;Artwork:</source>
+        <translation>&amp;Motiv:</translation>
+    </message>
+    <message>
+        <source>Fit: the whole picture on the whole template</source>
+        <translation>Einpassen: das ganze Bild auf die ganze Vorlage</translation>
+    </message>
+    <message>
+        <source>Conformal: shapes kept, cropped at the wide end</source>
+        <translation>Winkeltreu: Formen bleiben, am weiten Ende beschnitten</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap:</source>
+        <translation>A&amp;ufbringen:</translation>
+    </message>
+    <message>
+        <source>Artwork past the cut line</source>
+        <translation>Motiv über die Schnittlinie hinaus</translation>
+    </message>
+    <message>
+        <source>B&amp;leed:</source>
+        <translation>Übe&amp;rstand:</translation>
+    </message>
+    <message>
+        <source>Resolution of a PNG or JPEG in the output</source>
+        <translation>Auflösung eines PNG oder JPEG in der Ausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>Auf&amp;lösung:</translation>
+    </message>
+    <message>
+        <source>Re&amp;move all</source>
+        <translation>&amp;Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Artwork (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Motiv (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TFMain</name>
     <message>
         <source>&amp;Compute</source>
@@ -993,6 +1112,26 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>New profile section</source>
         <translation>Neuer Profilabschnitt</translation>
+    </message>
+    <message>
+        <source>Decorat&amp;ion…</source>
+        <translation>Dekor&amp;ation…</translation>
+    </message>
+    <message>
+        <source>&amp;3D preview</source>
+        <translation>&amp;3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>Decoration set: Print and the exports follow it</source>
+        <translation>Dekoration gesetzt: Drucken und die Exporte folgen ihr</translation>
+    </message>
+    <message>
+        <source>3D preview</source>
+        <translation>3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>A DXF file carries no artwork: export SVG or PDF, or remove the artwork under File → Decoration…</source>
+        <translation>Eine DXF-Datei trägt kein Motiv: SVG oder PDF exportieren oder das Motiv entfernen unter Datei → Dekoration…</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1513,17 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>Packing the club&apos;s templates on sheets…</source>
         <translation>Die Vorlagen der Keule werden auf Blättern angeordnet…</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TWrapPreview</name>
+    <message>
+        <source>The section wrapped on the club, seam at the back at the start; drag to turn it</source>
+        <translation>Der Abschnitt um die Keule gewickelt, die Naht anfangs hinten; zum Drehen ziehen</translation>
+    </message>
+    <message>
+        <source>Compute a pattern to see it wrapped on the club</source>
+        <translation>Ein Muster rechnen, um es um die Keule gewickelt zu sehen</translation>
     </message>
 </context>
 </TS>

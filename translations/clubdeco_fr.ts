@@ -742,6 +742,125 @@ La remplacer par %2&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TDecorationDialog</name>
+    <message>
+        <source>Decoration</source>
+        <translation>Décoration</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Guide lines dividing the template into stripes round the club</source>
+        <translation>Lignes guides qui divisent le gabarit en rayures autour de la massue</translation>
+    </message>
+    <message>
+        <source>&amp;Stripes:</source>
+        <translation>&amp;Rayures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Guide arcs dividing the distance into bands</source>
+        <translation>Arcs guides qui divisent la distance en bandes</translation>
+    </message>
+    <message>
+        <source>&amp;Bands:</source>
+        <translation>&amp;Bandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Notches at a quarter, half and three quarters round</source>
+        <translation>&amp;Encoches au quart, à la moitié et aux trois quarts du tour</translation>
+    </message>
+    <message>
+        <source>Spiral stripes: curves round the club, evenly spaced</source>
+        <translation>Rayures en spirale&#xa0;: courbes autour de la massue, régulièrement espacées</translation>
+    </message>
+    <message>
+        <source>S&amp;piral curves:</source>
+        <translation>Courbes en s&amp;pirale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pitch: advance along the club per turn</source>
+        <translation>Pas&#xa0;: avance le long de la massue par tour</translation>
+    </message>
+    <message>
+        <source>Angle to the club&apos;s length</source>
+        <translation>Angle avec la longueur de la massue</translation>
+    </message>
+    <message>
+        <source>Spiral b&amp;y:</source>
+        <translation>Spirale &amp;selon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;itch:</source>
+        <translation>P&amp;as&#xa0;:</translation>
+    </message>
+    <message>
+        <source>An&amp;gle:</source>
+        <translation>An&amp;gle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right, as a screw thread</source>
+        <translation>À droite, comme un pas de vis</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>Se&amp;ns&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>C&amp;hoisir…</translation>
+    </message>
+    <message>
+        <source>&amp;Artwork:</source>
+        <translation>&amp;Motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fit: the whole picture on the whole template</source>
+        <translation>Ajusté&#xa0;: toute l’image sur tout le gabarit</translation>
+    </message>
+    <message>
+        <source>Conformal: shapes kept, cropped at the wide end</source>
+        <translation>Conforme&#xa0;: formes conservées, rognées au bout large</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap:</source>
+        <translation>Pla&amp;cage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Artwork past the cut line</source>
+        <translation>Motif au-delà de la ligne de coupe</translation>
+    </message>
+    <message>
+        <source>B&amp;leed:</source>
+        <translation>&amp;Fond perdu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resolution of a PNG or JPEG in the output</source>
+        <translation>Résolution d’un PNG ou JPEG dans la sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>Résol&amp;ution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Re&amp;move all</source>
+        <translation>&amp;Tout retirer</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Artwork (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Motif (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TFMain</name>
     <message>
         <source>&amp;Compute</source>
@@ -993,6 +1112,26 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>New profile section</source>
         <translation>Nouvelle partie profilée</translation>
+    </message>
+    <message>
+        <source>Decorat&amp;ion…</source>
+        <translation>Décora&amp;tion…</translation>
+    </message>
+    <message>
+        <source>&amp;3D preview</source>
+        <translation>Aperçu &amp;3D</translation>
+    </message>
+    <message>
+        <source>Decoration set: Print and the exports follow it</source>
+        <translation>Décoration appliquée&#xa0;: l’impression et les exports la suivent</translation>
+    </message>
+    <message>
+        <source>3D preview</source>
+        <translation>Aperçu 3D</translation>
+    </message>
+    <message>
+        <source>A DXF file carries no artwork: export SVG or PDF, or remove the artwork under File → Decoration…</source>
+        <translation>Un fichier DXF ne porte pas de motif&#xa0;: exportez en SVG ou PDF, ou retirez le motif dans Fichier → Décoration…</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1513,17 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Packing the club&apos;s templates on sheets…</source>
         <translation>Disposition des gabarits de la massue sur les feuilles…</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TWrapPreview</name>
+    <message>
+        <source>The section wrapped on the club, seam at the back at the start; drag to turn it</source>
+        <translation>La section enroulée sur la massue, la jointure d’abord à l’arrière&#xa0;; faites glisser pour la tourner</translation>
+    </message>
+    <message>
+        <source>Compute a pattern to see it wrapped on the club</source>
+        <translation>Calculez un patron pour le voir enroulé sur la massue</translation>
     </message>
 </context>
 </TS>

@@ -68,40 +68,11 @@ TArtworkReport AttachArtwork(TTemplate& shape, const TArtworkRequest& request) {
     if (!codec().read) {
         throw TFailure("Artwork is read by the Qt program, which this build does not have");
     }
-    TArtworkTarget target;
-    switch (shape.kind) {
-    case TTemplateKind::Sector:
-        target.innerRadius = shape.sector.innerRadius;
-        target.outerRadius = shape.sector.outerRadius;
-        target.halfAngle = shape.sector.halfAngle;
-        if (request.wrap == TWrap::Conformal && !(target.innerRadius > 0)) {
-            throw TFailure("A whole cone has no inner arc for --wrap conformal to start from: "
-                           "use --wrap fit");
-        }
-        break;
-    case TTemplateKind::Rectangle:
-        target.rectangle = true;
-        target.widthMm = shape.widthMm;
-        target.heightMm = shape.heightMm;
-        break;
-    case TTemplateKind::Gore:
-        throw TFailure("Artwork is not wrapped onto gores");
-    }
+    // The shape is checked before the file is read: a gore is refused however good the file.
+    ArtworkTargetOf(shape, request.wrap);
     const TArtwork artwork = codec().read(request.file);
-    auto mapped = std::make_shared<TMappedArtwork>(
-        MapArtwork(artwork, target, request.wrap, request.bleedMm, request.dpi));
-    if (mapped->raster) {
-        if (!codec().encodePng) {
-            throw TFailure("Artwork images are encoded by the Qt program, which this build "
-                           "does not have");
-        }
-        mapped->png = std::make_shared<const std::string>(codec().encodePng(*mapped->raster));
-    }
-    TTemplateArtwork attached;
-    attached.bleedMm = request.bleedMm;
-    attached.mapped = mapped;
-    shape.artwork = std::move(attached);
-    return mapped->report;
+    return WrapArtworkOnto(shape, artwork, request.wrap, request.bleedMm, request.dpi,
+                           codec().encodePng);
 }
 
 TJsonObject ArtworkJson(const TArtworkReport& r) {

@@ -623,26 +623,11 @@ int RunSectionExport(const TParsedArgs& args, const TContext&) {
                                       : std::nullopt)) {
         PrintWarning(*warning);
     }
-    // Where a print puts the template: the sector's apex, or the rectangle's top-left corner.
-    const TTransformMm place = r.shape == TTemplateKind::Rectangle
-                                   ? TTransformMm::Translation(0, r.record.Shift * 10)
-                                   : PrintPlacement(r.record);
     const std::unique_ptr<TVectorFile> file = vectorFile(format, TVectorFile::Frame::Drawing);
     // Framed to the drawing: a mirror about the page's left edge is framed as well.
     TOutputFilter surface(*file, OutputOptionsFromArgs(args));
     surface.BeginPage(0, 0);
-    DrawTemplateArtwork(surface, section.shape, place);
-    if (r.shape == TTemplateKind::Rectangle) {
-        surface.Stroke(Transformed(section.shape.outline(), place), ExportPen());
-    } else {
-        StrokeOutline(surface, r.record, ExportPen());
-    }
-    const TGuides& guides = section.shape.guides;
-    for (const TPathMm* path : guides.all()) {
-        if (!path->segments.empty()) {
-            surface.Stroke(Transformed(*path, place), GuidePen());
-        }
-    }
+    DrawSectionDrawing(surface, r.record, section.shape);
     surface.EndPage();
     file->save(*output);
     return 0;

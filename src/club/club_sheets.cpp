@@ -212,6 +212,16 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
     return out;
 }
 
+double PackingGapMm(const std::vector<TClubTemplate>& templates) {
+    double gap = TPackOptions{}.gapMm;
+    for (const TClubTemplate& t : templates) {
+        if (t.shape.artwork) {
+            gap = std::max(gap, 2 * t.shape.artwork->bleedMm + 1);
+        }
+    }
+    return gap;
+}
+
 namespace {
 
 // What to tell the user of a template too large for every sheet.
@@ -232,6 +242,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
               const std::string& where, const std::function<TTilesPlan(const TClubTemplate&)>& tile,
               const TSearchBudget& search, double fullHeight = 0) {
     const bool roll = !std::isfinite(height);
+    const double gap = PackingGapMm(sheets.templates);
     std::vector<TClubTemplate>& items = sheets.templates;
     std::vector<bool> tiled(items.size(), false);
     while (true) {
@@ -244,7 +255,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             }
         }
         try {
-            TPackOptions options{width, height};
+            TPackOptions options{width, height, gap};
             options.search = search;
             sheets.packing = PackTemplates(outlines, options);
             for (std::vector<TPlacement>& sheet : sheets.packing.sheets) {
@@ -259,7 +270,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             // their whole height, and the footer finds room among the templates.
             if (fullHeight > height) {
                 try {
-                    PackTemplates({t.shape.outline()}, {width, fullHeight});
+                    PackTemplates({t.shape.outline()}, {width, fullHeight, gap});
                     throw TNeedsFullHeight{};
                 } catch (const TDoesNotFit&) {
                 }
@@ -296,7 +307,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                 }
                 try {
                     PackTemplates({pieces.front().shape.outline(), pieces.back().shape.outline()},
-                                  {width, height});
+                                  {width, height, gap});
                     count = n;
                 } catch (const TDoesNotFit&) {
                 }

@@ -133,6 +133,11 @@ struct TClubSheets {
 /// side by side where they fit, else one above the other.
 double SheetFooterMm(double widthMm, const std::string& note);
 
+/// The least distance kept between two templates on a sheet: the packer's own gap, or, where a
+/// template carries artwork, twice its bleed and a millimetre more, so that no template's
+/// artwork reaches under a neighbour's cut line.
+double PackingGapMm(const std::vector<TClubTemplate>& templates);
+
 /// Packs the templates on pages of `pageWidthMm` × `pageHeightMm` inside `marginMm`; a
 /// template that fits no sheet is refused, tiled or cut as `oversize` says. `paperName`
 /// names the paper in messages; a `note` for every page keeps a strip of each sheet free;

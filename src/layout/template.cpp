@@ -1,12 +1,14 @@
 // A template's cut line, tab, fold line, guides and pieces in millimetres.
 #include "layout/template.h"
 
+#include "core/artwork.h"
 #include "core/failure.h"
 #include "layout/page_fit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numbers>
 
 namespace clubdeco {
@@ -127,6 +129,49 @@ TPathMm RectanglePath(const TBoxMm& b) {
                      TLineMm{{b.right, b.bottom}, {b.left, b.bottom}},
                      TLineMm{{b.left, b.bottom}, {b.left, b.top}}};
     return path;
+}
+
+TArtworkTarget ArtworkTargetOf(const TTemplate& shape, TWrap wrap) {
+    TArtworkTarget target;
+    switch (shape.kind) {
+    case TTemplateKind::Sector:
+        target.innerRadius = shape.sector.innerRadius;
+        target.outerRadius = shape.sector.outerRadius;
+        target.halfAngle = shape.sector.halfAngle;
+        if (wrap == TWrap::Conformal && !(target.innerRadius > 0)) {
+            throw TFailure("A whole cone has no inner arc for --wrap conformal to start from: "
+                           "use --wrap fit");
+        }
+        break;
+    case TTemplateKind::Rectangle:
+        target.rectangle = true;
+        target.widthMm = shape.widthMm;
+        target.heightMm = shape.heightMm;
+        break;
+    case TTemplateKind::Gore:
+    case TTemplateKind::Stripe:
+        throw TFailure("Artwork is not wrapped onto gores");
+    }
+    return target;
+}
+
+TArtworkReport WrapArtworkOnto(TTemplate& shape, const TArtwork& artwork, TWrap wrap,
+                               double bleedMm, int dpi,
+                               std::string (*encodePng)(const TRgbaImage&)) {
+    const TArtworkTarget target = ArtworkTargetOf(shape, wrap);
+    auto mapped = std::make_shared<TMappedArtwork>(MapArtwork(artwork, target, wrap, bleedMm, dpi));
+    if (mapped->raster) {
+        if (!encodePng) {
+            throw TFailure("Artwork images are encoded by the Qt program, which this build "
+                           "does not have");
+        }
+        mapped->png = std::make_shared<const std::string>(encodePng(*mapped->raster));
+    }
+    TTemplateArtwork attached;
+    attached.bleedMm = bleedMm;
+    attached.mapped = mapped;
+    shape.artwork = std::move(attached);
+    return mapped->report;
 }
 
 TTemplate SectorTemplate(const TSectorMm& sector) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace clubdeco {
@@ -108,6 +109,18 @@ TPathMm RectanglePath(const TBoxMm& box);
 double NotchLengthMm(const TTemplate& shape);
 /// The guides asked for on the template's shape; 0 or 1 stripes or bands give none.
 TGuides GuidePaths(const TTemplate& shape, int stripes, int bands, bool notches);
+
+/// What artwork is laid onto on `shape` with `wrap`. Throws TFailure for a gore or stripe
+/// piece, and for a conformal wrap of a whole cone (no inner arc to start from).
+TArtworkTarget ArtworkTargetOf(const TTemplate& shape, TWrap wrap);
+
+/// Maps `artwork` onto the whole of a sector or rectangle template with `bleedMm` round it at
+/// `dpi`, encodes a raster with `encodePng` (none: left unencoded) and attaches it. Returns
+/// what became of the artwork. Throws TFailure for a gore or stripe piece, for a conformal
+/// wrap of a whole cone (no inner arc to start from), or for a result too large.
+TArtworkReport WrapArtworkOnto(TTemplate& shape, const TArtwork& artwork, TWrap wrap,
+                               double bleedMm, int dpi,
+                               std::string (*encodePng)(const TRgbaImage&) = nullptr);
 
 /// One of the equal pieces a template is cut into, in millimetres of its own: a sector's piece
 /// turned so that it hangs symmetric about the y axis, a rectangle's strip moved to the

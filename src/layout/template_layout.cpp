@@ -1,6 +1,8 @@
 #include "layout/template_layout.h"
 
 #include "core/failure.h"
+#include "core/outline.h"
+#include "core/outline_export.h"
 #include "core/printing.h"
 #include "layout/compose.h"
 #include "layout/front_end_words.h"
@@ -174,6 +176,23 @@ void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& s
     case TLayoutKind::Pieces:
         DrawPieces(surface, *layout.pieces, shape, entries, marks);
         break;
+    }
+}
+
+void DrawSectionDrawing(TPageSurface& surface, const TDecoration& d, const TTemplate& shape) {
+    const bool rectangle = shape.kind == TTemplateKind::Rectangle;
+    const TTransformMm place =
+        rectangle ? TTransformMm::Translation(0, d.Shift * 10) : PrintPlacement(d);
+    DrawTemplateArtwork(surface, shape, place);
+    if (rectangle) {
+        surface.Stroke(Transformed(shape.outline(), place), ExportPen());
+    } else {
+        StrokeOutline(surface, d, ExportPen());
+    }
+    for (const TPathMm* path : shape.guides.all()) {
+        if (!path->segments.empty()) {
+            surface.Stroke(Transformed(*path, place), GuidePen());
+        }
     }
 }
 

@@ -137,4 +137,10 @@ void DrawLayout(TPageSurface& surface, const TLayout& layout, const TTemplate& s
 void DrawLayout(TPageSurface& surface, const TLayout& layout, const TSectorMm& sector,
                 const std::string& entries);
 
+/// One section's drawing as an SVG or DXF export writes it, on a page begun by the caller:
+/// the artwork, the cut line (a sector's exact outline from the record) and the guides,
+/// placed as the print places them (a sector's apex by PrintPlacement, a rectangle's
+/// top-left corner Shift down).
+void DrawSectionDrawing(TPageSurface& surface, const TDecoration& d, const TTemplate& shape);
+
 } // namespace clubdeco

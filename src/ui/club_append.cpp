@@ -2,6 +2,7 @@
 // numbers, the splice by the club library's editor, which reads the result back.
 #include "ui/club_append.h"
 
+#include "core/decimal_text.h"
 #include "core/json_text.h"
 
 #include <vector>
@@ -15,11 +16,36 @@ bool isDigit(char c) {
 }
 
 std::vector<TJsonMember> membersOf(const TNewSection& section, std::string_view separator) {
-    return {{"name", JsonString(section.name), {}},
-            {"diameter1", JsonNumberOfEntry(section.diameter1, separator), {}},
-            {"diameter2", JsonNumberOfEntry(section.diameter2, separator), {}},
-            {"distance", JsonNumberOfEntry(section.distance, separator), {}},
-            {"copies", "1", {}}};
+    std::vector<TJsonMember> members = {
+        {"name", JsonString(section.name), {}},
+        {"diameter1", JsonNumberOfEntry(section.diameter1, separator), {}},
+        {"diameter2", JsonNumberOfEntry(section.diameter2, separator), {}},
+        {"distance", JsonNumberOfEntry(section.distance, separator), {}},
+        {"copies", "1", {}}};
+    // The decoration, each field only when there is one: a plain section stays as it was.
+    if (section.stripes > 1) {
+        members.push_back({"stripes", std::to_string(section.stripes), {}});
+    }
+    if (section.bands > 1) {
+        members.push_back({"bands", std::to_string(section.bands), {}});
+    }
+    if (section.notches) {
+        members.push_back({"notches", "true", {}});
+    }
+    if (const TSpiral& spiral = section.spiral; !spiral.empty()) {
+        std::string value = "{\"starts\": " + std::to_string(spiral.starts);
+        value += spiral.angleDeg > 0 ? ", \"angle\": " + ShortestText(spiral.angleDeg)
+                                     : ", \"pitch\": " + ShortestText(spiral.pitchMm / 10);
+        value += std::string(", \"hand\": ") + (spiral.leftHand ? "\"left\"" : "\"right\"") + "}";
+        members.push_back({"spiral", value, {}});
+    }
+    if (section.artwork) {
+        members.push_back({"artwork",
+                           "{\"file\": " + JsonString(section.artwork->file) +
+                               ", \"wrap\": " + JsonString(WrapName(section.artwork->wrap)) + "}",
+                           {}});
+    }
+    return members;
 }
 
 std::string inlineValue(const TJsonMember& member) {

@@ -6,16 +6,23 @@
 #include "club/club_file.h"
 #include "core/failure.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace clubdeco::ui {
 
-/// A section to add: its name and the entries as typed in the window.
+/// A section to add: its name, the entries as typed in the window and the window's
+/// decoration, written as a club file's section fields only where there is one.
 struct TNewSection {
     std::string name;
     std::string diameter1, diameter2, distance; ///< as typed, with the window's separator
+    int stripes = 0;                            ///< 0 or 1: none
+    int bands = 0;                              ///< 0 or 1: none
+    bool notches = false;
+    TSpiral spiral{}; ///< no starts: none
+    std::optional<club::TClubArtwork> artwork{};
 };
 
 /// An entry as a JSON number: the same digits, the window's `separator` written as ".", the

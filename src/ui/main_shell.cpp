@@ -14,6 +14,7 @@
 #include "ui/club_append.h"
 #include "ui/club_editor.h"
 #include "ui/club_window.h"
+#include "ui/decoration_dialog.h"
 #include "ui/fit_question.h"
 #include "ui/help.h"
 #include "ui/outline_view.h"
@@ -24,9 +25,11 @@
 #include "ui/status_text.h"
 #include "ui/template_options.h"
 #include "ui/template_preview.h"
+#include "ui/wrap_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -94,6 +98,7 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     patternActions_ << addAction(file, "PrintTemplate", tr("Print &template…"),
                                  [this] { printTemplate(); });
     addAction(file, "TemplateOptions", tr("Template &options…"), [this] { editTemplateOptions(); });
+    addAction(file, "Decoration", tr("Decorat&ion…"), [this] { openDecoration(); });
     addAction(file, "CalibratePrinter", tr("Calibrate p&rinter…"), [this] { calibratePrinter(); });
     addAction(file, "Preferences", tr("Pre&ferences…"),
               [this] { TPreferencesDialog(this).exec(); });
@@ -114,6 +119,8 @@ TMainShell::TMainShell(QWidget* parent) : QMainWindow(parent) {
     QAction* actual = addAction(viewMenu, "ActualSize", tr("&Actual size (15 px/cm)"),
                                 [&view] { view.actualSize(); });
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    viewMenu->addSeparator();
+    addAction(viewMenu, "WrapPreview", tr("&3D preview"), [this] { openWrapPreview(); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
@@ -565,10 +572,24 @@ void TMainShell::addToClub() {
     const QFileInfo info(path);
     const std::optional<std::string> earlier = clubToAppendTo(path);
     const std::string separator = DecimalSeparator();
-    TNewSection section{{},
-                        entries->diameter1.toStdString(),
-                        entries->diameter2.toStdString(),
-                        entries->distance.toStdString()};
+    TNewSection section;
+    section.diameter1 = entries->diameter1.toStdString();
+    section.diameter2 = entries->diameter2.toStdString();
+    section.distance = entries->distance.toStdString();
+    // The window's decoration goes with it, as the club file's fields write it.
+    const TDecorationOptions& decoration = form_->decoration();
+    section.stripes = decoration.stripes;
+    section.bands = decoration.bands;
+    section.notches = decoration.notches;
+    section.spiral = decoration.spiral;
+    if (!decoration.artwork.isEmpty()) {
+        // Named from the club file's folder when it lies there, so that the two move together.
+        const QString absolute = QFileInfo(decoration.artwork).absoluteFilePath();
+        const QString relative = info.absoluteDir().relativeFilePath(absolute);
+        const QString named = relative.startsWith("..") ? absolute : relative;
+        section.artwork =
+            club::TClubArtwork{QFile::encodeName(named).toStdString(), decoration.wrap};
+    }
     const QString clubName = newClubName(info);
     std::string text;
     QString name;
@@ -659,6 +680,44 @@ void TMainShell::newProfileSection() {
     }
     rememberClub(path);
     showClub(path);
+}
+
+TDecorationDialog* TMainShell::openDecoration() {
+    auto* dialog = new TDecorationDialog(
+        form_->decoration(),
+        [this](const TDecorationOptions& options) { return form_->decoratedShape(options); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TDecorationDialog::previewChanged, this,
+            [this](const std::optional<TTemplate>& shape) { form_->previewDecoration(shape); });
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        RunHandler([&] {
+            if (result == QDialog::Accepted) {
+                form_->setDecoration(dialog->options());
+                tell(tr("Decoration set: Print and the exports follow it"));
+            } else {
+                form_->previewDecoration(std::nullopt);
+            }
+        });
+    });
+    dialog->open();
+    return dialog;
+}
+
+TWrapPreview* TMainShell::openWrapPreview() {
+    auto* window = new QDialog(this);
+    window->setObjectName("WrapPreviewWindow");
+    window->setWindowTitle(tr("3D preview"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* preview = new TWrapPreview(window);
+    preview->setObjectName("wrapPreview");
+    preview->setMinimumSize(320, 400);
+    layout->addWidget(preview);
+    preview->setTemplate(form_->wrappedShape());
+    connect(form_, &TFMain::wrappedShapeChanged, preview,
+            [this, preview] { preview->setTemplate(form_->wrappedShape()); });
+    window->show();
+    return preview;
 }
 
 void TMainShell::editTemplateOptions() {

@@ -22,7 +22,9 @@ namespace clubdeco::ui {
 QString ZoomText(double zoom);
 
 class TClubWindow;
+class TDecorationDialog;
 class TProfileDialog;
+class TWrapPreview;
 class TTemplatePreview;
 
 class TMainShell : public QMainWindow {
@@ -82,6 +84,12 @@ class TMainShell : public QMainWindow {
     /// user says no.
     bool confirmSize();
     void editTemplateOptions();
+    /// Decoration…: opens its dialog (window-modal, deleted when closed) with a live preview on
+    /// the outline; OK puts the decoration on the pattern, Cancel leaves it as it was.
+    TDecorationDialog* openDecoration();
+    /// View → 3D preview: a window of its own (deleted when closed) with the pattern wrapped
+    /// round the club, following each Compute and decoration.
+    TWrapPreview* openWrapPreview();
     /// Print template: opens the preview of the template's pages (window-modal, deleted when
     /// closed) and returns it.
     TTemplatePreview* openTemplatePreview();

@@ -116,6 +116,13 @@ TFMain::TFMain(QWidget* parent) : QWidget(parent) {
     CBCylinder->setToolTip(tr("Equal diameters unroll to a rectangle: as wide as the "
                               "circumference, as tall as the distance"));
     view_ = new TOutlineView(this);
+    // The decoration of the last run; a settings file that cannot be read leaves none, and is
+    // told when something is saved.
+    try {
+        decoration_ = TDecorationOptions::Load();
+    } catch (const std::exception&) {
+        decoration_ = {};
+    }
     view_->setGeometry(0, DrawingTop, width(), std::max(0, height() - DrawingTop));
     for (QLineEdit* result : {EUpDist, EBigR, ESideA, ESideB, EW}) {
         result->setToolTip(resultMeaning(result->objectName()));
@@ -276,6 +283,7 @@ void TFMain::BComputeClick() {
     }
     ComputeDecoration(entries.d1, entries.d2, entries.dist, entries.shift);
     shape_.reset();
+    section_.reset();
     title_ = PatternTitle(entries);
     name_ = PatternName(entries, DecimalSeparator());
     showResult(EUpDist, Decoration.UpDist);
@@ -288,14 +296,24 @@ void TFMain::BComputeClick() {
     view_->clearOutline();
     const TOutline outline = MapOutline(Decoration, ScreenMapping(), ScreenMapping());
     view_->showOutline({outline.begin(), outline.end()});
+    // The section as the command line's decoration options compute it, for the template the
+    // decoration is drawn on. A decoration the pattern cannot take fails Compute: what is
+    // printed must be what the user asked for.
+    section_ = club::ComputeEntries(entries, DecimalSeparator(), false);
+    if (!decoration_.empty()) {
+        shape_ = decoration_.shapeOf(*section_);
+    }
+    showDecoration(shape_);
     computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
     setPatternCurrent(true);
+    emit wrappedShapeChanged();
 }
 
 void TFMain::computeCylinder(const TEntries& entries) {
     const club::TSectionResult r = club::ComputeEntries(entries, DecimalSeparator(), true);
     // The record holds the radii, the distance and the shift; a sector's fields stay 0.
     Decoration = r.record;
+    section_ = r;
     shape_ = club::TemplateOf(r);
     title_ = PatternTitle(entries);
     name_ = PatternName(entries, DecimalSeparator());
@@ -331,8 +349,57 @@ void TFMain::computeCylinder(const TEntries& entries) {
     view_->showOutline({op(Kind::MoveTo, 0, 0), op(Kind::LineTo, right, 0),
                         op(Kind::LineTo, right, bottom), op(Kind::LineTo, 0, bottom),
                         op(Kind::LineTo, 0, 0)});
+    if (!decoration_.empty()) {
+        shape_ = decoration_.shapeOf(r);
+    }
+    showDecoration(shape_);
     computed_ = TEntryTexts{ER1->text(), ER2->text(), EDist->text(), EShift->text()};
     setPatternCurrent(true);
+    emit wrappedShapeChanged();
+}
+
+std::optional<TTemplate> TFMain::wrappedShape() const {
+    if (shape_) {
+        return shape_;
+    }
+    return section_ ? std::optional(club::TemplateOf(*section_)) : std::nullopt;
+}
+
+std::optional<TTemplate> TFMain::decoratedShape(const TDecorationOptions& options) const {
+    if (!section_) {
+        return std::nullopt;
+    }
+    return options.shapeOf(*section_);
+}
+
+void TFMain::setDecoration(const TDecorationOptions& options) {
+    std::optional<TTemplate> shape;
+    if (section_ && (!options.empty() || section_->shape == TTemplateKind::Rectangle)) {
+        shape = options.shapeOf(*section_);
+    }
+    decoration_ = options;
+    if (section_) {
+        shape_ = std::move(shape);
+        showDecoration(shape_);
+        emit wrappedShapeChanged();
+    }
+}
+
+void TFMain::previewDecoration(const std::optional<TTemplate>& shape) {
+    showDecoration(shape ? shape : shape_);
+}
+
+void TFMain::showDecoration(const std::optional<TTemplate>& shape) {
+    // A sector's apex is the centre of the square about its outer circle, whose top-left
+    // corner is the drawing's origin; a rectangle's top-left corner is that origin.
+    QPointF origin;
+    if (shape && shape->kind == TTemplateKind::Sector) {
+        const TMapping screen = ScreenMapping();
+        const double apex =
+            static_cast<double>(static_cast<Extended>(Decoration.BigR) * screen.Factor);
+        origin = {apex, apex};
+    }
+    view_->showDecoration(shape, origin);
 }
 
 TTemplateJob TFMain::patternJob() const {

@@ -2,9 +2,11 @@
 // drawing area with the outline.
 #pragma once
 
+#include "club/section.h"
 #include "core/outline.h"
 #include "layout/template_layout.h"
 #include "qt/qt_printer.h"
+#include "ui/decoration_dialog.h"
 #include "ui/print_decoration.h"
 #include "ui/print_template.h"
 
@@ -53,9 +55,24 @@ class TFMain : public QWidget {
     const std::string& patternTitle() const { return title_; }
     /// The print job's name for that pattern ("club-4.385-5.97-4").
     const std::string& patternName() const { return name_; }
-    /// The template of the last Compute where it is not the record's own sector (a cylinder's
-    /// rectangle); none for a sector.
+    /// The template of the last Compute where it is not the record's own sector alone (a
+    /// cylinder's rectangle, a decorated sector); none for a plain sector.
     const std::optional<TTemplate>& patternShape() const { return shape_; }
+    /// The template of the last Compute as it is wrapped round the club (the plain sector
+    /// too); none before a Compute.
+    std::optional<TTemplate> wrappedShape() const;
+
+    /// The decoration Compute puts on the pattern (Decoration…), from the user's settings.
+    const TDecorationOptions& decoration() const { return decoration_; }
+    /// The last Compute's template with `options` (the plain template for none); nullopt
+    /// before a Compute. Throws TFailure for a decoration the pattern cannot take.
+    std::optional<TTemplate> decoratedShape(const TDecorationOptions& options) const;
+    /// Puts `options` on the pattern and on every later Compute; what is printed and exported
+    /// follows at once. Throws TFailure, changing nothing, when the pattern cannot take it.
+    void setDecoration(const TDecorationOptions& options);
+    /// Shows `shape`'s decoration on the outline without changing the pattern (the dialog's
+    /// live preview); none shows the pattern's own again.
+    void previewDecoration(const std::optional<TTemplate>& shape);
     /// The template options' job for the pattern of the last Compute: titled and named after
     /// it, with its shape. What Print, Print template and Export PDF put out.
     TTemplateJob patternJob() const;
@@ -77,6 +94,8 @@ class TFMain : public QWidget {
 
   signals:
     void patternCurrentChanged(bool current);
+    /// The pattern's template changed (a Compute, a decoration): wrappedShape() tells it.
+    void wrappedShapeChanged();
     /// A word on what a handler did, for the status bar ("Printed club-4-9-20 on Office,
     /// 2 pages").
     void statusMessage(const QString& text);
@@ -98,6 +117,7 @@ class TFMain : public QWidget {
     void showResult(QLineEdit* edit, double value);
     void showResultText(QLineEdit* edit, const QString& text, const QString& tip);
     void computeCylinder(const TEntries& entries);
+    void showDecoration(const std::optional<TTemplate>& shape);
     void setPatternCurrent(bool current);
     void showResultState();
     TPrintDialog& printDialog();
@@ -124,6 +144,9 @@ class TFMain : public QWidget {
     std::string title_;
     std::string name_; ///< the print job's name (PatternName)
     std::optional<TTemplate> shape_;
+    /// The last successful Compute as a club's section is computed; none before one.
+    std::optional<club::TSectionResult> section_;
+    TDecorationOptions decoration_;
     std::optional<TEntryTexts> computed_;
     bool patternCurrent_ = false;
     /// Each result's tooltip for the value it shows, from the last successful Compute.

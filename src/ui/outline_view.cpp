@@ -4,7 +4,9 @@
 #include "ui/outline_view.h"
 
 #include "core/arc_geometry.h"
+#include "layout/compose.h"
 #include "qt/painter_canvas.h"
+#include "qt/painter_surface.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -114,8 +116,44 @@ void TOutlineView::showOutline(std::vector<TCanvasOp> ops) {
 void TOutlineView::clearOutline() {
     ops_.clear();
     bounds_ = {};
+    decoration_.reset();
     updateScrollRanges();
     viewport()->update();
+}
+
+void TOutlineView::showDecoration(const std::optional<TTemplate>& shape, QPointF originPx) {
+    if (shape && (!shape->guides.empty() || shape->artwork)) {
+        decoration_ = std::make_shared<const TTemplate>(*shape);
+    } else {
+        decoration_.reset();
+    }
+    decorationOrigin_ = originPx;
+    viewport()->update();
+}
+
+void TOutlineView::paintDecoration(QPainter& painter, bool guides) const {
+    // Millimetres from the template's origin, 15 pixels per centimetre at zoom 1.
+    constexpr double PxPerMm = 1.5;
+    painter.save();
+    painter.translate(decorationOrigin_);
+    TPainterSurface surface(painter, PxPerMm);
+    surface.BeginPage(0, 0);
+    const TTransformMm identity;
+    if (!guides) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        DrawTemplateArtwork(surface, *decoration_, identity);
+    } else {
+        // At least a screen pixel wide at any zoom, dashed as on paper.
+        TPenMm pen = GuidePen();
+        pen.widthMm = std::max(pen.widthMm, 1 / (PxPerMm * zoom_));
+        for (const TPathMm* path : decoration_->guides.all()) {
+            if (!path->segments.empty()) {
+                surface.Stroke(*path, pen);
+            }
+        }
+    }
+    surface.EndPage();
+    painter.restore();
 }
 
 QPoint TOutlineView::scrollPosition() const {
@@ -239,11 +277,18 @@ void TOutlineView::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.scale(zoom_, zoom_);
     }
+    // The artwork lies under the outline, the guides over it, as on the printed page.
+    if (decoration_) {
+        paintDecoration(painter, false);
+    }
     TPainterCanvas canvas(painter);
     canvas.SetPenColor(Black);
     canvas.SetPenWidth(1);
     for (const TCanvasOp& op : ops_) {
         IssueOp(canvas, op);
+    }
+    if (decoration_) {
+        paintDecoration(painter, true);
     }
 }
 

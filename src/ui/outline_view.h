@@ -4,10 +4,12 @@
 #pragma once
 
 #include "core/outline.h"
+#include "layout/template.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QRectF>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,11 @@ class TOutlineView : public QAbstractScrollArea {
     /// zoomed out as far as they need to show whole (never in).
     void showOutline(std::vector<TCanvasOp> ops);
     void clearOutline();
+    /// Draws the template's artwork under the outline and its guides (dashed, in the guide
+    /// colour, as pages draw them) over it, the template's origin at `originPx` (pixels at
+    /// actual size); none, or a template without decoration, leaves the outline alone.
+    void showDecoration(const std::optional<TTemplate>& shape, QPointF originPx);
+    bool hasDecoration() const { return decoration_ != nullptr; }
     bool hasOutline() const { return !ops_.empty(); }
     /// The strokes' box at actual size (StrokeBounds).
     QRectF outlineBounds() const { return bounds_; }
@@ -80,7 +87,11 @@ class TOutlineView : public QAbstractScrollArea {
     void updateScrollRanges();
     void scrollTo(double x, double y);
 
+    void paintDecoration(QPainter& painter, bool guides) const;
+
     std::vector<TCanvasOp> ops_;
+    std::shared_ptr<const TTemplate> decoration_;
+    QPointF decorationOrigin_;
     QRectF bounds_;
     double zoom_ = 1;
     /// Where a drag started and the scroll position then; none while no drag is under way.

@@ -3,12 +3,14 @@
 
 #include "core/decoration.h"
 #include "core/dxf_writer.h"
+#include "core/failure.h"
 #include "core/geometry.h"
 #include "core/outline_export.h"
 #include "core/output_filter.h"
 #include "core/svg_writer.h"
 #include "qt/template_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 
@@ -37,7 +39,15 @@ int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob&
         return pages;
     }
     if (job.shape) {
-        // Framed to the drawing, placed as a print places it: the top-left corner Shift down.
+        if (written == TExportFormat::Dxf && job.shape->artwork) {
+            throw TFailure(QCoreApplication::translate(
+                               "clubdeco::ui::TMainShell",
+                               "A DXF file carries no artwork: export SVG or PDF, or remove "
+                               "the artwork under File → Decoration…")
+                               .toStdString());
+        }
+        // Framed to the drawing, placed as a print places it (the command line's export of a
+        // section with its options).
         std::unique_ptr<TVectorFile> drawing;
         if (written == TExportFormat::Svg) {
             drawing = std::make_unique<TSvgWriter>(TVectorFile::Frame::Drawing);
@@ -45,9 +55,7 @@ int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob&
             drawing = std::make_unique<TDxfWriter>(TVectorFile::Frame::Drawing);
         }
         drawing->BeginPage(0, 0);
-        drawing->Stroke(
-            Transformed(job.shape->outline(), TTransformMm::Translation(0, Decoration.Shift * 10)),
-            ExportPen());
+        DrawSectionDrawing(*drawing, Decoration, *job.shape);
         drawing->EndPage();
         drawing->save(file);
         return 0;

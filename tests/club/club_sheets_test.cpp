@@ -1,12 +1,14 @@
 // A whole club drawn on pages: every template once, at true size inside the margins, cut lines
 // alone black, guides dashed in their colour, each label inside its template.
 #include "club/club_sheets.h"
+#include "club/packer.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace clubdeco::club {
 namespace {
@@ -123,6 +125,39 @@ TEST(ClubSheets, ExampleClubOnA4) {
     EXPECT_EQ(seen.size(), 12u);
     for (const auto& [key, count] : seen) {
         EXPECT_EQ(count, 1);
+    }
+}
+
+// Artwork bleeds past its cut line: templates that carry it are packed twice the bleed apart
+// and a millimetre more, so that no artwork reaches under a neighbour's cut line.
+TEST(ClubSheets, ArtworkBleedKeepsNeighboursClear) {
+    TExample e = example();
+    EXPECT_EQ(PackingGapMm(e.templates), TPackOptions{}.gapMm);
+    const TClubSheets plain = PlanSheets(e.templates, 210, 297, 10);
+    for (const double bleed : {2.0, 6.0}) {
+        for (TClubTemplate& t : e.templates) {
+            t.shape.artwork = TTemplateArtwork{std::make_shared<TMappedArtwork>(), bleed, {}, {}};
+        }
+        const double gap = std::max(TPackOptions{}.gapMm, 2 * bleed + 1);
+        EXPECT_EQ(PackingGapMm(e.templates), gap);
+        const TClubSheets sheets = PlanSheets(e.templates, 210, 297, 10);
+        std::size_t pairs = 0;
+        for (const std::vector<TPlacement>& sheet : sheets.packing.sheets) {
+            std::vector<std::vector<TPointMm>> placed;
+            for (const TPlacement& p : sheet) {
+                placed.push_back(Flattened(
+                    Transformed(e.templates[p.item].shape.outline(), sheets.PageTransform(p)),
+                    0.01));
+            }
+            for (std::size_t a = 0; a < placed.size(); ++a) {
+                for (std::size_t b = a + 1; b < placed.size(); ++b, ++pairs) {
+                    EXPECT_GE(PolygonDistance(placed[a], placed[b]), gap - 0.05);
+                }
+            }
+        }
+        EXPECT_GT(pairs, 0u);
+        // A wider gap never takes fewer sheets.
+        EXPECT_GE(sheets.packing.sheets.size(), plain.packing.sheets.size());
     }
 }
 

@@ -58,5 +58,9 @@ int main(int argc, char** argv) {
         TestProfileDialog test;
         status |= QTest::qExec(&test, argc, argv);
     }
+    {
+        TestDecoration test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
     return status;
 }

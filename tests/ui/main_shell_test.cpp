@@ -165,16 +165,17 @@ void TestMainShell::menus() {
     for (QAction* item : menus[0]->menu()->actions()) {
         file << (item->isSeparator() ? QString("-") : item->text());
     }
-    QCOMPARE(file, QStringList({"Open c&lub…", "Rece&nt clubs", "&Add to club…",
-                                "Ne&w profile section…", "-", "Export &SVG…", "Export &DXF…",
-                                "&Export PDF…", "-", "Print &template…", "Template &options…",
-                                "Calibrate p&rinter…", "Pre&ferences…", "-", "&Quit"}));
+    QCOMPARE(file,
+             QStringList({"Open c&lub…", "Rece&nt clubs", "&Add to club…", "Ne&w profile section…",
+                          "-", "Export &SVG…", "Export &DXF…", "&Export PDF…", "-",
+                          "Print &template…", "Template &options…", "Decorat&ion…",
+                          "Calibrate p&rinter…", "Pre&ferences…", "-", "&Quit"}));
     QStringList view;
     for (QAction* item : menus[1]->menu()->actions()) {
         view << item->text();
     }
-    QCOMPARE(view,
-             QStringList({"Zoom &in", "Zoom &out", "Zoom to &fit", "&Actual size (15 px/cm)"}));
+    QCOMPARE(view, QStringList({"Zoom &in", "Zoom &out", "Zoom to &fit", "&Actual size (15 px/cm)",
+                                "", "&3D preview"}));
     QCOMPARE(action(shell_.get(), "ZoomIn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(action(shell_.get(), "ZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     QCOMPARE(action(shell_.get(), "ActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));

@@ -378,3 +378,34 @@ class TestProfileDialog : public QObject {
   private:
     QStringList failures_;
 };
+
+/// Decoration…: its values and refusals, the outline's guides, the 3D preview, the exports and
+/// Add to club that follow it.
+class TestDecoration : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void optionsAreRemembered();
+    void dialogRefusals_data();
+    void dialogRefusals();
+    void removeAllLeavesThePlainPattern();
+    void outlineShowsTheSpiral();
+    void livePreviewFollowsTheDialog();
+    void wrapPreviewPutsTheArtworkWhereTheMappingDoes_data();
+    void wrapPreviewPutsTheArtworkWhereTheMappingDoes();
+    void exportsFollowTheDecoration_data();
+    void exportsFollowTheDecoration();
+    void dxfWithArtworkIsRefused();
+    void addToClubCarriesTheDecoration();
+    void appendedFieldsOnlyWhereSet_data();
+    void appendedFieldsOnlyWhereSet();
+
+  private:
+    void compute(const QString& d1, const QString& d2, const QString& dist);
+
+    std::unique_ptr<clubdeco::ui::TMainShell> shell_;
+    QStringList failures_;
+};
