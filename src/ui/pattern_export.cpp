@@ -54,9 +54,11 @@ int ExportPattern(TExportFormat format, const QString& path, const TTemplateJob&
         } else {
             drawing = std::make_unique<TDxfWriter>(TVectorFile::Frame::Drawing);
         }
-        drawing->BeginPage(0, 0);
-        DrawSectionDrawing(*drawing, Decoration, *job.shape);
-        drawing->EndPage();
+        // Framed to the drawing: a mirror about the page's left edge is framed as well.
+        TOutputFilter surface(*drawing, job.output);
+        surface.BeginPage(0, 0);
+        DrawSectionDrawing(surface, Decoration, *job.shape);
+        surface.EndPage();
         drawing->save(file);
         return 0;
     }

@@ -336,6 +336,11 @@ void TestDecoration::exportsFollowTheDecoration_data() {
     QTest::newRow("dxf guides") << "dxf"
                                 << QStringList{"--stripes", "6", "--bands", "2", "--notches"};
     QTest::newRow("svg artwork") << "svg" << QStringList{"--artwork", "halves", "--dpi", "60"};
+    // Template options' output choices apply to a decorated drawing too.
+    QTest::newRow("svg spiral mirrored")
+        << "svg" << QStringList{"--spiral", "2", "--pitch", "6", "--mirror"};
+    QTest::newRow("dxf guides, cut lines only")
+        << "dxf" << QStringList{"--stripes", "6", "--notches", "--cut-only"};
 }
 
 void TestDecoration::exportsFollowTheDecoration() {
@@ -368,6 +373,10 @@ void TestDecoration::exportsFollowTheDecoration() {
             decoration.dpi = next.toInt();
         }
     }
+    TTemplateOptions output;
+    output.mirror = options.contains("--mirror");
+    output.cutOnly = options.contains("--cut-only");
+    output.save();
     shell_->form().setDecoration(decoration);
     compute("4.385", "5.97", "4");
     const QString mine = folder.filePath("mine." + extension);
