@@ -8,6 +8,7 @@
 #include "core/message_text.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 namespace clubdeco::club {
@@ -362,6 +363,50 @@ std::string UnusedSectionName(const TClub& club, std::string_view base) {
         name = std::string(base) + " " + std::to_string(n);
     }
     return name;
+}
+
+bool SameJsonValue(std::string_view a, std::string_view b) {
+    const nlohmann::json x = nlohmann::json::parse(a, nullptr, false);
+    const nlohmann::json y = nlohmann::json::parse(b, nullptr, false);
+    return !x.is_discarded() && !y.is_discarded() && x == y;
+}
+
+std::string ArrayWithItems(std::string_view current, const std::vector<std::string>& items) {
+    const auto oneLine = [&] {
+        std::string out = "[";
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            out += (k == 0 ? "" : ", ") + items[k];
+        }
+        return out + "]";
+    };
+    TJsonValue array;
+    try {
+        array = ParseJson(current, "");
+    } catch (const TFailure&) {
+        return oneLine();
+    }
+    const std::vector<TJsonValue>& old = array.items;
+    if (array.kind != TJsonValue::TKind::Array || old.empty() || items.empty()) {
+        return oneLine();
+    }
+    const auto between = [&](std::size_t k) {
+        return current.substr(old[k - 1].end, old[k].begin - old[k - 1].end);
+    };
+    const std::string separator = old.size() > 1 ? std::string(between(1)) : ", ";
+    std::string out(current.substr(0, old.front().begin));
+    const std::size_t kept = std::min(old.size(), items.size());
+    for (std::size_t k = 0; k < kept; ++k) {
+        if (k > 0) {
+            out += between(k);
+        }
+        const std::string_view was = current.substr(old[k].begin, old[k].end - old[k].begin);
+        out += SameJsonValue(was, items[k]) ? std::string(was) : items[k];
+    }
+    for (std::size_t k = kept; k < items.size(); ++k) {
+        out += separator + items[k];
+    }
+    out += current.substr(old.back().end);
+    return out;
 }
 
 } // namespace clubdeco::club

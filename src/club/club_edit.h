@@ -70,6 +70,17 @@ TClubTextEdit EditSection(std::string_view text, std::string_view fileName, std:
 std::optional<std::string> SectionMemberText(std::string_view text, std::string_view fileName,
                                              std::size_t index, std::string_view key);
 
+/// Whether two JSON texts hold the same value (numbers compared as numbers: "3.20" is 3.2);
+/// false when either is no JSON.
+bool SameJsonValue(std::string_view a, std::string_view b);
+
+/// The JSON array `current` with `items` (JSON texts) in place of its items, laid out as it
+/// is: an item equal to the one at its place keeps its bytes, a changed one is written in its
+/// place, items past the old last one follow it with the separator the array uses, and the
+/// bytes after the last item (a line end, the indentation, the bracket) stay. Not an array:
+/// the items on one line.
+std::string ArrayWithItems(std::string_view current, const std::vector<std::string>& items);
+
 /// `base` when no section of `club` has that name, else "BASE 2", "BASE 3", … the first free.
 std::string UnusedSectionName(const TClub& club, std::string_view base);
 

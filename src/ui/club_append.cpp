@@ -200,6 +200,10 @@ std::string JsonNumberOfTyped(std::string_view entry, std::string_view separator
     }
 }
 
+std::string MemberValueText(const TJsonMember& member) {
+    return inlineValue(member);
+}
+
 std::string AppendSection(std::string_view text, std::string_view fileName,
                           const TNewSection& section, std::string_view separator) {
     return AppendSectionMembers(text, fileName, membersOf(section, separator));

@@ -43,6 +43,9 @@ struct TJsonMember {
     std::vector<std::string> items;
 };
 
+/// A member's value as JSON text on one line: its value, or its items as an array.
+std::string MemberValueText(const TJsonMember& member);
+
 /// A name refused because the club already has a section of that name.
 using TDuplicateSection = club::TDuplicateSection;
 

@@ -11,6 +11,7 @@
 #include "platform/file_output.h"
 #include "ui/application.h"
 #include "ui/club_append.h"
+#include "ui/profile_dialog.h"
 #include "ui/status_text.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace clubdeco::ui {
@@ -241,6 +243,8 @@ TClubEditor::TClubEditor(const QString& path, std::string text, const club::TClu
         button(sections, "ClubDuplicate", tr("Dupl&icate"), [this] { duplicateSection(); }),
         button(file, "ClubLoadIntoForm", tr("&Load into form"), [this] { loadIntoForm(); }),
         button(file, "ClubTakeFromForm", tr("&Take from form"), [this] { takeFromForm(); })};
+    profileButton_ =
+        button(sections, "ClubEditProfile", tr("Edit pro&file…"), [this] { editProfile(); });
     sections->addStretch();
     file->addStretch();
     button(file, "ClubSave", tr("Sa&ve"), [this] { save(); });
@@ -322,6 +326,8 @@ void TClubEditor::showSelection() {
     for (QPushButton* b : sectionButtons_) {
         b->setEnabled(section >= 0);
     }
+    profileButton_->setEnabled(section >= 0 &&
+                               club_.sections[static_cast<std::size_t>(section)].profile);
     sectionForm_->setEnabled(section >= 0);
     if (section >= 0) {
         sectionForm_->showSection(club_.sections[static_cast<std::size_t>(section)],
@@ -346,6 +352,39 @@ void TClubEditor::reread(std::string text, int select) {
     selectSection(select);
     if (wasModified != isModified()) {
         emit modifiedChanged(isModified());
+    }
+}
+
+void TClubEditor::editProfile() {
+    const std::size_t section = selected();
+    if (!club_.sections[section].profile) {
+        throw TFailure(tr("The section '%1' has no profile: its entries are in the form below")
+                           .arg(QString::fromStdString(club_.sections[section].name))
+                           .toStdString());
+    }
+    TProfileDialog dialog(club_.sections[section], this);
+    if (!(editProfile_ ? editProfile_(dialog) : dialog.exec() == QDialog::Accepted)) {
+        return;
+    }
+    // Only what the dialog changed is written: a member equal to the file's (as JSON values,
+    // "3.20" as 3.2) keeps its bytes, and one the file leaves out stays out at its default.
+    const auto same = club::SameJsonValue;
+    const std::map<std::string, std::string> defaults = {{"copies", "1"}, {"method", "\"bands\""}};
+    std::vector<club::TMemberEdit> edits;
+    for (const TJsonMember& member : dialog.members()) {
+        const auto now = club::SectionMemberText(text_, fileName_, section, member.key);
+        // The stations keep the file's layout: only a changed one is written anew.
+        const std::string value = now && !member.items.empty()
+                                      ? club::ArrayWithItems(*now, member.items)
+                                      : MemberValueText(member);
+        const auto fallback = defaults.find(member.key);
+        if (now ? same(*now, value) : fallback != defaults.end() && same(fallback->second, value)) {
+            continue;
+        }
+        edits.push_back({member.key, value});
+    }
+    if (!edits.empty()) {
+        apply(club::EditSection(text_, fileName_, section, edits), static_cast<int>(section));
     }
 }
 

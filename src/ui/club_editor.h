@@ -24,6 +24,8 @@ class QTableWidget;
 
 namespace clubdeco::ui {
 
+class TProfileDialog;
+
 /// The club window's table column that holds a section's copies, the one a user may edit.
 inline constexpr int ClubCopiesColumn = 4;
 
@@ -87,7 +89,11 @@ class TClubEditor : public QWidget {
     TClubEditor(const QString& path, std::string text, const club::TClubJob& shown,
                 QTableWidget& table, JobShower show, QWidget* parent = nullptr);
 
+    /// Shows the profile dialog; true when the user took what it shows. Tests answer it.
+    using ProfileEditor = std::function<bool(TProfileDialog& dialog)>;
+
     void setTextAsker(TextAsker asker) { askText_ = std::move(asker); }
+    void setProfileEditor(ProfileEditor editor) { editProfile_ = std::move(editor); }
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void setForm(TForm form) { entries_ = std::move(form); }
 
@@ -125,6 +131,10 @@ class TClubEditor : public QWidget {
     /// Writes the main window's entries into the selected section as its diameters and
     /// distance (a circumference the section had gives way to the diameter).
     void takeFromForm();
+    /// Opens the selected profile section's stations in the profile dialog and writes back
+    /// the members it changed (name, copies, method, strain, stations); a member the file
+    /// leaves out stays out while the dialog gives its default.
+    void editProfile();
     /// Sets member `key` of section `section` to `jsonText` (empty: removes it).
     void setSectionMember(int section, const std::string& key, const std::string& jsonText);
 
@@ -156,10 +166,12 @@ class TClubEditor : public QWidget {
     QTableWidget& table_;
     JobShower show_;
     TextAsker askText_;
+    ProfileEditor editProfile_;
     FileChooser chooseFile_;
     TForm entries_;
     TSectionForm* sectionForm_;
     std::vector<QPushButton*> sectionButtons_;
+    QPushButton* profileButton_;
     bool filling_ = false;
 };
 

@@ -352,5 +352,42 @@ TEST(ClubEditMembers, SectionMemberText) {
     EXPECT_EQ(SectionMemberText(Tabbed, "c.json", 0, "copies"), std::nullopt);
 }
 
+TEST(ClubEditMembers, ArrayWithItemsKeepsTheLayoutOfWhatDidNotChange) {
+    const std::string lines =
+        "[\n    {\"diameter\": 2.6},\n    {\"diameter\": 3.10, \"distance\": 2}\n  ]";
+    struct TCase {
+        const char* label;
+        std::string current;
+        std::vector<std::string> items;
+        std::string expected;
+    };
+    const std::vector<TCase> cases = {
+        // Equal as values ("3.1" is the file's "3.10"): every byte stays.
+        {"same", lines, {R"({"diameter": 2.6})", R"({"diameter": 3.1, "distance": 2})"}, lines},
+        {"one changed",
+         lines,
+         {R"({"diameter": 2.6})", R"({"diameter": 3.2, "distance": 2})"},
+         "[\n    {\"diameter\": 2.6},\n    {\"diameter\": 3.2, \"distance\": 2}\n  ]"},
+        {"one added",
+         lines,
+         {R"({"diameter": 2.6})", R"({"diameter": 3.10, "distance": 2})", R"({"diameter": 4})"},
+         "[\n    {\"diameter\": 2.6},\n    {\"diameter\": 3.10, \"distance\": 2},\n    "
+         "{\"diameter\": 4}\n  ]"},
+        {"one removed", lines, {R"({"diameter": 2.6})"}, "[\n    {\"diameter\": 2.6}\n  ]"},
+        {"one line",
+         R"([{"diameter": 1}])",
+         {R"({"diameter": 1})", R"({"diameter": 2})"},
+         R"([{"diameter": 1}, {"diameter": 2}])"},
+        {"not an array", "3", {"1", "2"}, "[1, 2]"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ArrayWithItems(c.current, c.items), c.expected);
+    }
+    EXPECT_TRUE(SameJsonValue("[1, {\"a\": 3.10}]", "[1.0,{\"a\":3.1}]"));
+    EXPECT_FALSE(SameJsonValue("1", "2"));
+    EXPECT_FALSE(SameJsonValue("1,", "1"));
+}
+
 } // namespace
 } // namespace clubdeco::club

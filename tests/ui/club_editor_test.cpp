@@ -6,6 +6,7 @@
 #include "ui/club_editor.h"
 #include "ui/club_window.h"
 #include "ui/main_shell.h"
+#include "ui/profile_dialog.h"
 #include "ui/settings.h"
 #include "ui_tests.h"
 
@@ -430,4 +431,47 @@ void TestClubEditor::profileRowsEditTheirSection() {
     QVERIFY2(failures_[0].endsWith("section 'body': a section with a profile has no diameter1 "
                                    "(its stations give the sizes)"),
              qPrintable(failures_[0]));
+}
+
+void TestClubEditor::profileDialogEditsOnlyWhatChanged() {
+    const QByteArray curved = contents(CLUBDECO_SOURCE_DIR "/examples/curved-club.json");
+    QVERIFY(write(path_, curved));
+    TClubWindow* window = open();
+    QVERIFY(window != nullptr);
+    TClubEditor& editor = *window->editor();
+    auto* button = window->findChild<QPushButton*>("ClubEditProfile");
+    QVERIFY(button != nullptr);
+    // The handle has no profile; the body's rows do.
+    selectRow(window, 0);
+    QVERIFY(!button->isEnabled());
+    selectRow(window, 2);
+    QVERIFY(button->isEnabled());
+
+    // Taken as it was shown: not a byte changes.
+    int shown = 0;
+    editor.setProfileEditor([&](TProfileDialog& dialog) {
+        shown = dialog.stations().rowCount();
+        return true;
+    });
+    click(window, "ClubEditProfile");
+    QCOMPARE(shown, 13);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(QByteArray::fromStdString(editor.text()), curved);
+    QVERIFY(!editor.isModified());
+
+    // One station and the strain changed: those bytes alone, the other stations as laid out.
+    editor.setProfileEditor([&](TProfileDialog& dialog) {
+        dialog.stations().item(2, TProfileDialog::SizeColumn)->setText("4.1");
+        dialog.findChild<QLineEdit*>("ProfileStrain")->setText("0.03");
+        return true;
+    });
+    selectRow(window, 2);
+    click(window, "ClubEditProfile");
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(
+        QByteArray::fromStdString(editor.text()),
+        QByteArray(curved)
+            .replace("{\"diameter\": 4.0, \"distance\": 2}", "{\"diameter\": 4.1, \"distance\": 2}")
+            .replace("\"strain\": 0.02", "\"strain\": 0.03"));
+    QVERIFY(editor.isModified());
 }

@@ -234,6 +234,7 @@ class TestClubEditor : public QObject {
     void closingAsksAboutUnsavedChanges();
     void saveKeepsTheFileSafe();
     void profileRowsEditTheirSection();
+    void profileDialogEditsOnlyWhatChanged();
 
   private:
     /// Opens the test's club file through File → Open club; the club window, or null.
