@@ -54,6 +54,14 @@
         <source>Printed %1 on %2, %3</source>
         <translation>%1 auf %2 gedruckt, %3</translation>
     </message>
+    <message>
+        <source>%1; cut lines in %2</source>
+        <translation>%1; Schnittlinien in %2</translation>
+    </message>
+    <message>
+        <source>%1; cut lines in %2 files beside it</source>
+        <translation>%1; Schnittlinien in %2 Dateien daneben</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::Help</name>
@@ -108,6 +116,22 @@
     <message>
         <source>&lt;p&gt;Built with Qt %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Erstellt mit Qt %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 and the mouse wheel</source>
+        <translation>%1 und das Mausrad</translation>
+    </message>
+    <message>
+        <source>zoom at the pointer</source>
+        <translation>zoomt am Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Dragging the drawing</source>
+        <translation>Ziehen der Zeichnung</translation>
+    </message>
+    <message>
+        <source>moves it in view</source>
+        <translation>verschiebt die Ansicht</translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,14 @@ Durch %2 ersetzen?</translation>
         <source>Club files (*.json)</source>
         <translation>Keulendateien (*.json)</translation>
     </message>
+    <message>
+        <source>Edit pro&amp;file…</source>
+        <translation>&amp;Kurvenprofil bearbeiten…</translation>
+    </message>
+    <message>
+        <source>The section &apos;%1&apos; has no profile: its entries are in the form below</source>
+        <translation>Der Abschnitt „%1“ hat kein Profil: seine Werte stehen im Formular darunter</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TClubPreview</name>
@@ -739,6 +771,14 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>Export cancelled: nothing was written</source>
         <translation>Export abgebrochen: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Tiles need pages of paper: on a roll, choose pieces or the one-page layout in Template options.</source>
+        <translation>Kacheln brauchen Papierseiten: Wählen Sie für eine Rolle in den Vorlagenoptionen Teile oder die Anordnung auf einer Seite.</translation>
+    </message>
+    <message>
+        <source>stripe</source>
+        <translation>Streifen</translation>
     </message>
 </context>
 <context>
@@ -1154,81 +1194,6 @@ Durch %2 ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>clubdeco::ui::TSectionForm</name>
-    <message>
-        <source>Guides and decoration of the selected section</source>
-        <translation>Hilfslinien und Dekoration des gewählten Abschnitts</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>Stripes:</source>
-        <translation>Streifen:</translation>
-    </message>
-    <message>
-        <source>Bands:</source>
-        <translation>Bänder:</translation>
-    </message>
-    <message>
-        <source>Notches</source>
-        <translation>Kerben</translation>
-    </message>
-    <message>
-        <source>Spiral starts:</source>
-        <translation>Spiralgänge:</translation>
-    </message>
-    <message>
-        <source>Pitch (cm a turn)</source>
-        <translation>Steigung (cm je Umdrehung)</translation>
-    </message>
-    <message>
-        <source>Angle (degrees)</source>
-        <translation>Winkel (Grad)</translation>
-    </message>
-    <message>
-        <source>Spiral by:</source>
-        <translation>Spirale nach:</translation>
-    </message>
-    <message>
-        <source>Pitch or angle:</source>
-        <translation>Steigung oder Winkel:</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>Hand:</source>
-        <translation>Drehrichtung:</translation>
-    </message>
-    <message>
-        <source>Artwork file:</source>
-        <translation>Motivdatei:</translation>
-    </message>
-    <message>
-        <source>fit</source>
-        <translation>einpassen</translation>
-    </message>
-    <message>
-        <source>conformal</source>
-        <translation>winkeltreu</translation>
-    </message>
-    <message>
-        <source>Wrap:</source>
-        <translation>Aufbringen:</translation>
-    </message>
-    <message>
-        <source>Appl&amp;y to the section</source>
-        <translation>Auf den Abschnitt an&amp;wenden</translation>
-    </message>
-</context>
-<context>
     <name>clubdeco::ui::TProfileDialog</name>
     <message>
         <source>%1 is out of range</source>
@@ -1383,6 +1348,81 @@ Durch %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TSectionForm</name>
+    <message>
+        <source>Guides and decoration of the selected section</source>
+        <translation>Hilfslinien und Dekoration des gewählten Abschnitts</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Stripes:</source>
+        <translation>Streifen:</translation>
+    </message>
+    <message>
+        <source>Bands:</source>
+        <translation>Bänder:</translation>
+    </message>
+    <message>
+        <source>Notches</source>
+        <translation>Kerben</translation>
+    </message>
+    <message>
+        <source>Spiral starts:</source>
+        <translation>Spiralgänge:</translation>
+    </message>
+    <message>
+        <source>Pitch (cm a turn)</source>
+        <translation>Steigung (cm je Umdrehung)</translation>
+    </message>
+    <message>
+        <source>Angle (degrees)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Spiral by:</source>
+        <translation>Spirale nach:</translation>
+    </message>
+    <message>
+        <source>Pitch or angle:</source>
+        <translation>Steigung oder Winkel:</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Hand:</source>
+        <translation>Drehrichtung:</translation>
+    </message>
+    <message>
+        <source>Artwork file:</source>
+        <translation>Motivdatei:</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>einpassen</translation>
+    </message>
+    <message>
+        <source>conformal</source>
+        <translation>winkeltreu</translation>
+    </message>
+    <message>
+        <source>Wrap:</source>
+        <translation>Aufbringen:</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y to the section</source>
+        <translation>Auf den Abschnitt an&amp;wenden</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TTemplateOptionsDialog</name>
     <message>
         <source>Template options</source>
@@ -1471,6 +1511,54 @@ Durch %2 ersetzen?</translation>
     <message>
         <source>Mar&amp;ks:</source>
         <translation>&amp;Markierungen:</translation>
+    </message>
+    <message>
+        <source>Cutting mat 12 × 12 in</source>
+        <translation>Schneidematte 12 × 12 Zoll</translation>
+    </message>
+    <message>
+        <source>Cutting mat 12 × 24 in</source>
+        <translation>Schneidematte 12 × 24 Zoll</translation>
+    </message>
+    <message>
+        <source>C&amp;ut lines only</source>
+        <translation>N&amp;ur Schnittlinien</translation>
+    </message>
+    <message>
+        <source>Only the cut lines, for a cutting machine or laser: no guides, fold lines, marks, rulers or labels</source>
+        <translation>Nur die Schnittlinien, für einen Schneideplotter oder Laser: keine Hilfslinien, Falzlinien, Marken, Lineale oder Beschriftungen</translation>
+    </message>
+    <message>
+        <source>M&amp;irrored (transfer film)</source>
+        <translation>Gesp&amp;iegelt (Transferfolie)</translation>
+    </message>
+    <message>
+        <source>Every page mirrored left to right, its text still readable</source>
+        <translation>Jede Seite links-rechts gespiegelt, ihr Text bleibt lesbar</translation>
+    </message>
+    <message>
+        <source>&amp;Print and cut (Silhouette)</source>
+        <translation>&amp;Drucken und schneiden (Silhouette)</translation>
+    </message>
+    <message>
+        <source>PDF exports carry the cutter&apos;s registration marks, and their cut lines are saved beside them as NAME-cut.svg</source>
+        <translation>PDF-Exporte tragen die Passermarken des Schneideplotters, und ihre Schnittlinien werden daneben als NAME-cut.svg gespeichert</translation>
+    </message>
+    <message>
+        <source>none: on the paper</source>
+        <translation>keine: auf dem Papier</translation>
+    </message>
+    <message>
+        <source>A club&apos;s SVG and DXF drawings packed along a roll this wide (50 mm or more)</source>
+        <translation>SVG- und DXF-Zeichnungen einer Keule entlang einer Rolle dieser Breite angeordnet (50 mm oder mehr)</translation>
+    </message>
+    <message>
+        <source>A roll is at least %1 mm wide; 0 packs the club on the paper.</source>
+        <translation>Eine Rolle ist mindestens %1 mm breit; 0 ordnet die Keule auf dem Papier an.</translation>
+    </message>
+    <message>
+        <source>Clu&amp;b drawings on a roll:</source>
+        <translation>Keulenzeichnungen auf einer Roll&amp;e:</translation>
     </message>
 </context>
 <context>

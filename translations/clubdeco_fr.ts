@@ -54,6 +54,14 @@
         <source>Printed %1 on %2, %3</source>
         <translation>%1 imprimé sur %2, %3</translation>
     </message>
+    <message>
+        <source>%1; cut lines in %2</source>
+        <translation>%1&#xa0;; lignes de coupe dans %2</translation>
+    </message>
+    <message>
+        <source>%1; cut lines in %2 files beside it</source>
+        <translation>%1&#xa0;; lignes de coupe dans %2 fichiers à côté</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::Help</name>
@@ -108,6 +116,22 @@
     <message>
         <source>&lt;p&gt;Built with Qt %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Compilé avec Qt %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 and the mouse wheel</source>
+        <translation>%1 et la molette</translation>
+    </message>
+    <message>
+        <source>zoom at the pointer</source>
+        <translation>zoome sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Dragging the drawing</source>
+        <translation>Faire glisser le dessin</translation>
+    </message>
+    <message>
+        <source>moves it in view</source>
+        <translation>le déplace dans la vue</translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,14 @@ La remplacer par %2&#xa0;?</translation>
         <source>Club files (*.json)</source>
         <translation>Fichiers de massue (*.json)</translation>
     </message>
+    <message>
+        <source>Edit pro&amp;file…</source>
+        <translation>Modifier le pro&amp;fil…</translation>
+    </message>
+    <message>
+        <source>The section &apos;%1&apos; has no profile: its entries are in the form below</source>
+        <translation>La section «&#xa0;%1&#xa0;» n’a pas de profil&#xa0;: ses valeurs sont dans le formulaire ci-dessous</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TClubPreview</name>
@@ -739,6 +771,14 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Export cancelled: nothing was written</source>
         <translation>Exportation annulée&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>Tiles need pages of paper: on a roll, choose pieces or the one-page layout in Template options.</source>
+        <translation>Les tuiles demandent des pages de papier&#xa0;: sur un rouleau, choisissez les morceaux ou la disposition sur une page dans les options du gabarit.</translation>
+    </message>
+    <message>
+        <source>stripe</source>
+        <translation>bande</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1194,160 @@ La remplacer par %2&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TProfileDialog</name>
+    <message>
+        <source>%1 is out of range</source>
+        <translation>%1 est hors de la plage des nombres</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>corps</translation>
+    </message>
+    <message>
+        <source>Profile section</source>
+        <translation>Partie profilée</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>Gores</source>
+        <translation>Fuseaux</translation>
+    </message>
+    <message>
+        <source>Auto: gores where it is ball-like, bands elsewhere</source>
+        <translation>Auto&#xa0;: fuseaux là où elle est sphérique, bandes ailleurs</translation>
+    </message>
+    <message>
+        <source>The largest stretch the material takes, as a fraction: paper 0.005, calendered vinyl 0.01, cast vinyl 0.03</source>
+        <translation>Le plus grand étirement que le matériau supporte, en fraction&#xa0;: papier 0.005, vinyle calandré 0.01, vinyle coulé 0.03</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Méthode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Strain:</source>
+        <translation>Allon&amp;gement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Size (cm)</source>
+        <translation>Taille (cm)</translation>
+    </message>
+    <message>
+        <source>Placed by</source>
+        <translation>Placée par</translation>
+    </message>
+    <message>
+        <source>Place (cm)</source>
+        <translation>Position (cm)</translation>
+    </message>
+    <message>
+        <source>Distance: along the surface from the station before (a tape on the club). z: along the axis from the first station (calipers, a ruler)</source>
+        <translation>Distance&#xa0;: le long de la surface depuis la station précédente (un mètre ruban sur la massue). z&#xa0;: le long de l’axe depuis la première station (pied à coulisse, règle)</translation>
+    </message>
+    <message>
+        <source>&amp;Add station</source>
+        <translation>&amp;Ajouter une station</translation>
+    </message>
+    <message>
+        <source>&amp;Remove station</source>
+        <translation>&amp;Supprimer la station</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circonférence</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>The first station is where the profile starts</source>
+        <translation>Le profil commence à la première station</translation>
+    </message>
+    <message>
+        <source>A section needs a name</source>
+        <translation>Une partie doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>Strain: %1</source>
+        <translation>Allongement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Station %1, %2: %3</source>
+        <translation>Station %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diamètre</translation>
+    </message>
+    <message>
+        <source>circumference</source>
+        <translation>circonférence</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The stations give no profile yet</source>
+        <translation>Les stations ne donnent pas encore de profil</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Insert station</source>
+        <translation>&amp;Insérer une station</translation>
+    </message>
+</context>
+<context>
+    <name>clubdeco::ui::TProfileView</name>
+    <message>
+        <source>%1: %2 gores, %3–%4 cm along the surface, strain %5 (allowed %6)</source>
+        <translation>%1&#xa0;: %2 fuseaux, %3–%4 cm le long de la surface, allongement %5 (admis %6)</translation>
+    </message>
+    <message>
+        <source>%1: %2–%3 cm along the surface, strain %4 (allowed %5)</source>
+        <translation>%1&#xa0;: %2–%3 cm le long de la surface, allongement %4 (admis %5)</translation>
+    </message>
+    <message>
+        <source>No profile to show</source>
+        <translation>Aucun profil à afficher</translation>
+    </message>
+    <message>
+        <source>strain from 0 to %1 allowed (the mark), red beyond</source>
+        <translation>allongement de 0 à %1 admis (le repère), rouge au-delà</translation>
+    </message>
+    <message>
+        <source>The curve swings %1 mm beyond its stations: measure more stations there</source>
+        <translation>La courbe dépasse ses stations de %1 mm&#xa0;: mesurez-y davantage de stations</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TSectionForm</name>
     <message>
         <source>Guides and decoration of the selected section</source>
@@ -1226,160 +1420,6 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Appl&amp;y to the section</source>
         <translation>&amp;Appliquer à la partie</translation>
-    </message>
-</context>
-<context>
-    <name>clubdeco::ui::TProfileDialog</name>
-    <message>
-        <source>%1 is out of range</source>
-        <translation>%1 est hors de la plage des nombres</translation>
-    </message>
-    <message>
-        <source>body</source>
-        <translation>corps</translation>
-    </message>
-    <message>
-        <source>Profile section</source>
-        <translation>Partie profilée</translation>
-    </message>
-    <message>
-        <source>Bands</source>
-        <translation>Bandes</translation>
-    </message>
-    <message>
-        <source>Gores</source>
-        <translation>Fuseaux</translation>
-    </message>
-    <message>
-        <source>Auto: gores where it is ball-like, bands elsewhere</source>
-        <translation>Auto : fuseaux là où elle est sphérique, bandes ailleurs</translation>
-    </message>
-    <message>
-        <source>The largest stretch the material takes, as a fraction: paper 0.005, calendered vinyl 0.01, cast vinyl 0.03</source>
-        <translation>Le plus grand étirement que le matériau supporte, en fraction : papier 0.005, vinyle calandré 0.01, vinyle coulé 0.03</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Method:</source>
-        <translation>&amp;Méthode :</translation>
-    </message>
-    <message>
-        <source>&amp;Strain:</source>
-        <translation>Allon&amp;gement :</translation>
-    </message>
-    <message>
-        <source>Measured</source>
-        <translation>Mesuré</translation>
-    </message>
-    <message>
-        <source>Size (cm)</source>
-        <translation>Taille (cm)</translation>
-    </message>
-    <message>
-        <source>Placed by</source>
-        <translation>Placée par</translation>
-    </message>
-    <message>
-        <source>Place (cm)</source>
-        <translation>Position (cm)</translation>
-    </message>
-    <message>
-        <source>Distance: along the surface from the station before (a tape on the club). z: along the axis from the first station (calipers, a ruler)</source>
-        <translation>Distance : le long de la surface depuis la station précédente (un mètre ruban sur la massue). z : le long de l’axe depuis la première station (pied à coulisse, règle)</translation>
-    </message>
-    <message>
-        <source>&amp;Add station</source>
-        <translation>&amp;Ajouter une station</translation>
-    </message>
-    <message>
-        <source>&amp;Remove station</source>
-        <translation>&amp;Supprimer la station</translation>
-    </message>
-    <message>
-        <source>Diameter</source>
-        <translation>Diamètre</translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Circonférence</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>z</source>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>The first station is where the profile starts</source>
-        <translation>Le profil commence à la première station</translation>
-    </message>
-    <message>
-        <source>A section needs a name</source>
-        <translation>Une partie doit avoir un nom</translation>
-    </message>
-    <message>
-        <source>Strain: %1</source>
-        <translation>Allongement : %1</translation>
-    </message>
-    <message>
-        <source>Station %1, %2: %3</source>
-        <translation>Station %1, %2 : %3</translation>
-    </message>
-    <message>
-        <source>diameter</source>
-        <translation>diamètre</translation>
-    </message>
-    <message>
-        <source>circumference</source>
-        <translation>circonférence</translation>
-    </message>
-    <message>
-        <source>distance</source>
-        <translation>distance</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>The stations give no profile yet</source>
-        <translation>Les stations ne donnent pas encore de profil</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
-    </message>
-    <message>
-        <source>&amp;Insert station</source>
-        <translation>&amp;Insérer une station</translation>
-    </message>
-</context>
-<context>
-    <name>clubdeco::ui::TProfileView</name>
-    <message>
-        <source>%1: %2 gores, %3–%4 cm along the surface, strain %5 (allowed %6)</source>
-        <translation>%1 : %2 fuseaux, %3–%4 cm le long de la surface, allongement %5 (admis %6)</translation>
-    </message>
-    <message>
-        <source>%1: %2–%3 cm along the surface, strain %4 (allowed %5)</source>
-        <translation>%1 : %2–%3 cm le long de la surface, allongement %4 (admis %5)</translation>
-    </message>
-    <message>
-        <source>No profile to show</source>
-        <translation>Aucun profil à afficher</translation>
-    </message>
-    <message>
-        <source>strain from 0 to %1 allowed (the mark), red beyond</source>
-        <translation>allongement de 0 à %1 admis (le repère), rouge au-delà</translation>
-    </message>
-    <message>
-        <source>The curve swings %1 mm beyond its stations: measure more stations there</source>
-        <translation>La courbe dépasse ses stations de %1 mm : mesurez-y davantage de stations</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1511,54 @@ La remplacer par %2&#xa0;?</translation>
     <message>
         <source>Mar&amp;ks:</source>
         <translation>Repère&amp;s&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cutting mat 12 × 12 in</source>
+        <translation>Tapis de coupe 12 × 12 po</translation>
+    </message>
+    <message>
+        <source>Cutting mat 12 × 24 in</source>
+        <translation>Tapis de coupe 12 × 24 po</translation>
+    </message>
+    <message>
+        <source>C&amp;ut lines only</source>
+        <translation>Lig&amp;nes de coupe seules</translation>
+    </message>
+    <message>
+        <source>Only the cut lines, for a cutting machine or laser: no guides, fold lines, marks, rulers or labels</source>
+        <translation>Seulement les lignes de coupe, pour une machine de découpe ou un laser&#xa0;: ni repères, ni lignes de pliage, ni marques, ni règles, ni étiquettes</translation>
+    </message>
+    <message>
+        <source>M&amp;irrored (transfer film)</source>
+        <translation>En miroir (film &amp;transfert)</translation>
+    </message>
+    <message>
+        <source>Every page mirrored left to right, its text still readable</source>
+        <translation>Chaque page en miroir de gauche à droite, son texte restant lisible</translation>
+    </message>
+    <message>
+        <source>&amp;Print and cut (Silhouette)</source>
+        <translation>&amp;Imprimer et découper (Silhouette)</translation>
+    </message>
+    <message>
+        <source>PDF exports carry the cutter&apos;s registration marks, and their cut lines are saved beside them as NAME-cut.svg</source>
+        <translation>Les exports PDF portent les repères d’alignement de la machine de découpe, et leurs lignes de coupe sont enregistrées à côté sous NOM-cut.svg</translation>
+    </message>
+    <message>
+        <source>none: on the paper</source>
+        <translation>aucun&#xa0;: sur le papier</translation>
+    </message>
+    <message>
+        <source>A club&apos;s SVG and DXF drawings packed along a roll this wide (50 mm or more)</source>
+        <translation>Les dessins SVG et DXF d’une massue disposés sur un rouleau de cette largeur (50 mm ou plus)</translation>
+    </message>
+    <message>
+        <source>A roll is at least %1 mm wide; 0 packs the club on the paper.</source>
+        <translation>Un rouleau a au moins %1 mm de large&#xa0;; 0 dispose la massue sur le papier.</translation>
+    </message>
+    <message>
+        <source>Clu&amp;b drawings on a roll:</source>
+        <translation>Dessins de massue sur un ro&amp;uleau&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,9 @@ namespace clubdeco::ui {
 
 namespace {
 
+// lupdate files a tr() outside a class under its namespace: the texts are looked up there.
 QString tr(const char* text) {
-    return QCoreApplication::translate("clubdeco::ui::TStatusText", text);
+    return QCoreApplication::translate("clubdeco::ui", text);
 }
 
 } // namespace

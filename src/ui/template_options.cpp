@@ -223,7 +223,7 @@ TTemplateOptionsDialog::TTemplateOptionsDialog(const TTemplateOptions& options, 
     roll_->setSpecialValueText(tr("none: on the paper"));
     roll_->setToolTip(tr("A club's SVG and DXF drawings packed along a roll this wide "
                          "(50 mm or more)"));
-    form->addRow(tr("Club drawings on a ro&ll:"), roll_);
+    form->addRow(tr("Clu&b drawings on a roll:"), roll_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
