@@ -13,6 +13,7 @@
 #include "ui/main_shell.h"
 #include "ui/main_window.h"
 #include "ui/preferences.h"
+#include "ui/status_text.h"
 #include "ui/template_options.h"
 #include "ui/translations.h"
 #include "ui_tests.h"
@@ -314,6 +315,19 @@ void TestTranslations::messagesInTheWindowsLanguage() {
     TApplication::instance()->showNotice(message);
     TApplication::instance()->setNoticeSink({});
     QCOMPARE(notices, QStringList{FailureText(shown)});
+}
+
+void TestTranslations::statusBarSpeaksTheLanguage() {
+    // The status bar's texts, as an export and a print tell them.
+    const std::vector<std::string> cuts = {"/tmp/a-cut.svg"};
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German));
+    QCOMPARE(SavedText("/tmp/a.pdf", 2), QString("Gespeichert: a.pdf, 2 Seiten"));
+    QCOMPARE(SavedText("/tmp/a.pdf", 1, cuts),
+             QString("Gespeichert: a.pdf, 1 Seite; Schnittlinien in a-cut.svg"));
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::French));
+    QCOMPARE(PrintedText("club", "Office", 1), QString("club imprimé sur Office, 1 page"));
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+    QCOMPARE(SavedText("/tmp/a.pdf", 0), QString("Saved a.pdf"));
 }
 
 void TestTranslations::failedComputeIsToldInGerman() {

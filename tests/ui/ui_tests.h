@@ -331,6 +331,7 @@ class TestTranslations : public QObject {
     void formAndMenusStayUsable();
     void messagesInTheWindowsLanguage_data();
     void messagesInTheWindowsLanguage();
+    void statusBarSpeaksTheLanguage();
     void failedComputeIsToldInGerman();
     void everyFixedMessageIsKnown();
     void hintsInTheWindowsLanguage_data();
