@@ -494,7 +494,7 @@ TClub ParseClub(std::string_view text, std::string_view fileName) {
     return club;
 }
 
-TClub ReadClubFile(const std::string& path) {
+std::string ReadClubText(const std::string& path) {
     // A directory opens as a stream that reads nothing: it would pass for an empty file.
     if (std::error_code error; std::filesystem::is_directory(path, error)) {
         throw TFailure(path + ": cannot be read: " + std::strerror(EISDIR));
@@ -505,10 +505,10 @@ TClub ReadClubFile(const std::string& path) {
     if (!file) {
         throw TFailure(path + ": cannot be read: " + std::strerror(errno));
     }
-    return ReadClubFrom(file.get(), path);
+    return ReadClubTextFrom(file.get(), path);
 }
 
-TClub ReadClubFrom(std::FILE* file, const std::string& path) {
+std::string ReadClubTextFrom(std::FILE* file, const std::string& path) {
     // A stream would take a failing read for the end of the file, and its bytes so far for a
     // club file cut short: the C library keeps the error and its reason.
     std::string text;
@@ -523,7 +523,15 @@ TClub ReadClubFrom(std::FILE* file, const std::string& path) {
         const int reason = errno != 0 ? errno : EIO;
         throw TFailure(path + ": cannot be read: " + std::strerror(reason));
     }
-    return ParseClub(text, path);
+    return text;
+}
+
+TClub ReadClubFile(const std::string& path) {
+    return ParseClub(ReadClubText(path), path);
+}
+
+TClub ReadClubFrom(std::FILE* file, const std::string& path) {
+    return ParseClub(ReadClubTextFrom(file, path), path);
 }
 
 } // namespace clubdeco::club

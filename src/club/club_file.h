@@ -94,6 +94,12 @@ inline constexpr int MaxProfileCm = 1000; ///< any one size, distance or z of a 
 /// Syntax errors give the line and column. Fields the schema does not know are refused.
 TClub ParseClub(std::string_view text, std::string_view fileName);
 
+/// The bytes of the club file at `path`. A folder, a file that cannot be opened and a read
+/// error at any point are told as "PATH: cannot be read: REASON".
+std::string ReadClubText(const std::string& path);
+/// The bytes of the club file open as `file`, to its end; `path` names it in messages.
+std::string ReadClubTextFrom(std::FILE* file, const std::string& path);
+
 /// Reads and parses the file at `path`.
 TClub ReadClubFile(const std::string& path);
 /// Reads the club file open as `file` to its end and parses it; `path` names it in messages.

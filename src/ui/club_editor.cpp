@@ -49,18 +49,6 @@ bool sameToTwoDecimals(double a, double b) {
     return std::round(a * 100) == std::round(b * 100);
 }
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
-        throw TFailure(path + ": cannot be read");
-    }
-    return text.str();
-}
-
 } // namespace
 
 std::vector<int> RowSections(const club::TClub& file, const club::TClub& shown) {
@@ -539,7 +527,7 @@ void TClubEditor::writeTo(const QString& path) {
         throw TFailure(tr("Cannot write '%1': it is read-only").arg(path).toStdString());
     }
     // What another program wrote to the file since it was read is not overwritten unasked.
-    if (path == path_ && QFileInfo::exists(path) && readBytes(file) != saved_) {
+    if (path == path_ && QFileInfo::exists(path) && club::ReadClubText(file) != saved_) {
         throw TFailure(tr("%1 has changed since it was read: save the club under another name")
                            .arg(QFileInfo(path).fileName())
                            .toStdString());

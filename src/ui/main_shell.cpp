@@ -478,19 +478,6 @@ void TMainShell::openClub() {
 
 namespace {
 
-// The bytes of a file; throws TFailure naming it.
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
-        throw TFailure(path + ": cannot be read");
-    }
-    return text.str();
-}
-
 // The text of the club file at `path` that a section is to be added to; nullopt when there is
 // none yet. Refused before anything is asked: a file that Open club would refuse (its syntax,
 // its fields, a section that cannot exist) stays as it is.
@@ -512,7 +499,7 @@ std::optional<std::string> clubToAppendTo(const QString& path) {
     }
     // Refused before anything is asked: a file that Open club would refuse (its syntax, its
     // fields, a section that cannot exist) stays as it is.
-    std::string text = readFile(file);
+    std::string text = club::ReadClubText(file);
     club::ClubJobOf(club::ParseClub(text, file));
     return text;
 }
@@ -526,9 +513,9 @@ QString newClubName(const QFileInfo& info) {
 
 TClubWindow* TMainShell::showClub(const QString& path) {
     const std::string file = QFile::encodeName(path).toStdString();
-    club::TClubJob job = club::LoadClubJob(file);
-    // The very bytes the job was read from are the ones the window edits.
-    std::string text = readFile(file);
+    // The very bytes the job is read from are the ones the window edits.
+    std::string text = club::ReadClubText(file);
+    club::TClubJob job = club::ClubJobOf(club::ParseClub(text, file));
     auto* window = new TClubWindow(
         std::move(job),
         [this](const QString& title, const QString& suggested, const QString& filter) {

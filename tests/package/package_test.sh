@@ -49,6 +49,8 @@ declare -A wanted=()
 for program in "$installed" "$qt_program"; do
     while read -r soname; do
         path=$(ldd "$program" | sed -n "s/^\t$soname => \(\/[^ ]*\) .*/\1/p")
+        # The dynamic loader (named by a program with thread-local data) stands by its path.
+        [[ -n $path ]] || path=$(ldd "$program" | sed -n "s/^\t\(\/[^ ]*\/$soname\) .*/\1/p")
         [[ -n $path ]] || fail "$soname is not found on this system"
         name=$(owner "$path") || fail "no package owns $path"
         wanted[$name]=1

@@ -371,8 +371,9 @@ def compute_and_settle(window, form, before):
     run("xdotool", "windowfocus", "--sync", window)
     run("xdotool", "key", WORDS["compute"])
     area = (form[0], form[1], ENLARGED[0], ENLARGED[1] - 80)
-    # A loaded machine (a build beside the test) may take seconds to draw.
-    if not wait_for(lambda: changed_pixels(before, Screen(), *area) > 20, 30):
+    # A loaded machine (a build or a sanitizer run beside the test) may take many seconds to
+    # draw; the wait ends as soon as the drawing changes.
+    if not wait_for(lambda: changed_pixels(before, Screen(), *area) > 20, 120):
         return None
     last = [None]
 
@@ -397,6 +398,7 @@ def zoom_and_cylinder(window, form, menu, separator, outdir, tag):
     type_entries(window, form, {"ER1": "8" + separator + "6", "ER2": "9", "EDist": "20"})
     shot = compute_and_settle(window, form, Screen())
     if shot is None:
+        Screen(os.path.join(outdir, "window-%s-near-cylinder-unchanged.png" % tag))
         return failures + ["Alt+C on the near-cylinder changed nothing"]
     Screen(os.path.join(outdir, "window-%s-near-cylinder.png" % tag))
     # Whole, at actual size: its strokes span 425 × 304 pixels (a 28.3 cm arc, 20.2 cm high).
