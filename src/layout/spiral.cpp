@@ -1,6 +1,7 @@
 // Spiral stripes unrolled onto a template, flattened and wrapped at the seam.
 #include "layout/spiral.h"
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "layout/sector.h"
 #include "layout/template.h"
@@ -41,7 +42,8 @@ std::string turnsText(double turns) {
     if (!std::isfinite(turns)) {
         return "endlessly";
     }
-    return std::to_string(static_cast<long long>(std::ceil(turns))) + " times";
+    // Any count, however large: a conversion to an integer type would overflow past 2^63.
+    return FixedText(std::ceil(turns), 0) + " times";
 }
 
 } // namespace

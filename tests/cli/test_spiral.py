@@ -73,6 +73,13 @@ class Refusals(unittest.TestCase):
             self.assertIn("The spiral turns 1990 times round the section; at most 500",
                           process.stderr)
             self.assertFalse(os.path.exists(output))
+            # More turns than any integer type holds are counted all the same.
+            process = run("export", "--output", output, "--diameter1", "8.6", "--diameter2",
+                          "9", "--distance", "1888888888888888888888088887", "--spiral", "5",
+                          "--spiral-angle", "60")
+            self.assertIn(process.returncode, (1, 2), process.stderr)
+            self.assertNotIn("runtime error", process.stderr)
+            self.assertFalse(os.path.exists(output))
             club = club_file(folder, '{"starts": 3, "angle": 35, "hand": "left"}')
             sections = json.loads(run("compute", "--club", club, "--json").stdout)["sections"]
             self.assertEqual(sections[0]["spiral"], {"starts": 3, "angle_deg": 35.0,
