@@ -189,6 +189,12 @@ TProfile TProfile::Fit(const std::vector<TProfileStation>& stations, const std::
         for (int k = 1; k < 64; ++k) {
             const double r = p.radius(p.s_[i] + (p.s_[i + 1] - p.s_[i]) * k / 64);
             p.overshoot_ = std::max({p.overshoot_, r - high, low - r});
+            // A curve through the axis has no surface to cover there: negative widths, areas.
+            if (r < -0.05) {
+                throw TFailure(where + ": the fitted profile passes through the axis between " +
+                               station(i) + " and " + station(i + 1) +
+                               ": measure more stations where the size changes fast");
+            }
         }
     }
     return p;
