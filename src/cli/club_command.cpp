@@ -61,7 +61,7 @@ TJsonObject sectionJson(const club::TClubSection& section, const club::TSectionR
         .add("copies", std::to_string(section.copies))
         .add("shape", JsonString(TemplateKindName(r.shape)))
         .add("fields", FieldsJson(r.record))
-        .add("results", rectangle ? rectangleResults(r) : ResultsJson(r.record))
+        .add("results", rectangle ? rectangleResults(r).text() : ResultsJson(r.record))
         .add("area_cm2", JsonNumber(r.areaCm2))
         .add("arcs_cm", TJsonArray().add(JsonNumber(r.innerArcCm)).add(JsonNumber(r.outerArcCm)));
     if (const TSpiral& spiral = section.spiral; !spiral.empty()) {
@@ -783,28 +783,35 @@ int RunBatch(const TParsedArgs& args) {
     std::string line;
     std::size_t number = 0;
     bool allOk = true;
+    // Each line's record is written straight into the chunk for standard output.
     std::string out;
+    out.reserve(2 << 16);
     errno = 0;
     while (std::getline(std::cin, line)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
-        std::string result;
+        const std::size_t start = out.size();
+        std::optional<std::string> error;
         try {
             // Each line is computed as its own `compute --json` would be, from a zero-filled
             // record.
-            result = ComputeJsonLine(batchLine(line, where, defaults));
+            allOk = AppendComputeJsonLine(out, batchLine(line, where, defaults)) && allOk;
         } catch (const club::TJsonSyntaxError& e) {
-            result = where + ", column " + std::to_string(e.position.column) + ": " + e.description;
+            error = where + ", column " + std::to_string(e.position.column) + ": " + e.description;
         } catch (const TFailure& e) {
-            result = e.what();
+            error = e.what();
         } catch (const TUsageError& e) {
-            result = where + ": " + e.what();
+            error = where + ": " + e.what();
         }
-        if (!result.starts_with("{")) {
-            result = TJsonObject().add("ok", "false").add("error", JsonString(result)).text();
+        if (error) {
+            // The line's record is its failure alone, whatever of it was written before.
+            out.resize(start);
+            out += "{\"ok\":false,\"error\":";
+            AppendJsonString(out, *error);
+            out += '}';
+            allOk = false;
         }
-        allOk = allOk && result.starts_with("{\"ok\":true");
-        out += result + '\n';
+        out += '\n';
         // Written in chunks: one write per line would cost more than the line's calculation.
         if (out.size() > 1 << 16) {
             std::cout << out;

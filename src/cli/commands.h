@@ -77,14 +77,15 @@ TEntries SectionFromArgs(const TParsedArgs& args, TDecoration& d, TTemplateJob& 
 /// `print --club FILE`: every template of the club packed on the printer's paper.
 int RunClubPrint(const TParsedArgs& args, const TContext& context);
 
-/// The whole record as a JSON object, numbers that read back exactly.
-TJsonObject FieldsJson(const TDecoration& d);
-/// The five results as a JSON object of texts in the current separator.
-TJsonObject ResultsJson(const TDecoration& d);
+/// The whole record as the text of a JSON object, numbers that read back exactly.
+std::string FieldsJson(const TDecoration& d);
+/// The five results as the text of a JSON object of texts in the current separator.
+std::string ResultsJson(const TDecoration& d);
 /// The five results, one "Caption: text" line each, as `compute` prints them.
 std::string ResultLines(const TDecoration& d);
-/// What `compute --json` prints for these options, as one line without its newline.
-std::string ComputeJsonLine(const TParsedArgs& args);
+/// Appends what `compute --json` prints for these options, as one line without its newline;
+/// false when the record says "ok":false.
+bool AppendComputeJsonLine(std::string& out, const TParsedArgs& args);
 int RunExport(const TParsedArgs& args, const TContext& context);
 int RunPrint(const TParsedArgs& args, const TContext& context);
 int RunCalibrate(const TParsedArgs& args, const TContext& context);

@@ -56,66 +56,125 @@ void applyPixPerMm(const TParsedArgs& args, TDecoration& d) {
     d.PixPerMmY = y;
 }
 
-TJsonArray opsJson(const TOutline& outline) {
-    TJsonArray ops;
+// A device coordinate as JSON: an integer.
+void appendInteger(std::string& out, std::int32_t value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+// `[{"op":"Arc","args":[…]},…]`
+void appendOps(std::string& out, const TOutline& outline) {
+    char separator = '[';
     for (const TCanvasOp& op : outline) {
-        TJsonArray args;
+        out += separator;
+        separator = ',';
+        out += "{\"op\":";
+        AppendJsonString(out, KindName(op.kind));
+        out += ",\"args\":[";
         for (int k = 0; k < op.argCount(); ++k) {
-            args.add(std::to_string(op.args[static_cast<std::size_t>(k)]));
+            if (k > 0) {
+                out += ',';
+            }
+            appendInteger(out, op.args[static_cast<std::size_t>(k)]);
         }
-        ops.add(TJsonObject().add("op", JsonString(KindName(op.kind))).add("args", args).text());
+        out += "]}";
     }
-    return ops;
+    out += ']';
 }
 
-// `"key":[…]`, or `"key":null,"errorKey":"…"` when the outline does not fit.
-void addDrawing(TJsonObject& out, std::string_view key, std::string_view errorKey,
-                const TDecoration& d, const TMapping& mapX, const TMapping& mapY) {
+// `,"key":[…]`, or `,"key":null,"errorKey":"…"` when the outline does not fit. The keys are
+// the program's own, written as they are.
+void appendDrawing(std::string& out, std::string_view key, std::string_view errorKey,
+                   const TDecoration& d, const TMapping& mapX, const TMapping& mapY) {
+    out += ",\"";
+    out += key;
+    out += "\":";
     try {
-        out.add(key, opsJson(MapOutline(d, mapX, mapY)));
+        // Mapped whole before a byte is written: a coordinate out of range leaves no steps.
+        appendOps(out, MapOutline(d, mapX, mapY));
     } catch (const TFailure& failure) {
-        out.add(key, "null").add(errorKey, JsonString(failure.what()));
+        out += "null,\"";
+        out += errorKey;
+        out += "\":";
+        AppendJsonString(out, failure.what());
     }
 }
 
-TJsonObject recordJson(const TDecoration& d, const TFailure* failure) {
-    TJsonObject out;
-    out.add("ok", failure ? "false" : "true");
+// The members `fields` and `results` hold, braces included.
+void appendFields(std::string& out, const TDecoration& d) {
+    char separator = '{';
+    for (const TDecorationField& f : DecorationFields) {
+        out += separator;
+        out += '"';
+        out += f.name;
+        out += "\":";
+        AppendJsonNumber(out, d.*f.field);
+        separator = ',';
+    }
+    out += '}';
+}
+
+void appendResults(std::string& out, const TDecoration& d) {
+    char separator = '{';
+    for (const TDecorationField& f : ResultFields) {
+        out += separator;
+        out += '"';
+        out += f.name;
+        out += "\":";
+        AppendJsonString(out, FormatNumber(d.*f.field));
+        separator = ',';
+    }
+    out += '}';
+}
+
+// The record as `compute --json` writes it, without its closing brace, so that a caller can
+// add members.
+void appendRecord(std::string& out, const TDecoration& d, const TFailure* failure) {
     if (failure) {
-        out.add("error", JsonString(failure->what()));
+        out += "{\"ok\":false,\"error\":";
+        AppendJsonString(out, failure->what());
         // Beside the exact message, never in it.
         if (const std::string hint = FailureHint(*failure, OptionEntryNames, DecimalSeparator());
             !hint.empty()) {
-            out.add("hint", JsonString(hint));
+            out += ",\"hint\":";
+            AppendJsonString(out, hint);
         }
+        out += ",\"fields\":";
+        appendFields(out, d);
+        return;
     }
-    out.add("fields", FieldsJson(d));
-    if (!failure) {
-        out.add("results", ResultsJson(d));
-        addDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
-        if (const auto warning = SizeWarning(d)) {
-            out.add("warnings", TJsonArray().add(JsonString(*warning)));
-        }
+    out += "{\"ok\":true,\"fields\":";
+    appendFields(out, d);
+    out += ",\"results\":";
+    appendResults(out, d);
+    appendDrawing(out, "screen", "drawError", d, ScreenMapping(), ScreenMapping());
+    if (const auto warning = SizeWarning(d)) {
+        out += ",\"warnings\":[";
+        AppendJsonString(out, *warning);
+        out += ']';
     }
+}
+
+std::string recordJson(const TDecoration& d, const TFailure* failure) {
+    std::string out;
+    appendRecord(out, d, failure);
+    out += '}';
     return out;
 }
 
 } // namespace
 
-TJsonObject FieldsJson(const TDecoration& d) {
-    TJsonObject fields;
-    for (const TDecorationField& f : DecorationFields) {
-        fields.add(f.name, JsonNumber(d.*f.field));
-    }
-    return fields;
+std::string FieldsJson(const TDecoration& d) {
+    std::string out;
+    appendFields(out, d);
+    return out;
 }
 
-TJsonObject ResultsJson(const TDecoration& d) {
-    TJsonObject results;
-    for (const TDecorationField& f : ResultFields) {
-        results.add(f.name, JsonString(FormatNumber(d.*f.field)));
-    }
-    return results;
+std::string ResultsJson(const TDecoration& d) {
+    std::string out;
+    appendResults(out, d);
+    return out;
 }
 
 std::string ResultLines(const TDecoration& d) {
@@ -126,14 +185,18 @@ std::string ResultLines(const TDecoration& d) {
     return out;
 }
 
-std::string ComputeJsonLine(const TParsedArgs& args) {
+bool AppendComputeJsonLine(std::string& out, const TParsedArgs& args) {
     TDecoration d{};
     try {
         ComputeFromArgs(args, d);
     } catch (const TFailure& failure) {
-        return recordJson(d, &failure).text();
+        appendRecord(out, d, &failure);
+        out += '}';
+        return false;
     }
-    return recordJson(d, nullptr).text();
+    appendRecord(out, d, nullptr);
+    out += '}';
+    return true;
 }
 
 int RunCompute(const TParsedArgs& args, const TContext&) {
@@ -160,15 +223,17 @@ int RunCompute(const TParsedArgs& args, const TContext&) {
         if (!json) {
             throw;
         }
-        std::cout << recordJson(d, &failure).text() << "\n";
+        std::cout << recordJson(d, &failure) << "\n";
         return 1;
     }
     if (json) {
-        TJsonObject out = recordJson(d, nullptr);
+        std::string out;
+        appendRecord(out, d, nullptr);
         if (args.has("pix-per-mm")) {
-            addDrawing(out, "print", "printDrawError", d, PrintMappingX(d), PrintMappingY(d));
+            appendDrawing(out, "print", "printDrawError", d, PrintMappingX(d), PrintMappingY(d));
         }
-        std::cout << out.text() << "\n";
+        out += "}\n";
+        std::cout << out;
         return 0;
     }
     std::cout << ResultLines(d);

@@ -1,55 +1,71 @@
 #include "cli/json.h"
 
-#include "core/decimal_text.h"
-
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace clubdeco::cli {
 
 std::string JsonNumber(double value) {
-    if (!std::isfinite(value)) {
-        return "null"; // JSON has no infinities; the record never holds one
-    }
-    std::string out = ShortestText(value);
-    if (out.find_first_of(".e") == std::string::npos) {
-        out += ".0";
-    }
+    std::string out;
+    AppendJsonNumber(out, value);
     return out;
 }
 
-TJsonArray& TJsonArray::add(std::string json) {
-    body_ += (body_.empty() ? "" : ",") + std::move(json);
-    return *this;
-}
-
-namespace {
-
-// A key of printable ASCII without quote or backslash reads as it is: the program's own keys.
-bool plainKey(std::string_view key) {
-    for (char c : key) {
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            return false;
-        }
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null"; // JSON has no infinities; the record never holds one
+        return;
     }
-    return true;
+    // ShortestText's digits, written in place: the shortest round-trip text of any double
+    // takes at most 24 characters.
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const std::string_view digits =
+        error == std::errc{}
+            ? std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()))
+            : std::string_view("?");
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) {
+        out += ".0";
+    }
 }
 
-} // namespace
-
-TJsonObject& TJsonObject::add(std::string_view key, std::string json) {
-    body_.reserve(body_.size() + key.size() + json.size() + 4);
+TJsonArray& TJsonArray::add(std::string json) {
     if (!body_.empty()) {
         body_ += ',';
     }
-    if (plainKey(key)) {
-        body_ += '"';
-        body_ += key;
-        body_ += '"';
-    } else {
-        body_ += JsonString(key);
-    }
-    body_ += ':';
     body_ += json;
+    return *this;
+}
+
+void TJsonObject::addKey(std::string_view key) {
+    if (!body_.empty()) {
+        body_ += ',';
+    }
+    AppendJsonString(body_, key);
+    body_ += ':';
+}
+
+TJsonObject& TJsonObject::add(std::string_view key, std::string json) {
+    addKey(key);
+    body_ += json;
+    return *this;
+}
+
+TJsonObject& TJsonObject::add(std::string_view key, const TJsonObject& value) {
+    addKey(key);
+    body_ += '{';
+    body_ += value.body_;
+    body_ += '}';
+    return *this;
+}
+
+TJsonObject& TJsonObject::add(std::string_view key, const TJsonArray& value) {
+    addKey(key);
+    body_ += '[';
+    body_ += value.body_;
+    body_ += ']';
     return *this;
 }
 

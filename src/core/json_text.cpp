@@ -65,12 +65,32 @@ std::string ValidUtf8(std::string_view text) {
     return out;
 }
 
-std::string JsonString(std::string_view raw) {
+namespace {
+
+// Printable ASCII without quote or backslash: valid UTF-8 that JSON takes as it is, as the
+// program's numbers, keys and most entries are.
+bool plainText(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void AppendJsonString(std::string& out, std::string_view raw) {
+    if (plainText(raw)) {
+        out += '"';
+        out += raw;
+        out += '"';
+        return;
+    }
     // JSON is UTF-8: an entry the user typed in another encoding shows as U+FFFD.
     const std::string valid = ValidUtf8(raw);
     const std::string_view text = valid;
-    std::string out;
-    out.reserve(text.size() + 2);
+    out.reserve(out.size() + text.size() + 2);
     out += '"';
     for (const char c : text) {
         switch (c) {
@@ -101,6 +121,11 @@ std::string JsonString(std::string_view raw) {
         }
     }
     out += '"';
+}
+
+std::string JsonString(std::string_view raw) {
+    std::string out;
+    AppendJsonString(out, raw);
     return out;
 }
 

@@ -12,4 +12,7 @@ std::string ValidUtf8(std::string_view text);
 /// `text` as a JSON string literal, quotes included; always valid UTF-8 (see ValidUtf8).
 std::string JsonString(std::string_view text);
 
+/// Appends JsonString(text) to `out`.
+void AppendJsonString(std::string& out, std::string_view text);
+
 } // namespace clubdeco

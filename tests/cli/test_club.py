@@ -192,6 +192,49 @@ class Batch(unittest.TestCase):
             single = run("compute", "--json", *args)
             self.assertEqual(line, single.stdout.rstrip("\n"))
 
+    def test_odd_separators_and_failures_as_compute_json_prints_them(self):
+        # The separator comes back inside the results' texts: a quote and a backslash are
+        # escaped there, a UTF-8 letter passes as it is.
+        entries = [
+            {"diameter1": "2\u00e95", "diameter2": "7", "distance": "12",
+             "decimal_separator": "\u00e9"},
+            {"diameter1": "2\"5", "diameter2": "7", "distance": "12", "decimal_separator": "\""},
+            {"diameter1": "2\\5", "diameter2": "7", "distance": "12",
+             "decimal_separator": "\\"},
+            {"diameter1": "2", "diameter2": "7e8", "distance": "2e10"},  # too large to draw
+            {"diameter1": "NaN", "diameter2": "7", "distance": "12"},
+            {"diameter1": "2,5", "diameter2": "7", "distance": "12"},  # a failure with a hint
+        ]
+        process = self.run_batch([json.dumps(e) for e in entries], "--decimal-separator", ".")
+        lines = process.stdout.splitlines()
+        self.assertEqual(len(lines), len(entries))
+        for entry, line in zip(entries, lines):
+            args = ["--" + key.replace("_", "-") + "=" + value
+                    for key, value in {"decimal_separator": ".", **entry}.items()]
+            single = run("compute", "--json", *args)
+            self.assertEqual(line, single.stdout.rstrip("\n"), entry)
+        self.assertIn('"UpDist":"6\\"66666666666667"', lines[1])
+        self.assertIn('"drawError":', lines[3])
+
+    def test_lines_past_one_chunk_of_output_keep_their_order(self):
+        # About 900 bytes a record: the output goes out in several chunks of 64 KiB, and a
+        # failing line among them takes its own place.
+        entries = [{"diameter1": "%.6f" % (2 + i / 64), "diameter2": "7", "distance": "12"}
+                   for i in range(300)]
+        lines = [json.dumps(e) for e in entries]
+        lines[171] = '{"diameter1": "2", "diameter2": "7", "distance": "x"}'
+        process = self.run_batch(lines, "--decimal-separator", ".")
+        self.assertEqual(process.returncode, 1)
+        out = [json.loads(line) for line in process.stdout.splitlines()]
+        self.assertEqual(len(out), 300)
+        self.assertGreater(len(process.stdout), 3 * 65536)
+        for i, record in enumerate(out):
+            if i == 171:
+                self.assertFalse(record["ok"])
+                continue
+            self.assertTrue(record["ok"], i)
+            self.assertEqual(record["fields"]["R1"], (2 + i / 64) / 2, i)
+
     def test_malformed_lines_get_an_error_and_the_rest_go_on(self):
         lines = ['{"diameter1": 4}', "{bad", "[1]", '{"diameter": "4"}',
                  '{"diameter1": "4.385", "diameter2": "5.97", "distance": "4"}']
