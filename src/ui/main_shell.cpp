@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "layout/page_fit.h"
 #include "platform/file_output.h"
-#include "qt/calibration_print.h"
+#include "printing/calibration_print.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"

@@ -5,7 +5,7 @@
 #include "club/section.h"
 #include "core/outline.h"
 #include "layout/template_layout.h"
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "ui/decoration_dialog.h"
 #include "ui/print_decoration.h"
 #include "ui/print_template.h"

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/printing.h"
 #include "layout/page_fit.h"
+#include "printing/template_print.h"
 #include "qt/template_output.h"
 
 #include <QPrinter>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "layout/template_layout.h"
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "ui/print_decoration.h"
 
 #include <optional>

@@ -4,7 +4,8 @@
 #include "core/decoration.h"
 #include "core/printing.h"
 #include "layout/page_fit.h"
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
+#include "printing/template_print.h"
 #include "qt/template_output.h"
 #include "ui/translations.h"
 

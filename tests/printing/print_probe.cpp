@@ -5,7 +5,7 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "ui/print_decoration.h"
 #include "ui/print_dialog.h"
 

@@ -5,8 +5,8 @@
 #include "core/mapping.h"
 #include "core/number_text.h"
 #include "core/printing.h"
+#include "printing/qt_printer.h"
 #include "qt/pdf_export.h"
-#include "qt/qt_printer.h"
 #include "ui/print_dialog.h"
 
 #include <QApplication>
