@@ -41,13 +41,15 @@ class QtFree(unittest.TestCase):
             self.assertTrue(os.path.getsize(os.path.join(scratch, "a")) > 0)
 
 
+PDF_PROGRAM = os.path.join(os.path.dirname(os.path.abspath(EXECUTABLE)), "clubdeco-pdf")
+WITH_QT = os.path.exists(PDF_PROGRAM)
+
 # What each command is handed to: the window and printing to clubdeco-qt, whatever writes PDF
 # or reads artwork without printing to clubdeco-pdf (the stand-ins' exit statuses).
 WINDOW, PDF = 42, 43
 HANDED_OVER = [
     ("window", [], WINDOW),
     ("print", ["print", "--printer", "B\u00fcro 1", "--shift=-8"], WINDOW),
-    ("print with artwork", ["print", "--artwork", "a.png"], WINDOW),
     ("club print", ["print", "--club", "club.json"], WINDOW),
     ("calibration print", ["calibrate", "--printer", "B\u00fcro 1"], WINDOW),
     ("printer's correction", ["calibrate", "--printer", "B", "--measured", "150.9,149.1"],
@@ -56,11 +58,15 @@ HANDED_OVER = [
     ("pdf", ["export", "--format", "pdf", "--output", "a b.pdf"], PDF),
     ("pdf tiles", ["export", "--output", "a.pdf", "--layout", "tiles"], PDF),
     ("club pdf", ["export", "--club", "club.json", "--output", "a.pdf"], PDF),
-    ("svg with artwork", ["export", "--artwork", "a.png", "--output", "a.svg"], PDF),
     ("calibration page", ["calibrate", "--output", "page.pdf"], PDF),
     ("named correction", ["calibrate", "--name", "Copy shop", "--measured", "150.9,149.1"],
      PDF),
     ("named printer's correction", ["calibrate", "--printer", "B", "--show"], PDF),
+]
+# A build without Qt refuses artwork instead of handing it over.
+ARTWORK_HANDED_OVER = [
+    ("print with artwork", ["print", "--artwork", "a.png"], WINDOW),
+    ("svg with artwork", ["export", "--artwork", "a.png", "--output", "a.svg"], PDF),
 ]
 
 
@@ -96,19 +102,18 @@ class HandOver(unittest.TestCase):
             suffix = os.path.splitext(EXECUTABLE)[1]
             for name, fake in fakes.items():
                 shutil.copy(fake, os.path.join(scratch, "clubdeco-%s%s" % (name, suffix)))
-            for name, args, status in HANDED_OVER:
+            for name, args, status in HANDED_OVER + (ARTWORK_HANDED_OVER if WITH_QT else []):
                 with self.subTest(name):
                     process = run(*args, executable=program)
                     self.assertEqual(process.returncode, status, process.stderr)
                     self.assertEqual(process.stdout.splitlines(), args)
 
 
-PDF_PROGRAM = os.path.join(os.path.dirname(os.path.abspath(EXECUTABLE)), "clubdeco-pdf")
 EXAMPLE_CLUB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
                             "club.json")
 
 
-@unittest.skipUnless(os.path.exists(PDF_PROGRAM), "a build without Qt has no PDF program")
+@unittest.skipUnless(WITH_QT, "a build without Qt has no PDF program")
 class PdfProgram(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="clubdeco-pdf-")
@@ -159,7 +164,7 @@ class PdfProgram(unittest.TestCase):
         program = self.file("clubdeco-pdf")
         shutil.copy(PDF_PROGRAM, program)
         shutil.copy(fake, self.file("clubdeco-qt"))
-        for name, args, status in HANDED_OVER:
+        for name, args, status in HANDED_OVER + ARTWORK_HANDED_OVER:
             if status != WINDOW or not args:
                 continue
             with self.subTest(name):
