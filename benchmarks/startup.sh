@@ -70,6 +70,9 @@ compare "window to first paint" 1.2 "$build/clubdeco" -- "$build/benchmarks/mini
 # The same window against one that draws some text too: what remains is the window's own.
 compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minimal_window" \
     --with-text
+# Against a window with the same kinds of widgets (benchmarks/minimal_form.cpp): what remains
+# is what the program loads and does beyond showing them.
+compare "window vs same widgets" 1.1 "$build/clubdeco" -- "$build/benchmarks/minimal_form"
 compare "compute              " 1.5 "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"
 # A one-page PDF (through the hand-over to clubdeco-pdf, on Qt Gui alone) against a QPdfWriter
