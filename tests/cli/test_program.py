@@ -165,7 +165,7 @@ class PdfProgram(unittest.TestCase):
         shutil.copy(PDF_PROGRAM, program)
         shutil.copy(fake, self.file("clubdeco-qt"))
         for name, args, status in HANDED_OVER + ARTWORK_HANDED_OVER:
-            if status != WINDOW or not args:
+            if status != WINDOW:
                 continue
             with self.subTest(name):
                 process = run(*args, executable=program, env=self.env)
