@@ -1,4 +1,4 @@
-#include "ui/print_dialog.h"
+#include "print_ui/print_dialog.h"
 
 #include "core/failure.h"
 #include "printing/cups_queue.h"

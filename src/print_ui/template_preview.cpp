@@ -1,5 +1,5 @@
 // The template's pages on a printer, and the preview dialog that shows them.
-#include "ui/template_preview.h"
+#include "print_ui/template_preview.h"
 
 #include "core/decoration.h"
 #include "core/printing.h"

@@ -173,5 +173,40 @@ class PdfProgram(unittest.TestCase):
                 self.assertEqual(process.stdout.splitlines(), args)
 
 
+@unittest.skipUnless(WITH_QT, "a build without Qt has no window")
+class WindowProgram(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="clubdeco-window-")
+        self.addCleanup(shutil.rmtree, self.scratch)
+        self.env = {"XDG_CONFIG_HOME": self.scratch, "QT_QPA_PLATFORM": "offscreen",
+                    "CLUBDECO_EXIT_AFTER_FIRST_PAINT": "1"}
+
+    def libraries(self, *args):
+        process, opened = opened_libraries(*args, env=self.env)
+        return process, {os.path.basename(f) for f in opened}
+
+    def test_the_window_starts_without_print_support_or_cups(self):
+        process, libraries = self.libraries()
+        self.assertEqual(process.returncode, 0, process.stderr[-2000:])
+        self.assertTrue(any(f.startswith("libQt6Widgets.so") for f in libraries),
+                        sorted(libraries))
+        for refused in ("libQt6PrintSupport", "libcups", "clubdeco-printing"):
+            self.assertEqual([f for f in libraries if f.startswith(refused)], [], refused)
+
+    def test_printing_loads_the_printing_module(self):
+        # Refused (no such queue, or no scheduler), but by the print system.
+        for name, args in [("print", ["print", "--printer", "no such printer"]),
+                           ("club print", ["print", "--club", EXAMPLE_CLUB, "--printer",
+                                           "no such printer"]),
+                           ("calibration", ["calibrate", "--printer", "no such printer"])]:
+            with self.subTest(name):
+                process, libraries = self.libraries(*args)
+                self.assertEqual(process.returncode, 1, process.stderr[-2000:])
+                self.assertTrue(
+                    "not valid" in process.stderr or "CUPS" in process.stderr, process.stderr)
+                for needed in ("clubdeco-printing.so", "libQt6PrintSupport.so.6"):
+                    self.assertIn(needed, libraries)
+
+
 if __name__ == "__main__":
     unittest.main()
