@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up side by side: the window from process start to its first painted frame (offscreen)
 # against a minimal Qt Widgets program showing one empty window (the window's time includes
-# clubdeco handing over to clubdeco-qt), and `clubdeco compute`, which loads no Qt, against a
-# minimal C++ program printing one line. Wall and CPU time with hyperfine, peak
+# clubdeco handing over to clubdeco-qt), `clubdeco compute`, which loads no Qt, against a
+# minimal C++ program printing one line, and PDF export (handed over to clubdeco-pdf) against a
+# minimal QPdfWriter program. Wall and CPU time with hyperfine, peak
 # memory with /usr/bin/time -v (median of several runs).
 # Usage: benchmarks/startup.sh BUILD_DIR
 set -euo pipefail
@@ -69,8 +70,15 @@ compare "window to first paint" 1.2 "$build/clubdeco" -- "$build/benchmarks/mini
 # The same window against one that draws some text too: what remains is the window's own.
 compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minimal_window" \
     --with-text
+# Against a window with the same kinds of widgets (benchmarks/minimal_form.cpp): what remains
+# is what the program loads and does beyond showing them.
+compare "window vs same widgets" 1.1 "$build/clubdeco" -- "$build/benchmarks/minimal_form"
 compare "compute              " 1.5 "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"
+# A one-page PDF (through the hand-over to clubdeco-pdf, on Qt Gui alone) against a QPdfWriter
+# program writing one page.
+compare "one-page PDF         " 1.2 "$build/clubdeco" export --format pdf --output \
+    "$scratch/page.pdf" -- "$build/benchmarks/minimal_pdf" "$scratch/minimal-page.pdf" 1
 # 125 tile pages (a 1 -> 2 m cone over 1 m) against a QPdfWriter program drawing as many.
 compare "125 tile pages       " 1.5 "$build/clubdeco" export --format pdf --output \
     "$scratch/tiles.pdf" --diameter1 100 --diameter2 200 --distance 100 --layout tiles -- \

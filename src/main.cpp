@@ -1,5 +1,6 @@
-// clubdeco: the command line, without Qt. The window, printing and PDF are handed over to the
-// Qt program beside it (clubdeco-qt), which runs them with the same arguments.
+// clubdeco: the command line, without Qt. PDF is handed over to the Qt Gui program beside it
+// (clubdeco-pdf), the window and printing to the Qt program with widgets and print support
+// (clubdeco-qt); each runs the command with the same arguments.
 #include "cli/cli.h"
 #include "cli/hand_over.h"
 #include "core/failure.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         return clubdeco::cli::RunCommandLine(arguments.argc(), arguments.argv());
     }
     try {
-        clubdeco::cli::HandOverToQtProgram(argv);
+        clubdeco::cli::HandOverToQtProgram(clubdeco::cli::TQtProgram::Window, argv);
     } catch (const clubdeco::TFailure& failure) {
         std::cerr << failure.what() << "\n";
         return 1;

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Brings translations/clubdeco_*.ts up to date with the window's texts (src/ui): new texts are
+# Brings translations/clubdeco_*.ts up to date with the window's texts (src/ui, and its
+# printing in src/print_ui): new texts are
 # added as unfinished, texts no longer in the sources are dropped, finished translations stay.
 # Then translate the unfinished ones (Qt Linguist, or by hand in the XML) and build: the .qm
 # files are made from the .ts files by CMake and embedded in the program.
@@ -18,4 +19,4 @@ else
 fi
 # No line numbers in the files: a change elsewhere in a source leaves them as they are.
 # shellcheck disable=SC2086
-"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I src src/ui -ts $files
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I src src/ui src/print_ui -ts $files

@@ -1589,6 +1589,13 @@ Durch %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TWindowPrinting</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Drucken ist nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TWork</name>
     <message>
         <source>Cancel</source>

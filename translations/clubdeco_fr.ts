@@ -1589,6 +1589,13 @@ La remplacer par %2&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>clubdeco::ui::TWindowPrinting</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>clubdeco::ui::TWork</name>
     <message>
         <source>Cancel</source>

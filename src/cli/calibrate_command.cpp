@@ -77,10 +77,14 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
             throw TUsageError("--name needs a name");
         }
     }
-    if (!context.qt.calibrate) {
-        HandOverToQtProgram(context.argv);
+    // Printing the page and a printer's correction need the print system; the page as a PDF and
+    // named corrections only the settings file.
+    const bool onPrinter = CalibrateNeedsPrintSystem(request);
+    const auto calibrate = onPrinter ? context.qt.calibrateOnPrinter : context.qt.calibrate;
+    if (!calibrate) {
+        HandOverToQtProgram(onPrinter ? TQtProgram::Window : TQtProgram::Pdf, context.argv);
     }
-    const std::string said = context.qt.calibrate(request);
+    const std::string said = calibrate(request);
     if (!said.empty()) {
         std::cout << said << "\n";
     }

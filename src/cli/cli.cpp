@@ -174,7 +174,9 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
                 RefuseSectionOptionsWithClub(parsed);
                 if (parsed.has("artwork") && !qt.artwork.read) {
 #ifdef CLUBDECO_HAS_QT_PROGRAM
-                    HandOverToQtProgram(argv);
+                    // Straight to the program that prints when the command prints.
+                    HandOverToQtProgram(
+                        command.name == "print" ? TQtProgram::Window : TQtProgram::Pdf, argv);
 #else
                     throw TUsageError("--artwork needs the Qt program, which reads PNG, JPEG "
                                       "and SVG files: this build has none");

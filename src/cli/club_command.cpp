@@ -223,7 +223,8 @@ TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
         }
         if (!ArtworkCodec().read) {
 #ifdef CLUBDECO_HAS_QT_PROGRAM
-            HandOverToQtProgram(context.argv);
+            // A print hands over to the program that prints before the club is read.
+            HandOverToQtProgram(TQtProgram::Pdf, context.argv);
 #else
             (void)context;
             throw TUsageError("the club's artwork needs the Qt program, which reads PNG, JPEG "
@@ -535,7 +536,7 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
                           "--layout pieces");
     }
     if (format == TFileFormat::Pdf && !context.qt.writePagesPdf) {
-        HandOverToQtProgram(context.argv);
+        HandOverToQtProgram(TQtProgram::Pdf, context.argv);
     }
     return withJsonFailure(args, [&] {
         const TClubJob job = loadJob(args, context);
@@ -577,7 +578,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
     const TTemplateJob options = TemplateJobFromArgs(args);
     const std::optional<TPaperSize>& paper = options.paper;
     if (!context.qt.printPages) {
-        HandOverToQtProgram(context.argv);
+        HandOverToQtProgram(TQtProgram::Window, context.argv);
     }
     return withJsonFailure(args, [&] {
         const TClubJob job = loadJob(args, context);

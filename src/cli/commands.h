@@ -17,8 +17,10 @@
 
 namespace clubdeco::cli {
 
-/// What only the Qt program can do. The Qt-free program leaves them empty: when a command
-/// needs one, it hands the whole command line over to the Qt program installed beside it.
+/// What only the Qt programs can do. The Qt-free program leaves them empty, the PDF program
+/// those of printing: when a command needs one, it hands the whole command line over to the
+/// Qt program installed beside it that has it (clubdeco-pdf for PDF and artwork, clubdeco-qt
+/// for printing).
 struct TQtCommands {
     /// Prints the job's pages on the named printer (the default when empty); the one-page
     /// layout writes the printer's scale. `notice` receives what the user should know of a job
@@ -37,9 +39,12 @@ struct TQtCommands {
     std::string (*printPages)(const TPageDrawing& draw, const std::string& printerName,
                               const std::optional<TPaperSize>& paper,
                               const std::string& title) = nullptr;
-    /// Calibration: prints or writes the page, stores, removes or shows a correction. Returns
-    /// what to tell the user.
+    /// Calibration without the print system (CalibrateNeedsPrintSystem false): writes the page
+    /// as a PDF, stores, removes or shows a named correction. Returns what to tell the user.
     std::string (*calibrate)(const TCalibrateRequest& request) = nullptr;
+    /// Calibration on the print system: prints the page, stores, removes or shows a printer's
+    /// correction. Returns what to tell the user.
+    std::string (*calibrateOnPrinter)(const TCalibrateRequest& request) = nullptr;
     /// Reads artwork files and encodes the images drawn from them.
     TArtworkCodec artwork;
 };

@@ -34,7 +34,7 @@ std::optional<TLayout> writeDxf(const TDecoration& d, const std::string& path,
 std::optional<TLayout> writePdf(const TDecoration& d, const std::string& path,
                                 const TTemplateJob& job, const TContext& context) {
     if (!context.qt.writePdf) {
-        HandOverToQtProgram(context.argv);
+        HandOverToQtProgram(TQtProgram::Pdf, context.argv);
     }
     return context.qt.writePdf(d, path, job);
 }
@@ -141,7 +141,7 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     }
     // The Qt program does all of it, warnings included: they are told once.
     if (!context.qt.writePdf) {
-        HandOverToQtProgram(context.argv);
+        HandOverToQtProgram(TQtProgram::Pdf, context.argv);
     }
     // A PDF's paper is A4 unless --paper names another.
     return RunTemplateOutput(args, *PaperByName("a4"), [&](TDecoration& d, TTemplateJob job) {

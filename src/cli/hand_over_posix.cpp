@@ -11,7 +11,7 @@
 
 namespace clubdeco::cli {
 
-void HandOverToQtProgram(char** argv) {
+void HandOverToQtProgram(TQtProgram program, char** argv) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -19,9 +19,10 @@ void HandOverToQtProgram(char** argv) {
         throw TFailure("Cannot find the program's own file: " + error.message());
     }
     const fs::path dir = self.parent_path();
+    const char* name = QtProgramFileName(program);
     const fs::path candidates[] = {
-        dir / QtProgramName,                                 // the build tree
-        dir / ".." / "libexec" / "clubdeco" / QtProgramName, // installed
+        dir / name,                                 // the build tree, or installed beside it
+        dir / ".." / "libexec" / "clubdeco" / name, // installed
     };
     int reason = ENOENT;
     for (const fs::path& candidate : candidates) {
@@ -31,8 +32,8 @@ void HandOverToQtProgram(char** argv) {
             reason = errno;
         }
     }
-    throw TFailure("Cannot start " + std::string(QtProgramName) + " beside " + self.string() +
-                   ": " + std::strerror(reason));
+    throw TFailure("Cannot start " + std::string(name) + " beside " + self.string() + ": " +
+                   std::strerror(reason));
 }
 
 } // namespace clubdeco::cli

@@ -32,11 +32,12 @@ std::wstring ownPath() {
 
 } // namespace
 
-void HandOverToQtProgram(char** /*argv*/) {
+void HandOverToQtProgram(TQtProgram which, char** /*argv*/) {
+    const char* name = QtProgramFileName(which);
     const std::wstring self = ownPath();
     const std::wstring folder = self.substr(0, self.find_last_of(L"\\/") + 1);
     std::wstring program;
-    windows::WideFromUtf8(QtProgramName, program);
+    windows::WideFromUtf8(name, program);
     program = folder + program + L".exe";
 
     // The command line exactly as this program got it, the program's name included: the Qt
@@ -53,7 +54,7 @@ void HandOverToQtProgram(char** /*argv*/) {
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                           nullptr, &startup, &process)) {
-        throw TFailure("Cannot start " + std::string(QtProgramName) + " beside " +
+        throw TFailure("Cannot start " + std::string(name) + " beside " +
                        windows::Utf8FromWide(self) + ": " + windows::ErrorText(::GetLastError()));
     }
     ::CloseHandle(process.hThread);

@@ -16,7 +16,7 @@ int RunPrint(const TParsedArgs& args, const TContext& context) {
     }
     // The Qt program does all of it, warnings included: they are told once.
     if (!context.qt.print) {
-        HandOverToQtProgram(context.argv);
+        HandOverToQtProgram(TQtProgram::Window, context.argv);
     }
     std::string notice;
     // The printer's paper unless --paper names another.

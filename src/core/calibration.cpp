@@ -200,4 +200,22 @@ void DrawCalibrationPage(TPageSurface& surface, double paperWidthMm, double pape
     surface.EndPage();
 }
 
+bool CalibrateNeedsPrintSystem(const TCalibrateRequest& request) {
+    using TAction = TCalibrateRequest::TAction;
+    switch (request.action) {
+    case TAction::WritePdf:
+        return false;
+    case TAction::Print:
+        return true;
+    case TAction::Store:
+        // A printer's correction is stored only for a printer the system knows.
+        return !request.named;
+    case TAction::Reset:
+    case TAction::Show:
+        // A printer removed from the system can still have its correction removed or shown.
+        return request.printer.empty();
+    }
+    return true;
+}
+
 } // namespace clubdeco

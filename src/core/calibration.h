@@ -75,6 +75,11 @@ struct TCalibrateRequest {
     TScaleCorrection measured;   ///< for Store
 };
 
+/// Whether the request needs the print system: printing the page, a correction stored for a
+/// printer (which must exist), or the default printer's correction shown or removed. The
+/// others (the page as a PDF, named corrections) are the settings file's alone.
+bool CalibrateNeedsPrintSystem(const TCalibrateRequest& request);
+
 /// Draws the calibration page on one page of the given paper: the rulers with millimetre ticks
 /// and numbers every 10 mm, the scale box (inside 100 × 50 mm, outside 4 × 2 in) and the
 /// instruction. Every stroke lies 20 mm or more inside the paper's edges of A4 and Letter.

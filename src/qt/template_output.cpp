@@ -11,41 +11,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
 namespace clubdeco {
 
-namespace {
-
 QPageLayout::Orientation QtOrientation(TOrientation orientation) {
     return orientation == TOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
-/// The printer's paper, named as the layout's table names it when it is one of those.
-TPaperSize PrinterPaper(const QPrinter& printer) {
-    const QSizeF size = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
-    const double w = std::min(size.width(), size.height()),
-                 h = std::max(size.width(), size.height());
-    for (const TPaperSize& paper : Papers()) {
-        if (std::abs(paper.widthMm - w) < 1 && std::abs(paper.heightMm - h) < 1) {
-            return paper;
-        }
-    }
-    return {printer.pageLayout().pageSize().key().toLower().toStdString(), w, h};
-}
-
-/// The largest of the margins the printer cannot print in, in millimetres.
-double HardwareMarginMm(const QPrinter& printer) {
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF m = layout.minimumMargins();
-    return std::max({m.left(), m.top(), m.right(), m.bottom(), 0.0});
-}
-
-TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TPaperSize& paper,
-                         double hardwareMarginMm) {
+TLayoutRequest TemplateLayoutRequest(const TDecoration& d, const TTemplateJob& job,
+                                     const TPaperSize& paper, double hardwareMarginMm) {
     TLayoutRequest request;
     request.kind = job.kind;
     request.rules = {paper, job.marginMm, hardwareMarginMm};
@@ -57,12 +33,9 @@ TLayoutRequest RequestOf(const TDecoration& d, const TTemplateJob& job, const TP
     return request;
 }
 
-/// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
-/// corner, the painter already at the layout's correction; every page's label states the
-/// factors.
-void DrawPages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
-               const TLayout& layout, const TTemplate& shape, const std::string& title,
-               const TOutputOptions& output) {
+void DrawTemplatePages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
+                       const TLayout& layout, const TTemplate& shape, const std::string& title,
+                       const TOutputOptions& output) {
     TPainterSurface device(painter, pixelsPerMm, &pagedDevice);
     TOutputFilter surface(device, output);
     const std::string label = layout.correction.isIdentity()
@@ -71,8 +44,6 @@ void DrawPages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsP
     DrawLayout(surface, layout, shape, label);
 }
 
-/// The printable area (the whole paper when empty) kept at least the paper's own margin from
-/// its edges: a cutting mat's. Empty for the whole of a paper without one.
 TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area) {
     const double m = paper.marginMm;
     if (m <= 0) {
@@ -84,6 +55,8 @@ TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area) {
     return {std::max(area.left, m), std::max(area.top, m), std::min(area.right, paper.widthMm - m),
             std::min(area.bottom, paper.heightMm - m), false};
 }
+
+namespace {
 
 /// The correction a PDF for the job is drawn at: the one stored for the printer it names.
 TScaleCorrection PdfCorrection(const TTemplateJob& job) {
@@ -124,7 +97,7 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     const TPaperSize paper = job.paper.value_or(*PaperByName("a4"));
     const TTemplate shape = JobTemplate(d, job);
     // A PDF's whole paper is printable.
-    TLayoutRequest request = RequestOf(d, job, paper, 0);
+    TLayoutRequest request = TemplateLayoutRequest(d, job, paper, 0);
     request.printableArea = WithinPaperMargin(paper, {});
     request.correction = PdfCorrection(job);
     TLayout layout = PlanLayout(shape, request);
@@ -146,79 +119,8 @@ TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TT
     setup.correctionOriginXMm = layout.correctionOrigin.x;
     setup.correctionOriginYMm = layout.correctionOrigin.y;
     WritePdf(path, setup, [&](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
-        DrawPages(painter, pdf, pixelsPerMm, layout, shape, job.title, job.output);
+        DrawTemplatePages(painter, pdf, pixelsPerMm, layout, shape, job.title, job.output);
     });
-    return layout;
-}
-
-TLayout PlanPrint(const TDecoration& d, TQtPrinter& printerObject, const TTemplateJob& job) {
-    // A printer object that names no printer fails here, as its print would.
-    const double width = static_cast<double>(printerObject.PrintableWidthMm());
-    const double height = static_cast<double>(printerObject.PrintableHeightMm());
-    QPrinter& printer = printerObject.qprinter();
-    if (job.paper) {
-        printer.setPageSize(QtPageSize(*job.paper));
-    }
-    TLayoutRequest request = RequestOf(d, job, PrinterPaper(printer), HardwareMarginMm(printer));
-    if (job.kind == TLayoutKind::Page) {
-        // The design's page, as the printer stands (the dialog's orientation included): its
-        // printable area from the corner of the paper, exactly as the device reports it.
-        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-        request.printableArea = WithinPaperMargin(
-            job.paper.value_or(TPaperSize{}),
-            {area.left(), area.top(), area.left() + width, area.top() + height, false});
-        // A calibrated printer's page is drawn larger or smaller: the fit is that of the
-        // outline as it will be drawn.
-        request.correction = printerObject.Correction();
-    }
-    return PlanLayout(JobTemplate(d, job), request);
-}
-
-TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job) {
-    TLayout layout = PlanPrint(d, printer, job);
-    // The printer's own correction; the one-page print applies it to the scale it measures.
-    layout.correction = printer.Correction();
-    QPrinter& q = printer.qprinter();
-    q.setDocName(QString::fromStdString(JobNameOf(job)));
-    if (layout.kind == TLayoutKind::Page && !layout.overrun.fits()) {
-        throw TFailure(PageOverrunMessage(layout.overrun));
-    }
-    if (job.isOnePageOutline()) {
-        PrintOutline(d, printer);
-        return layout;
-    }
-    // Every page from the paper's corner, in the plan's orientation (the design's page in the
-    // printer's own), set before the job starts so that the queue keeps it. The printer
-    // object's own settings come back after the job: the window's next one-page print must
-    // find them as the dialog left them.
-    struct TRestore {
-        QPrinter& printer;
-        bool fullPage = printer.fullPage();
-        QPageLayout::Orientation orientation = printer.pageLayout().orientation();
-        ~TRestore() {
-            printer.setFullPage(fullPage);
-            printer.setPageOrientation(orientation);
-        }
-    } restore{q};
-    q.setFullPage(true);
-    if (layout.kind != TLayoutKind::Page) {
-        q.setPageOrientation(QtOrientation(layout.pages.at(0).orientation));
-    }
-    const int lastJob = printer.BeginPaintedJob();
-    QPainter painter;
-    if (!painter.begin(&q)) {
-        throw TFailure(messages::PrinterNotValid);
-    }
-    // About the printable area's corner for the one-page layout, as its own print scales; the
-    // paper's for tiles and pieces.
-    const double pixelsPerMm = q.resolution() / 25.4;
-    ApplyCorrection(painter, layout.correction, layout.correctionOrigin.x,
-                    layout.correctionOrigin.y, pixelsPerMm);
-    DrawPages(painter, q, pixelsPerMm, layout, JobTemplate(d, job), job.title, job.output);
-    if (!painter.end()) {
-        throw TFailure(messages::PrinterNotValid);
-    }
-    printer.EndPaintedJob(lastJob);
     return layout;
 }
 

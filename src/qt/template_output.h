@@ -1,16 +1,18 @@
-// A template's pages in every layout on Qt's devices: a PDF file or a printer. The one-page
-// layout keeps the design's print and PDF; tiles and pieces are drawn through the page
-// surface. Each is planned before anything is written or sent.
+// A template's pages in every layout on Qt's paged devices, and their PDF file. The one-page
+// layout keeps the design's PDF; tiles and pieces are drawn through the page surface. The
+// printer's half (printing/template_print.h) shares the planning and drawing declared here.
 #pragma once
 
 #include "core/decoration.h"
+#include "core/output_filter.h"
 #include "layout/template_layout.h"
-#include "qt/qt_printer.h"
 
+#include <QPageLayout>
 #include <string>
 
 class QPageSize;
-class QPrinter;
+class QPagedPaintDevice;
+class QPainter;
 
 namespace clubdeco {
 
@@ -22,15 +24,23 @@ QPageSize QtPageSize(const TPaperSize& paper);
 /// off the paper. Nothing is written on failure (TFailure). Needs a QGuiApplication.
 TLayout WriteTemplatePdf(const TDecoration& d, const std::string& path, const TTemplateJob& job);
 
-/// Prints the template's pages on the printer already selected, on `job.paper` or else the
-/// printer's own paper; the job is titled `job.title`. The one-page layout is the window's
-/// print (it writes the printer's scale into `d`) and is refused with PageOverrunMessage
-/// before anything is sent when the outline runs off the printable area.
-TLayout PrintTemplate(TDecoration& d, TQtPrinter& printer, const TTemplateJob& job);
+/// Qt's orientation of a layout's page.
+QPageLayout::Orientation QtOrientation(TOrientation orientation);
 
-/// The layout a print on `printer` would have, planned without printing and without changing
-/// the printer's settings (but for `job.paper`); throws TFailure as the planners do, and as
-/// the print would for a printer object that names no printer.
-TLayout PlanPrint(const TDecoration& d, TQtPrinter& printer, const TTemplateJob& job);
+/// The layout request of the job's template on `paper`, the printer unable to print within
+/// `hardwareMarginMm` of its edges (0 for a PDF).
+TLayoutRequest TemplateLayoutRequest(const TDecoration& d, const TTemplateJob& job,
+                                     const TPaperSize& paper, double hardwareMarginMm);
+
+/// The printable area (the whole paper when empty) kept at least the paper's own margin from
+/// its edges: a cutting mat's. Empty for the whole of a paper without one.
+TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area);
+
+/// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
+/// corner, the painter already at the layout's correction; every page's label states the
+/// factors.
+void DrawTemplatePages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
+                       const TLayout& layout, const TTemplate& shape, const std::string& title,
+                       const TOutputOptions& output);
 
 } // namespace clubdeco

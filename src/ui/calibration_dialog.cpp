@@ -6,6 +6,7 @@
 #include "qt/printer_corrections.h"
 #include "ui/application.h"
 #include "ui/translations.h"
+#include "ui/window_printing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace clubdeco::ui {
@@ -53,7 +53,7 @@ TCalibrationDialog::TCalibrationDialog(const QString& printer, QWidget* parent) 
     target_ = new QComboBox(this);
     target_->setObjectName("target");
     target_->setEditable(true);
-    target_->addItems(QPrinterInfo::availablePrinterNames());
+    target_->addItems(WindowPrinting().PrinterNames());
     target_->setCurrentText(printer);
     printPage_ = new QPushButton(tr("&Print the page…"), this);
     printPage_->setObjectName("printPage");

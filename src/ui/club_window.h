@@ -9,7 +9,6 @@
 #include "ui/template_options.h"
 
 #include <QDialog>
-#include <QPrintPreviewDialog>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,7 +16,6 @@
 #include <vector>
 
 class QLabel;
-class QPrinter;
 class QTableWidget;
 
 namespace clubdeco::ui {
@@ -48,46 +46,12 @@ int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& p
                const TTemplateOptions& options, const TClubPlanner& plan = club::PlanClubJob,
                std::vector<std::string>* cutFiles = nullptr);
 
-/// Prints every sheet on `printer` (a queue, a PDF file or a preview) on the options' paper,
-/// else the printer's, as `clubdeco print --club` does. The printer is checked first, then the
-/// sheets are planned by `plan`, before a job starts. Returns the printer's notice of the job
-/// (a paused queue); throws TFailure. `pages` receives the number of sheets.
-std::string PrintClub(const club::TClubJob& job, QPrinter& printer, const TTemplateOptions& options,
-                      int* pages = nullptr, const TClubPlanner& plan = club::PlanClubJob);
-
 /// A file name from the club's name, such as "Practice_club_52_cm.svg": letters, digits, ".",
 /// "-" and "+" kept, anything else "_".
 QString ClubFileName(const std::string& clubName, const QString& extension);
 
-/// The club's preview: every sheet as it will print, through the same code as the print;
-/// printing from it goes to the printer chosen there.
-class TClubPreview : public QPrintPreviewDialog {
-    Q_OBJECT
-
-  public:
-    TClubPreview(const club::TClubJob& job, const QPrinter& like, QWidget* parent = nullptr);
-    ~TClubPreview() override;
-
-    /// The sheets shown; 0 when they cannot be planned.
-    int pageCount() const;
-    /// The line below the pages: the count, or why nothing can be printed.
-    QString summary() const;
-
-    /// Paints the club on `printer`: the preview's pictures, or a real job, whose failure and
-    /// notice go to the application's boxes.
-    void paintPages(QPrinter* printer);
-
-  private:
-    TClubPreview(std::unique_ptr<QPrinter> own, const club::TClubJob& job, QWidget* parent);
-    void showSummary();
-
-    std::unique_ptr<QPrinter> printer_;
-    const club::TClubJob& job_;
-    QLabel* summary_;
-    int pages_ = 0;
-    QString failure_;
-};
-
+class TClubPreview;
+class TFMain;
 class TClubEditor;
 
 class TClubWindow : public QDialog {
@@ -99,9 +63,8 @@ class TClubWindow : public QDialog {
                                               const QString& filter)>;
 
     /// Shows `job`; its exports ask `chooser` for their files, and its print starts from the
-    /// set-up of `printer` (the main window's).
-    TClubWindow(club::TClubJob job, FileChooser chooser, const QPrinter& printer,
-                QWidget* parent = nullptr);
+    /// set-up of the printer of `form` (the main window's).
+    TClubWindow(club::TClubJob job, FileChooser chooser, TFMain& form, QWidget* parent = nullptr);
 
     const club::TClubJob& job() const { return job_; }
     QTableWidget& table() { return *table_; }
@@ -111,7 +74,9 @@ class TClubWindow : public QDialog {
     /// Asks for a file and writes every sheet in `format` with the current template options.
     void exportClub(TExportFormat format);
     /// Opens the preview of every sheet (window-modal, deleted when closed) and returns it.
-    /// Without a printer to print to, throws TFailure before anything is packed.
+    /// Without a printer to print to, throws TFailure before anything is packed. In the
+    /// printing module (print_ui/club_preview.cpp): the window calls it through
+    /// WindowPrinting().
     TClubPreview* openPreview();
 
     /// Lets the user edit the club in the file at `path`, whose bytes `text` the job was read
@@ -142,7 +107,7 @@ class TClubWindow : public QDialog {
 
     club::TClubJob job_;
     FileChooser chooser_;
-    const QPrinter& printer_;
+    TFMain& form_;
     QTableWidget* table_;
     QLabel* total_;
     TClubEditor* editor_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/fit_question.h"
 
+#include "layout/page_fit.h"
 #include "ui/translations.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,11 @@
 #include <QPushButton>
 
 namespace clubdeco {
+
+std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job) {
+    return job.shape ? TemplateSizeWarning(job.shape->widthMm, job.shape->heightMm)
+                     : TemplateSizeWarning(d);
+}
 
 bool TQtFitQuestion::ConfirmSize(const std::string& warning) {
     QString text = ui::WindowText(QString::fromStdString(warning));

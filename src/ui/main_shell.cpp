@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 #include "layout/page_fit.h"
 #include "platform/file_output.h"
-#include "qt/calibration_print.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
@@ -19,12 +18,11 @@
 #include "ui/help.h"
 #include "ui/outline_view.h"
 #include "ui/preferences.h"
-#include "ui/print_template.h"
 #include "ui/profile_dialog.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
-#include "ui/template_preview.h"
+#include "ui/window_printing.h"
 #include "ui/wrap_preview.h"
 
 #include <QAction>
@@ -37,9 +35,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -398,17 +393,6 @@ void TMainShell::exportPattern(TExportFormat format) {
     tell(SavedText(path, pages, cutFiles));
 }
 
-TTemplatePreview* TMainShell::openTemplatePreview() {
-    // Set up as the form's printer object: the printer chosen for Print is the one shown, and
-    // the one the preview prints on unless the user picks another there. Print's own settings
-    // stay as they are.
-    const TTemplateJob job = form_->patternJob();
-    auto* preview = new TTemplatePreview(form_->printer().qprinter(), job, this);
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->open();
-    return preview;
-}
-
 void TMainShell::printTemplate() {
     if (!printButton_->isEnabled()) {
         return;
@@ -416,7 +400,7 @@ void TMainShell::printTemplate() {
     if (!confirmSize()) {
         return;
     }
-    openTemplatePreview();
+    WindowPrinting().OpenTemplatePreview(*this);
 }
 
 void TMainShell::setPrinterChooser(PrinterChooser chooser) {
@@ -426,8 +410,10 @@ void TMainShell::setPrinterChooser(PrinterChooser chooser) {
 void TMainShell::calibratePrinter() {
     // The measurements can be entered without printing the page again: printing it is a
     // button of the dialog.
-    TCalibrationDialog dialog(form_->printer().qprinter().printerName(), this);
-    dialog.setPagePrinter([this](const QString& printer) { return printCalibrationPage(printer); });
+    TCalibrationDialog dialog(WindowPrinting().FormPrinterName(*form_), this);
+    dialog.setPagePrinter([this](const QString& printer) {
+        return WindowPrinting().PrintCalibrationPage(*this, printer);
+    });
     if (dialog.exec() != QDialog::Accepted || !dialog.stored()) {
         return;
     }
@@ -435,35 +421,11 @@ void TMainShell::calibratePrinter() {
     const QString factors = QString::fromStdString(DescribeCorrection(*dialog.stored()));
     QMessageBox::information(
         this, tr("Printer calibrated"),
-        QPrinterInfo::availablePrinterNames().contains(name)
+        WindowPrinting().PrinterNames().contains(name)
             ? tr("Every print to %1 now applies the correction %2.").arg(name, factors)
             : tr("PDFs exported for %1 (clubdeco export --correct-for \"%1\") now apply the "
                  "correction %2.")
                   .arg(name, factors));
-}
-
-QString TMainShell::printCalibrationPage(const QString& printer) {
-    // A printer object of its own: the page takes the whole paper, which Print's must not.
-    QPrinter page(QPrinter::HighResolution);
-    if (!printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer)) {
-        page.setPrinterName(printer);
-    }
-    const bool chosen = printerChooser_ ? printerChooser_(page) : [&] {
-        QPrintDialog dialog(&page, this);
-        dialog.setWindowTitle(tr("Print the calibration page"));
-        return dialog.exec() == QDialog::Accepted;
-    }();
-    if (!chosen) {
-        return {};
-    }
-    if (page.outputFormat() != QPrinter::NativeFormat || page.printerName().isEmpty()) {
-        throw TFailure(tr("A correction belongs to a printer: choose a printer, not a file, "
-                          "for the calibration page (for a page printed elsewhere, write it "
-                          "with clubdeco calibrate --output FILE)")
-                           .toStdString());
-    }
-    DrawCalibrationOn(page);
-    return page.printerName();
 }
 
 void TMainShell::openClub() {
@@ -521,7 +483,7 @@ TClubWindow* TMainShell::showClub(const QString& path) {
         [this](const QString& title, const QString& suggested, const QString& filter) {
             return chooseFile(title, suggested, filter);
         },
-        form_->printer().qprinter(), this);
+        *form_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &TClubWindow::statusMessage, this, &TMainShell::tell);
     {

@@ -91,7 +91,8 @@ class TMainShell : public QMainWindow {
     /// round the club, following each Compute and decoration.
     TWrapPreview* openWrapPreview();
     /// Print template: opens the preview of the template's pages (window-modal, deleted when
-    /// closed) and returns it.
+    /// closed) and returns it. In the printing module (print_ui/shell_printing.cpp), as
+    /// printCalibrationPage is: the window calls both through WindowPrinting().
     TTemplatePreview* openTemplatePreview();
     void printTemplate();
 

@@ -11,9 +11,9 @@
 #include "ui/application.h"
 #include "ui/fit_question.h"
 #include "ui/outline_view.h"
-#include "ui/print_dialog.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
+#include "ui/window_printing.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -410,45 +409,11 @@ TTemplateJob TFMain::patternJob() const {
 }
 
 void TFMain::BPrintClick() {
-    if (!fitQuestion_) {
-        fitQuestion_ = std::make_unique<TQtFitQuestion>(this);
-    }
-    const int pages =
-        PrintTemplateFromWindow(printDialog(), printer(), *fitQuestion_, patternJob());
-    if (pages > 0) {
-        // Printed to a file ("Print to File (PDF)"), or sent to a queue.
-        const QPrinter& q = printer().qprinter();
-        emit statusMessage(
-            q.outputFormat() == QPrinter::PdfFormat
-                ? SavedText(q.outputFileName(), pages)
-                : PrintedText(QString::fromStdString(name_), q.printerName(), pages));
-    }
-    // A job that waits (a paused queue) is no failure, but the user must not wait for paper.
-    const std::string notice = printer().TakeNotice();
-    if (!notice.empty()) {
-        if (TApplication* app = TApplication::instance()) {
-            app->showNotice(QString::fromStdString(notice));
-        }
-    }
+    WindowPrinting().PrintPattern(*this);
 }
 
 void TFMain::setFitQuestion(std::unique_ptr<TFitQuestion> question) {
     fitQuestion_ = std::move(question);
-}
-
-TQtPrinter& TFMain::printer() {
-    // Made on first use, so that a window that never prints never asks the print system.
-    if (!Printer) {
-        Printer = std::make_unique<TQtPrinter>();
-    }
-    return *Printer;
-}
-
-TPrintDialog& TFMain::printDialog() {
-    if (!PD) {
-        PD = std::make_unique<TQtPrintDialog>(printer(), this);
-    }
-    return *PD;
 }
 
 void TFMain::setPrintDialog(std::unique_ptr<TPrintDialog> dialog) {

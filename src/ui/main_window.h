@@ -5,10 +5,9 @@
 #include "club/section.h"
 #include "core/outline.h"
 #include "layout/template_layout.h"
-#include "qt/qt_printer.h"
 #include "ui/decoration_dialog.h"
+#include "ui/fit_question.h"
 #include "ui/print_decoration.h"
-#include "ui/print_template.h"
 
 #include <QHash>
 #include <QString>
@@ -21,6 +20,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace clubdeco {
+class TQtPrinter;
+} // namespace clubdeco
 
 namespace clubdeco::ui {
 
@@ -80,8 +83,12 @@ class TFMain : public QWidget {
     /// The drawing area: zoom and pan of the outline.
     TOutlineView& outlineView() { return *view_; }
 
-    /// The printer object Print uses, made on first use (the system's default printer).
+    /// The printer object Print uses, made on first use (the system's default printer). In the
+    /// printing module (print_ui/form_printing.cpp), as printPattern is.
     TQtPrinter& printer();
+    /// Print's work on the print system: the dialog, the fit question, the job and the status
+    /// bar's words. BPrintClick reaches it through the printing module.
+    void printPattern();
     /// Replaces the print dialog PD: tests confirm or cancel it without a user.
     void setPrintDialog(std::unique_ptr<TPrintDialog> dialog);
     /// Replaces the question asked when the outline does not fit: tests answer it.
@@ -137,7 +144,9 @@ class TFMain : public QWidget {
     QCheckBox* CBCylinder;
     TOutlineView* view_;
 
-    std::unique_ptr<TQtPrinter> Printer;
+    // Shared, so that its deleter is the printing module's: the window holds it without
+    // linking the print system.
+    std::shared_ptr<TQtPrinter> Printer;
     std::unique_ptr<TPrintDialog> PD;
     std::unique_ptr<TFitQuestion> fitQuestion_;
     /// Names the pattern of the last successful Compute: the print job's title.

@@ -1,5 +1,6 @@
-// Stands in for clubdeco-qt in the hand-over tests: prints its arguments after the program's
-// name, one per line, and exits with status 42.
+// Stands in for clubdeco-qt (exit status 42) and clubdeco-pdf (43, built with
+// CLUBDECO_FAKE_STATUS=43) in the hand-over tests: prints its arguments after the program's
+// name, one per line, and exits with its status, which tells which program was started.
 #include "platform/program.h"
 
 #include <cstdio>
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
     for (int i = 1; i < arguments.argc(); ++i) {
         std::printf("%s\n", arguments.argv()[i]);
     }
-    return 42;
+    return CLUBDECO_FAKE_STATUS;
 }

@@ -26,14 +26,19 @@ echo "Depends: $depends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for file in usr/bin/clubdeco usr/libexec/clubdeco/clubdeco-qt \
+for file in usr/bin/clubdeco usr/libexec/clubdeco/clubdeco-qt usr/libexec/clubdeco/clubdeco-pdf \
+    usr/libexec/clubdeco/clubdeco-printing.so \
     usr/share/applications/clubdeco.desktop \
     usr/share/icons/hicolor/scalable/apps/clubdeco.svg usr/share/man/man1/clubdeco.1.gz; do
     [[ -f $root/$file ]] || fail "missing /$file"
 done
 installed=$root/usr/bin/clubdeco
 qt_program=$root/usr/libexec/clubdeco/clubdeco-qt
-[[ -x $qt_program ]] || fail "/usr/libexec/clubdeco/clubdeco-qt is not executable"
+pdf_program=$root/usr/libexec/clubdeco/clubdeco-pdf
+printing_module=$root/usr/libexec/clubdeco/clubdeco-printing.so
+for program in "$qt_program" "$pdf_program"; do
+    [[ -x $program ]] || fail "/${program#"$root"/} is not executable"
+done
 
 # Every Debian package providing a library the program links must be a dependency, and every
 # dependency must be installable here (it is installed on this machine).
@@ -46,7 +51,7 @@ owner() { # the package that installed a library file, whichever of /lib and /us
 }
 # The libraries the programs name themselves (NEEDED), not those they load in turn.
 declare -A wanted=()
-for program in "$installed" "$qt_program"; do
+for program in "$installed" "$pdf_program" "$qt_program" "$printing_module"; do
     while read -r soname; do
         path=$(ldd "$program" | sed -n "s/^\t$soname => \(\/[^ ]*\) .*/\1/p")
         # The dynamic loader (named by a program with thread-local data) stands by its path.
@@ -80,12 +85,28 @@ echo "$output"
 grep -qxF "$expected" <<<"$output" || fail "compute printed no '$expected'"
 [[ $output == "$("$build/clubdeco" compute --decimal-separator . --diameter1 4.385)" ]] ||
     fail "the installed program computes otherwise than the built one"
-# The installed program loads no Qt for compute, and hands PDF over to the installed Qt program.
+# The installed program loads no Qt for compute, and hands PDF over to the installed PDF
+# program, which loads Qt Gui but neither widgets nor print support nor CUPS.
 ! LD_DEBUG=files "$installed" compute --decimal-separator . 2>&1 >/dev/null | grep -q libQt6 ||
     fail "the installed program loads Qt for compute"
-"$installed" export --format pdf --output "$scratch/pattern.pdf" ||
-    fail "the installed program writes no PDF"
+loaded=$(LD_DEBUG=files "$installed" export --format pdf --output "$scratch/pattern.pdf" 2>&1 \
+    >/dev/null) || fail "the installed program writes no PDF"
 [[ $(head -c 5 "$scratch/pattern.pdf") == %PDF- ]] || fail "the installed program's PDF"
+grep -q 'file=[^ ]*libQt6Gui' <<<"$loaded" || fail "the PDF program loads no Qt Gui"
+! grep -q 'file=[^ ]*\(libQt6Widgets\|libQt6PrintSupport\|libcups\)' <<<"$loaded" ||
+    fail "the PDF program loads widgets, print support or CUPS"
+# Printing goes to the installed Qt program, which loads its printing module with Qt's print
+# support (the queue is refused: there is none of that name, or no scheduler).
+loaded=$(LD_DEBUG=files "$installed" print --printer "no such printer" 2>&1 >/dev/null) &&
+    fail "a print to no printer succeeded"
+grep -q "file=$printing_module" <<<"$loaded" || fail "print loads no printing module"
+grep -q 'file=[^ ]*libQt6PrintSupport' <<<"$loaded" || fail "print reaches no print support"
+# The installed window starts without Qt's print support or CUPS.
+loaded=$(QT_QPA_PLATFORM=offscreen CLUBDECO_EXIT_AFTER_FIRST_PAINT=1 XDG_CONFIG_HOME=$scratch \
+    LD_DEBUG=files timeout 60 "$installed" 2>&1 >/dev/null) || fail "the installed window"
+grep -q 'file=[^ ]*libQt6Widgets' <<<"$loaded" || fail "the window loads no widgets"
+! grep -q 'file=[^ ]*\(libQt6PrintSupport\|libcups\|clubdeco-printing\)' <<<"$loaded" ||
+    fail "the window loads print support or CUPS before printing"
 
 # The desktop entry, the icon and the manual are well formed for their readers.
 desktop=$root/usr/share/applications/clubdeco.desktop

@@ -5,9 +5,9 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "qt/qt_printer.h"
+#include "print_ui/print_dialog.h"
+#include "printing/qt_printer.h"
 #include "ui/print_decoration.h"
-#include "ui/print_dialog.h"
 
 #include <QApplication>
 #include <QPageLayout>

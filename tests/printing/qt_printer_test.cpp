@@ -5,9 +5,9 @@
 #include "core/mapping.h"
 #include "core/number_text.h"
 #include "core/printing.h"
+#include "print_ui/print_dialog.h"
+#include "printing/qt_printer.h"
 #include "qt/pdf_export.h"
-#include "qt/qt_printer.h"
-#include "ui/print_dialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -128,7 +128,8 @@ def untranslated_texts(text):
 class TestSources(unittest.TestCase):
     def test_no_caption_of_the_window_escapes_translation(self):
         found = []
-        for path in sorted((SOURCE / "src" / "ui").glob("*.cpp")):
+        for path in sorted([*(SOURCE / "src" / "ui").glob("*.cpp"),
+                            *(SOURCE / "src" / "print_ui").glob("*.cpp")]):
             if path.name == "translations.cpp":
                 continue  # the English patterns it recognises
             for line, value in untranslated_texts(path.read_text(encoding="utf-8")):
@@ -214,7 +215,8 @@ class TestTranslations(unittest.TestCase):
                 copies.append(copy)
             subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete",
                             "-extensions", "cpp,h", "-I", str(SOURCE / "src"),
-                            str(SOURCE / "src" / "ui"), "-ts"] + [str(c) for c in copies],
+                            str(SOURCE / "src" / "ui"), str(SOURCE / "src" / "print_ui"),
+                            "-ts"] + [str(c) for c in copies],
                            check=True, capture_output=True)
             for copy in copies:
                 with self.subTest(file=copy.name):

@@ -5,10 +5,13 @@
 #include "club/section.h"
 #include "core/decoration.h"
 #include "core/number_text.h"
+#include "print_ui/club_preview.h"
+#include "printing/qt_printer.h"
 #include "ui/application.h"
 #include "ui/club_append.h"
 #include "ui/club_window.h"
 #include "ui/main_shell.h"
+#include "ui/main_window.h"
 #include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
@@ -865,11 +868,13 @@ void TestClubWindow::noPrinterIsToldBeforeAnyPacking() {
     write(club, slowClub());
     TClubWindow* opened = open(club);
     QVERIFY(opened != nullptr);
-    // What Qt falls back to on a system without printers: PDF output to no file.
-    QPrinter none(QPrinter::HighResolution);
+    // What Qt falls back to on a system without printers: PDF output to no file, as the main
+    // window's printer object.
+    TFMain form;
+    QPrinter& none = form.printer().qprinter();
     none.setOutputFormat(QPrinter::PdfFormat);
     QVERIFY(none.outputFormat() == QPrinter::PdfFormat && none.outputFileName().isEmpty());
-    TClubWindow window(opened->job(), {}, none);
+    TClubWindow window(opened->job(), {}, form);
     bool packed = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] { packed = packed || workProgress() != nullptr; });

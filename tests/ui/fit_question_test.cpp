@@ -2,6 +2,7 @@
 // answer prints (to a PDF printer, read back with poppler).
 #include "core/decoration.h"
 #include "layout/page_fit.h"
+#include "printing/qt_printer.h"
 #include "ui/application.h"
 #include "ui/fit_question.h"
 #include "ui/main_window.h"

@@ -1,4 +1,5 @@
 // Runs the window's Qt tests under the program's own application object, offscreen by default.
+#include "print_ui/window_printing_qt.h"
 #include "ui/application.h"
 #include "ui_tests.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     }
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     clubdeco::ui::TApplication application(argc, argv);
+    // The printing linked in, where the program loads its module.
+    clubdeco::ui::UseWindowPrinting(&clubdeco::ui::QtWindowPrinting());
     int status = 0;
     {
         TestFailureReport test;

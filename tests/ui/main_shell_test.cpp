@@ -1,7 +1,10 @@
 // The main window around the form: menus and their access keys, the actions' enabled states,
 // the scroll area that reaches large outlines, exports, template options and Help, offscreen.
 #include "core/decoration.h"
+#include "core/failure.h"
 #include "core/number_text.h"
+#include "print_ui/template_preview.h"
+#include "printing/qt_printer.h"
 #include "qt/printer_corrections.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
@@ -9,7 +12,6 @@
 #include "ui/outline_view.h"
 #include "ui/settings.h"
 #include "ui/template_options.h"
-#include "ui/template_preview.h"
 #include "ui_tests.h"
 
 #include <QAction>

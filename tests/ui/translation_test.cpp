@@ -5,7 +5,7 @@
 #include "core/mapping.h"
 #include "core/number_text.h"
 #include "core/printing.h"
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
 #include "qt/user_settings.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"

@@ -3,6 +3,8 @@
 // remembered size.
 #include "core/decoration.h"
 #include "core/mapping.h"
+#include "print_ui/template_preview.h"
+#include "printing/qt_printer.h"
 #include "qt/painter_canvas.h"
 #include "qt/user_settings.h"
 #include "ui/application.h"
@@ -11,7 +13,6 @@
 #include "ui/outline_view.h"
 #include "ui/status_text.h"
 #include "ui/template_options.h"
-#include "ui/template_preview.h"
 #include "ui_tests.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "core/decoration.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "printing/qt_printer.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/outline_view.h"

@@ -1,7 +1,7 @@
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
 
 #include "core/failure.h"
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
 #include "qt/painter_canvas.h"
 #include "qt/printer_corrections.h"
 

@@ -1,4 +1,4 @@
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
 
 #include "core/printing.h"
 

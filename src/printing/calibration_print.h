@@ -1,5 +1,6 @@
-// The calibration page on Qt's print system: on a printer, in a PDF, and the calibrate
-// command's work (printing, storing, removing and showing a printer's correction).
+// The calibration page on Qt's print system, and the calibrate command's work on a printer
+// (printing, storing, removing and showing a printer's correction); the page as a PDF and the
+// named corrections are in qt/calibration_pdf.h.
 #pragma once
 
 #include "core/calibration.h"
@@ -15,16 +16,13 @@ namespace clubdeco {
 /// page shows how the printer itself prints. Throws TFailure.
 void DrawCalibrationOn(QPrinter& printer);
 
-/// Writes the calibration page as a one-page PDF of `paper`; the file appears only when
-/// complete. Throws TFailure.
-void WriteCalibrationPdf(const std::string& path, TPaper paper);
-
 /// The printer a calibrate command means: `name`, or the system's default when empty. Throws
 /// TFailure for a printer the system does not know, or no default.
 QString CalibratedPrinterName(const std::string& name);
 
-/// Does what the request asks and returns what to tell the user (empty for nothing). Needs no
-/// application object: it makes its own. Throws TFailure.
+/// Does what the request asks, on the print system or not (RunCalibrateWithoutPrinter), and
+/// returns what to tell the user (empty for nothing). Needs no application object: it makes
+/// its own. Throws TFailure.
 std::string RunCalibrateRequest(const TCalibrateRequest& request);
 
 } // namespace clubdeco

@@ -6,7 +6,7 @@
 //     void BPrintClick() { PrintDecoration(PD, Printer); }
 #pragma once
 
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "ui/print_decoration.h"
 
 class QWidget;

@@ -1,8 +1,9 @@
-#include "ui/print_template.h"
+#include "print_ui/print_template.h"
 
 #include "core/failure.h"
 #include "core/printing.h"
 #include "layout/page_fit.h"
+#include "printing/template_print.h"
 #include "qt/template_output.h"
 
 #include <QPrinter>
@@ -22,11 +23,6 @@ int PagesOf(TQtPrinter& printer, TTemplateJob job, TLayoutKind kind) {
 }
 
 } // namespace
-
-std::optional<std::string> JobSizeWarning(const TDecoration& d, const TTemplateJob& job) {
-    return job.shape ? TemplateSizeWarning(job.shape->widthMm, job.shape->heightMm)
-                     : TemplateSizeWarning(d);
-}
 
 int PrintTemplateFromWindow(TPrintDialog& PD, TQtPrinter& printer, TFitQuestion& question,
                             const TTemplateJob& options) {

@@ -1,18 +1,19 @@
-#include "qt/commands.h"
+// The print commands: each runs its own offscreen application, and pages are recorded whole
+// before any reaches the printer.
+#include "printing/commands.h"
 
 #include "core/failure.h"
 #include "core/printing.h"
+#include "printing/qt_printer.h"
+#include "printing/template_print.h"
 #include "qt/gui_application.h"
 #include "qt/painter_surface.h"
-#include "qt/pdf_export.h"
-#include "qt/qt_printer.h"
 #include "qt/template_output.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <algorithm>
@@ -66,24 +67,6 @@ TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTe
     const TLayout layout = PrintTemplate(d, printer, job);
     notice = printer.TakeNotice();
     return layout;
-}
-
-TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job) {
-    const TGuiApplication gui;
-    return WriteTemplatePdf(d, path, job);
-}
-
-void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
-                   double heightMm, const std::string& title) {
-    const TGuiApplication gui;
-    TPdfSetup setup;
-    setup.pageSize = QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter);
-    setup.title = title;
-    WritePdf(path, setup, [&](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
-        TPainterSurface surface(painter, pixelsPerMm, &pdf);
-        // Nothing comes nearer the paper's edge than a printer could print.
-        draw(surface, {widthMm, heightMm, 10, {}});
-    });
 }
 
 std::string PrintPages(const TPageDrawing& draw, const std::string& printerName,

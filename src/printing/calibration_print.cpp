@@ -1,20 +1,18 @@
-// The calibration page drawn on a QPrinter or a QPdfWriter through the page surface, and the
-// calibrate command's work.
-#include "qt/calibration_print.h"
+// The calibration page drawn on a QPrinter through the page surface, and the calibrate
+// command's work on the print system.
+#include "printing/calibration_print.h"
 
 #include "core/failure.h"
 #include "core/printing.h"
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
+#include "printing/qt_printer.h"
+#include "qt/calibration_pdf.h"
 #include "qt/gui_application.h"
-#include "qt/painter_surface.h"
-#include "qt/pdf_export.h"
 #include "qt/printer_corrections.h"
-#include "qt/qt_printer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -22,17 +20,8 @@ namespace clubdeco {
 
 namespace {
 
-constexpr const char* DocumentName = "clubdeco calibration page";
-
 QPageSize pageSizeOf(TPaper paper) {
     return QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-// The page on any paged device whose (0, 0) is the paper's corner.
-void drawPage(QPainter& painter, QPagedPaintDevice& device, double pixelsPerMm) {
-    TPainterSurface surface(painter, pixelsPerMm, &device);
-    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    DrawCalibrationPage(surface, paper.width(), paper.height());
 }
 
 std::string quoted(const QString& name) {
@@ -45,24 +34,15 @@ void DrawCalibrationOn(QPrinter& printer) {
     // The whole paper, so that the rulers stand where the page puts them whatever the
     // printer's margins; everything lies 20 mm or more inside the paper's edges.
     printer.setFullPage(true);
-    printer.setDocName(DocumentName);
+    printer.setDocName(CalibrationDocumentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw TFailure(messages::PrinterNotValid);
     }
-    drawPage(painter, printer, printer.resolution() / 25.4);
+    DrawCalibrationPageOn(painter, printer, printer.resolution() / 25.4);
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }
-}
-
-void WriteCalibrationPdf(const std::string& path, TPaper paper) {
-    TPdfSetup setup;
-    setup.pageSize = pageSizeOf(paper);
-    setup.title = DocumentName;
-    WritePdf(path, setup, [](QPainter& painter, QPdfWriter& pdf, double pixelsPerMm) {
-        drawPage(painter, pdf, pixelsPerMm);
-    });
 }
 
 QString CalibratedPrinterName(const std::string& name) {
@@ -81,11 +61,11 @@ QString CalibratedPrinterName(const std::string& name) {
 
 std::string RunCalibrateRequest(const TCalibrateRequest& request) {
     using TAction = TCalibrateRequest::TAction;
+    if (!CalibrateNeedsPrintSystem(request)) {
+        return RunCalibrateWithoutPrinter(request);
+    }
     const TGuiApplication gui;
     switch (request.action) {
-    case TAction::WritePdf:
-        WriteCalibrationPdf(request.output, request.paper.value_or(TPaper::A4));
-        return {};
     case TAction::Print: {
         const QString name = CalibratedPrinterName(request.printer);
         QPrinter printer(QPrinter::HighResolution);
@@ -100,32 +80,20 @@ std::string RunCalibrateRequest(const TCalibrateRequest& request) {
                name.toStdString() + " --measured ACROSS_MM,DOWN_MM";
     }
     case TAction::Store: {
-        if (request.named) {
-            const QString name = QString::fromStdString(request.printer);
-            StoreCorrection(name, request.measured);
-            return "Stored for " + quoted(name) + ": " + DescribeCorrection(request.measured) +
-                   ". PDFs exported with --correct-for " + quoted(name) + " apply it.";
-        }
         const QString name = CalibratedPrinterName(request.printer);
         StoreCorrection(name, request.measured);
         return "Stored for " + quoted(name) + ": " + DescribeCorrection(request.measured) +
                ". Every print to it now applies this correction.";
     }
-    case TAction::Reset: {
-        // A printer removed from the system can still have its correction removed, as can a
-        // named correction.
-        const QString name = request.printer.empty() ? CalibratedPrinterName(request.printer)
-                                                     : QString::fromStdString(request.printer);
-        return ResetCorrection(name) ? "Removed the correction of " + quoted(name) + "."
-                                     : quoted(name) + " had no correction.";
-    }
+    case TAction::Reset:
     case TAction::Show: {
-        const QString name = request.printer.empty() ? CalibratedPrinterName(request.printer)
-                                                     : QString::fromStdString(request.printer);
-        const auto stored = StoredCorrection(name);
-        return name.toStdString() + ": " +
-               (stored ? DescribeCorrection(*stored) : std::string("no correction"));
+        // The default printer's: by its name, as any other printer's.
+        TCalibrateRequest named = request;
+        named.printer = CalibratedPrinterName(request.printer).toStdString();
+        return RunCalibrateWithoutPrinter(named);
     }
+    case TAction::WritePdf:
+        break;
     }
     return {};
 }

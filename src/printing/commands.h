@@ -1,5 +1,5 @@
-// What the command line does through Qt: printing on a printer and the PDF pages. Each runs
-// its own offscreen application.
+// What the command line prints through Qt's print system: a template and the pages of a
+// club on a printer. Each runs its own offscreen application.
 #pragma once
 
 #include "core/calibration.h"
@@ -20,14 +20,6 @@ namespace clubdeco {
 /// notice of the job (TQtPrinter::TakeNotice): empty unless it waits.
 TLayout PrintOnPrinter(TDecoration& d, const std::string& printerName, const TTemplateJob& job,
                        std::string& notice);
-
-/// Writes the template of `d` as a PDF in the job's layout (WriteTemplatePdf).
-TLayout WritePdfFile(const TDecoration& d, const std::string& path, const TTemplateJob& job);
-
-/// Writes the pages `draw` draws into a PDF of that paper, the whole paper being the page,
-/// with `title` in its information; replaced only when complete.
-void WritePagesPdf(const TPageDrawing& draw, const std::string& path, double widthMm,
-                   double heightMm, const std::string& title);
 
 /// Prints the pages `draw` draws on the named printer (the default when empty), on `paper`
 /// (none: the printer's own), as one job named `title`; the margin is the printer's own, and

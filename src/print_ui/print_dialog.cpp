@@ -1,7 +1,7 @@
-#include "ui/print_dialog.h"
+#include "print_ui/print_dialog.h"
 
 #include "core/failure.h"
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>

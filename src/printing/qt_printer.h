@@ -7,7 +7,7 @@
 
 #include "core/printing.h"
 #include "core/recording_canvas.h"
-#include "qt/cups_queue.h"
+#include "printing/cups_queue.h"
 
 #include <QPrinter>
 #include <QString>

@@ -1,10 +1,11 @@
 // The template's pages on a printer, and the preview dialog that shows them.
-#include "ui/template_preview.h"
+#include "print_ui/template_preview.h"
 
 #include "core/decoration.h"
 #include "core/printing.h"
 #include "layout/page_fit.h"
-#include "qt/qt_printer.h"
+#include "printing/qt_printer.h"
+#include "printing/template_print.h"
 #include "qt/template_output.h"
 #include "ui/translations.h"
 
