@@ -121,8 +121,8 @@ class TPlacer {
           obstacles_(TPreparedPath(obstacles).near(Inflated(window, ClearanceMm + 1))),
           area_(area) {
         if (!area_.touches(Inflated(window, 1))) {
-            side_ = area_.contains({(window.left + window.right) / 2,
-                                    (window.top + window.bottom) / 2});
+            side_ = area_.contains(
+                {(window.left + window.right) / 2, (window.top + window.bottom) / 2});
         }
     }
 
@@ -177,8 +177,7 @@ class TPlacer {
             const TBoxMm box = Box(p.x, p.y, width, height);
             if (std::any_of(taken_.begin(), taken_.end(),
                             [&](const TBoxMm& t) { return Overlaps(t, box); }) ||
-                touchesObstacle(Inflated(box, ClearanceMm)) ||
-                inArea(p, width, height)) {
+                touchesObstacle(Inflated(box, ClearanceMm)) || inArea(p, width, height)) {
                 continue;
             }
             take(box);

@@ -133,6 +133,60 @@ std::vector<double> ArcBoxFractions(const TArcMm& arc, const TBoxMm& box) {
     return out;
 }
 
+/// Whether the arc, which starts at `from` and ends at `to`, meets an edge of the box: where
+/// its circle crosses an edge, the crossing lies on the arc when it is on the arc's side of
+/// the radii to its ends (cross products, no angles).
+bool ArcMeetsBox(const TArcMm& arc, TPointMm from, TPointMm to, const TBoxMm& box) {
+    const double span = std::abs(arc.sweep);
+    // Vectors from the centre with y up, the way the arc's angles run; `a` to `b` runs
+    // counter-clockwise.
+    auto up = [&](TPointMm p) { return TPointMm{p.x - arc.centre.x, arc.centre.y - p.y}; };
+    const TPointMm a = up(arc.sweep >= 0 ? from : to), b = up(arc.sweep >= 0 ? to : from);
+    auto cross = [](TPointMm u, TPointMm v) { return u.x * v.y - u.y * v.x; };
+    // A crossing this close to an end's radius (mm, times the radius) still counts.
+    const double slack = Tolerance * arc.radius;
+    auto onArc = [&](TPointMm p) {
+        if (span >= TwoPi) {
+            return true;
+        }
+        const TPointMm q = up(p);
+        if (span <= std::numbers::pi) {
+            return cross(a, q) >= -slack && cross(q, b) >= -slack;
+        }
+        // Off the arc only strictly inside the gap from `b` round to `a`, less than π wide.
+        return !(cross(b, q) > slack && cross(q, a) > slack);
+    };
+    const TPointMm corners[4] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (int i = 0; i < 4; ++i) {
+        const TPointMm e0 = corners[i], e1 = corners[(i + 1) % 4];
+        const double dx = e1.x - e0.x, dy = e1.y - e0.y;
+        const double fx = e0.x - arc.centre.x, fy = e0.y - arc.centre.y;
+        const double qa = dx * dx + dy * dy;
+        if (qa == 0) {
+            continue;
+        }
+        const double qb = 2 * (fx * dx + fy * dy);
+        const double qc = fx * fx + fy * fy - arc.radius * arc.radius;
+        double disc = qb * qb - 4 * qa * qc;
+        if (disc < 0) {
+            // A tangent that rounding pushed just off the circle still touches it.
+            const double distance = std::abs(fx * dy - fy * dx) / std::sqrt(qa);
+            if (distance - arc.radius > Tolerance) {
+                continue;
+            }
+            disc = 0;
+        }
+        const double root = std::sqrt(disc);
+        for (double t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
+            if (t >= -Tolerance && t <= 1 + Tolerance && onArc({e0.x + t * dx, e0.y + t * dy})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -148,6 +202,9 @@ bool TouchesWithEnds(const TSegmentMm& segment, TPointMm from, TPointMm to, cons
     // An arc with a point in the box either ends in it or crosses its edge.
     if (InBox(from, box) || InBox(to, box)) {
         return true;
+    }
+    if (arc.radius > 0) {
+        return ArcMeetsBox(arc, from, to, box);
     }
     return !ArcBoxFractions(arc, box).empty();
 }
