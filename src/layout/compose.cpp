@@ -135,20 +135,22 @@ class TPlacer {
         // First clear of the outline on the side asked for, then clear of it on either side
         // (a page wholly inside a template has no outside), then anywhere free.
         for (int level = 0; level < 3; ++level) {
+            const bool sided = level == 0 && where != TWhere::Anywhere;
+            // On a page the outline does not cross, no spot lies on the other side.
+            if (sided && side_ && *side_ != (where == TWhere::Inside)) {
+                continue;
+            }
             for (TPointMm p : spots) {
                 const TBoxMm box = Box(p.x, p.y, width, height);
                 if (std::any_of(taken_.begin(), taken_.end(),
                                 [&](const TBoxMm& t) { return Overlaps(t, box); })) {
                     continue;
                 }
-                if (level < 2 && touchesObstacle(Inflated(box, ClearanceMm))) {
+                if (sided && inArea(p, width, height) != (where == TWhere::Inside)) {
                     continue;
                 }
-                if (level == 0 && where != TWhere::Anywhere) {
-                    const bool inside = inArea(p, width, height);
-                    if (inside != (where == TWhere::Inside)) {
-                        continue;
-                    }
+                if (level < 2 && touchesObstacle(Inflated(box, ClearanceMm))) {
+                    continue;
                 }
                 take(box);
                 return p;
