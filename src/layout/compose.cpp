@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <optional>
 
@@ -45,40 +46,53 @@ std::size_t CharCount(std::string_view utf8) {
 
 enum class TWhere { Outside, Inside, Anywhere };
 
-/// Finds room on a page for labels, rulers and the scale box: inside the margins, clear of
-/// the cut lines and of what is already placed, nearest a corner.
-class TPlacer {
+/// The spots a box of one size may take in a window, nearest a corner first. Every page of
+/// a layout has the same window and places boxes of a few sizes: each order is worked out
+/// once.
+class TSpotOrders {
   public:
-    TPlacer(const TBoxMm& window, TPathMm obstacles, TPathMm area)
-        : window_(window), obstacles_(std::move(obstacles)), area_(std::move(area)) {}
+    const std::vector<TPointMm>& of(const TBoxMm& window, double width, double height) {
+        for (const TEntry& entry : entries_) {
+            if (entry.width == width && entry.height == height &&
+                entry.window.left == window.left && entry.window.top == window.top &&
+                entry.window.right == window.right && entry.window.bottom == window.bottom) {
+                return entry.spots;
+            }
+        }
+        return entries_.emplace_back(TEntry{window, width, height, Ordered(window, width, height)})
+            .spots;
+    }
 
-    void take(const TBoxMm& box) { taken_.push_back(box); }
+  private:
+    struct TEntry {
+        TBoxMm window;
+        double width, height;
+        std::vector<TPointMm> spots;
+    };
 
-    /// The top-left corner of a free box of that size; falls back to overlapping the outline,
-    /// then to the window's corner.
-    TPointMm place(double width, double height, TWhere where) {
+    static std::vector<TPointMm> Ordered(const TBoxMm& window, double width, double height) {
         const double step = 2.5;
         std::vector<TPointMm> spots;
-        for (double y = window_.top; y + height <= window_.bottom + 1e-9; y += step) {
-            for (double x = window_.left; x + width <= window_.right + 1e-9; x += step) {
+        for (double y = window.top; y + height <= window.bottom + 1e-9; y += step) {
+            for (double x = window.left; x + width <= window.right + 1e-9; x += step) {
                 spots.push_back({x, y});
             }
         }
         // Flush against the right and bottom margins too, not only on the lattice.
-        for (double y = window_.top; y + height <= window_.bottom + 1e-9; y += step) {
-            spots.push_back({window_.right - width, y});
+        for (double y = window.top; y + height <= window.bottom + 1e-9; y += step) {
+            spots.push_back({window.right - width, y});
         }
-        for (double x = window_.left; x + width <= window_.right + 1e-9; x += step) {
-            spots.push_back({x, window_.bottom - height});
+        for (double x = window.left; x + width <= window.right + 1e-9; x += step) {
+            spots.push_back({x, window.bottom - height});
         }
-        spots.push_back({window_.right - width, window_.bottom - height});
+        spots.push_back({window.right - width, window.bottom - height});
         auto cornerDistance = [&](TPointMm p) {
-            const double dx = std::min(p.x - window_.left, window_.right - (p.x + width));
-            const double dy = std::min(p.y - window_.top, window_.bottom - (p.y + height));
+            const double dx = std::min(p.x - window.left, window.right - (p.x + width));
+            const double dy = std::min(p.y - window.top, window.bottom - (p.y + height));
             return dx + dy;
         };
         // Each spot's distance computed once, not at every comparison; the stable sort keeps
-        // the lattice's order among equals as before.
+        // the lattice's order among equals.
         std::vector<std::pair<double, TPointMm>> keyed;
         keyed.reserve(spots.size());
         for (TPointMm p : spots) {
@@ -89,23 +103,54 @@ class TPlacer {
         for (std::size_t i = 0; i < spots.size(); ++i) {
             spots[i] = keyed[i].second;
         }
+        return spots;
+    }
+
+    std::deque<TEntry> entries_; // a deque: the spots handed out stay where they are
+};
+
+/// Finds room on a page for labels, rulers and the scale box: inside the margins, clear of
+/// the cut lines and of what is already placed, nearest a corner.
+class TPlacer {
+  public:
+    // Every box tested lies in the window, grown by the clearance: only the obstacles near
+    // the window can stand in the way.
+    TPlacer(const TBoxMm& window, const TPathMm& obstacles, const TPathMm& area,
+            TSpotOrders* orders = nullptr)
+        : orders_(orders ? orders : &ownOrders_), window_(window),
+          obstacles_(TPreparedPath(obstacles).near(Inflated(window, ClearanceMm + 1))),
+          area_(area) {
+        if (!area_.touches(Inflated(window, 1))) {
+            side_ = area_.contains(
+                {(window.left + window.right) / 2, (window.top + window.bottom) / 2});
+        }
+    }
+
+    void take(const TBoxMm& box) { taken_.push_back(box); }
+
+    /// The top-left corner of a free box of that size; falls back to overlapping the outline,
+    /// then to the window's corner.
+    TPointMm place(double width, double height, TWhere where) {
+        const std::vector<TPointMm>& spots = orders_->of(window_, width, height);
         // First clear of the outline on the side asked for, then clear of it on either side
         // (a page wholly inside a template has no outside), then anywhere free.
         for (int level = 0; level < 3; ++level) {
+            const bool sided = level == 0 && where != TWhere::Anywhere;
+            // On a page the outline does not cross, no spot lies on the other side.
+            if (sided && side_ && *side_ != (where == TWhere::Inside)) {
+                continue;
+            }
             for (TPointMm p : spots) {
                 const TBoxMm box = Box(p.x, p.y, width, height);
                 if (std::any_of(taken_.begin(), taken_.end(),
                                 [&](const TBoxMm& t) { return Overlaps(t, box); })) {
                     continue;
                 }
-                if (level < 2 && touchesObstacle(Inflated(box, ClearanceMm))) {
+                if (sided && inArea(p, width, height) != (where == TWhere::Inside)) {
                     continue;
                 }
-                if (level == 0 && where != TWhere::Anywhere) {
-                    const bool inside = Contains(area_, {p.x + width / 2, p.y + height / 2});
-                    if (inside != (where == TWhere::Inside)) {
-                        continue;
-                    }
+                if (level < 2 && touchesObstacle(Inflated(box, ClearanceMm))) {
+                    continue;
                 }
                 take(box);
                 return p;
@@ -134,8 +179,7 @@ class TPlacer {
             const TBoxMm box = Box(p.x, p.y, width, height);
             if (std::any_of(taken_.begin(), taken_.end(),
                             [&](const TBoxMm& t) { return Overlaps(t, box); }) ||
-                touchesObstacle(Inflated(box, ClearanceMm)) ||
-                Contains(area_, {p.x + width / 2, p.y + height / 2})) {
+                touchesObstacle(Inflated(box, ClearanceMm)) || inArea(p, width, height)) {
                 continue;
             }
             take(box);
@@ -145,40 +189,20 @@ class TPlacer {
     }
 
   private:
-    // Touches(obstacles_, box), skipping the segments that lie clearly beyond the box.
-    bool touchesObstacle(const TBoxMm& box) const {
-        return std::any_of(
-            obstacles_.segments.begin(), obstacles_.segments.end(),
-            [&](const TSegmentMm& s) { return mayTouch(s, box) && Touches(s, box); });
+    bool touchesObstacle(const TBoxMm& box) const { return obstacles_.touches(box); }
+
+    // Whether the centre of a box at `p` lies inside the template. A page the outline does
+    // not cross lies wholly inside or wholly outside: one answer serves every spot on it.
+    bool inArea(TPointMm p, double width, double height) const {
+        return side_ ? *side_ : area_.contains({p.x + width / 2, p.y + height / 2});
     }
 
-    // False only where the segment lies clearly beyond the box, by far more than the
-    // rounding Touches allows for: a line whose own box is apart from it, an arc whose circle
-    // passes wholly outside or wholly round it (squared distances from the centre, no angles).
-    static bool mayTouch(const TSegmentMm& segment, const TBoxMm& box) {
-        constexpr double slack = 1e-3;
-        if (const auto* line = std::get_if<TLineMm>(&segment)) {
-            return std::max(line->from.x, line->to.x) >= box.left - slack &&
-                   std::min(line->from.x, line->to.x) <= box.right + slack &&
-                   std::max(line->from.y, line->to.y) >= box.top - slack &&
-                   std::min(line->from.y, line->to.y) <= box.bottom + slack;
-        }
-        const auto& arc = std::get<TArcMm>(segment);
-        const double cx = arc.centre.x, cy = arc.centre.y;
-        const double nx = std::clamp(cx, box.left, box.right) - cx;
-        const double ny = std::clamp(cy, box.top, box.bottom) - cy;
-        const double fx = std::max(std::abs(box.left - cx), std::abs(box.right - cx));
-        const double fy = std::max(std::abs(box.top - cy), std::abs(box.bottom - cy));
-        const double outer = arc.radius + slack, inner = arc.radius - slack;
-        if (nx * nx + ny * ny > outer * outer) {
-            return false; // the box lies outside the circle
-        }
-        return !(inner > 0 && fx * fx + fy * fy < inner * inner); // or inside it
-    }
-
+    TSpotOrders ownOrders_;
+    TSpotOrders* orders_;
     TBoxMm window_;
-    TPathMm obstacles_;
-    TPathMm area_;
+    TPreparedPath obstacles_;
+    TPreparedPath area_;
+    std::optional<bool> side_;
     std::vector<TBoxMm> taken_;
 };
 
@@ -487,6 +511,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
         lines.segments.insert(lines.segments.end(), guides->segments.begin(),
                               guides->segments.end());
     }
+    TSpotOrders orders; // shared by the pages, which have one window
     for (const TTilePage& page : plan.pages) {
         const TTransformMm toPage = plan.gridToPage(page.column, page.row);
         const TPathMm outline = Transformed(templateOutline, page.transform);
@@ -498,7 +523,7 @@ void DrawTiles(TPageSurface& surface, const TTilesPlan& plan, const TTemplate& s
         obstacles.segments.insert(obstacles.segments.end(), onPage.segments.begin(),
                                   onPage.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(window, std::move(obstacles), outline);
+        TPlacer placer(window, obstacles, outline, &orders);
 
         // Overlap strips shared with printed neighbours, in the grid's millimetres.
         struct TNeighbour {
@@ -625,6 +650,7 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate&
                 const std::string& label, const TPageMarks& marks) {
     const double tabMm = plan.pages.empty() ? 0 : plan.pages.front().piece.tabMm;
     const std::vector<TTemplatePiece> pieces = CutInPieces(whole, plan.count, tabMm);
+    TSpotOrders orders; // shared by the pages, which have one window
     for (const TPiecePage& page : plan.pages) {
         const TTemplatePiece& piece = pieces.at(static_cast<std::size_t>(page.index - 1));
         // The piece's own millimetres → the whole template's → the page's.
@@ -638,7 +664,7 @@ void DrawPieces(TPageSurface& surface, const TPiecesPlan& plan, const TTemplate&
         obstacles.segments.insert(obstacles.segments.end(), fold.segments.begin(),
                                   fold.segments.end());
         surface.BeginPage(plan.pageWidthMm, plan.pageHeightMm);
-        TPlacer placer(page.window, std::move(obstacles), outline);
+        TPlacer placer(page.window, obstacles, outline, &orders);
 
         DrawTemplateArtwork(surface, piece.shape, toPage, page.window);
         surface.Stroke(outline, CutPen());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -132,9 +133,65 @@ std::vector<double> ArcBoxFractions(const TArcMm& arc, const TBoxMm& box) {
     return out;
 }
 
+/// Whether the arc, which starts at `from` and ends at `to`, meets an edge of the box: where
+/// its circle crosses an edge, the crossing lies on the arc when it is on the arc's side of
+/// the radii to its ends (cross products, no angles).
+bool ArcMeetsBox(const TArcMm& arc, TPointMm from, TPointMm to, const TBoxMm& box) {
+    const double span = std::abs(arc.sweep);
+    // Vectors from the centre with y up, the way the arc's angles run; `a` to `b` runs
+    // counter-clockwise.
+    auto up = [&](TPointMm p) { return TPointMm{p.x - arc.centre.x, arc.centre.y - p.y}; };
+    const TPointMm a = up(arc.sweep >= 0 ? from : to), b = up(arc.sweep >= 0 ? to : from);
+    auto cross = [](TPointMm u, TPointMm v) { return u.x * v.y - u.y * v.x; };
+    // A crossing this close to an end's radius (mm, times the radius) still counts.
+    const double slack = Tolerance * arc.radius;
+    auto onArc = [&](TPointMm p) {
+        if (span >= TwoPi) {
+            return true;
+        }
+        const TPointMm q = up(p);
+        if (span <= std::numbers::pi) {
+            return cross(a, q) >= -slack && cross(q, b) >= -slack;
+        }
+        // Off the arc only strictly inside the gap from `b` round to `a`, less than π wide.
+        return !(cross(b, q) > slack && cross(q, a) > slack);
+    };
+    const TPointMm corners[4] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (int i = 0; i < 4; ++i) {
+        const TPointMm e0 = corners[i], e1 = corners[(i + 1) % 4];
+        const double dx = e1.x - e0.x, dy = e1.y - e0.y;
+        const double fx = e0.x - arc.centre.x, fy = e0.y - arc.centre.y;
+        const double qa = dx * dx + dy * dy;
+        if (qa == 0) {
+            continue;
+        }
+        const double qb = 2 * (fx * dx + fy * dy);
+        const double qc = fx * fx + fy * fy - arc.radius * arc.radius;
+        double disc = qb * qb - 4 * qa * qc;
+        if (disc < 0) {
+            // A tangent that rounding pushed just off the circle still touches it.
+            const double distance = std::abs(fx * dy - fy * dx) / std::sqrt(qa);
+            if (distance - arc.radius > Tolerance) {
+                continue;
+            }
+            disc = 0;
+        }
+        const double root = std::sqrt(disc);
+        for (double t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
+            if (t >= -Tolerance && t <= 1 + Tolerance && onArc({e0.x + t * dx, e0.y + t * dy})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-bool Touches(const TSegmentMm& segment, const TBoxMm& box) {
+namespace {
+
+bool TouchesWithEnds(const TSegmentMm& segment, TPointMm from, TPointMm to, const TBoxMm& box) {
     if (box.isEmpty) {
         return false;
     }
@@ -143,10 +200,52 @@ bool Touches(const TSegmentMm& segment, const TBoxMm& box) {
     }
     const auto& arc = std::get<TArcMm>(segment);
     // An arc with a point in the box either ends in it or crosses its edge.
-    if (InBox(arc.start(), box) || InBox(arc.end(), box)) {
+    if (InBox(from, box) || InBox(to, box)) {
         return true;
     }
+    if (arc.radius > 0) {
+        return ArcMeetsBox(arc, from, to, box);
+    }
     return !ArcBoxFractions(arc, box).empty();
+}
+
+/// False only where the segment lies clearly beyond the box, by far more than the rounding
+/// the exact tests allow for: a line whose own box is apart from it, an arc whose circle
+/// passes wholly outside or wholly round it (squared distances from the centre, no angles).
+bool MayTouch(const TSegmentMm& segment, const TBoxMm& box) {
+    constexpr double slack = 1e-3;
+    if (const auto* line = std::get_if<TLineMm>(&segment)) {
+        return std::max(line->from.x, line->to.x) >= box.left - slack &&
+               std::min(line->from.x, line->to.x) <= box.right + slack &&
+               std::max(line->from.y, line->to.y) >= box.top - slack &&
+               std::min(line->from.y, line->to.y) <= box.bottom + slack;
+    }
+    const auto& arc = std::get<TArcMm>(segment);
+    const double cx = arc.centre.x, cy = arc.centre.y;
+    const double nx = std::clamp(cx, box.left, box.right) - cx;
+    const double ny = std::clamp(cy, box.top, box.bottom) - cy;
+    const double fx = std::max(std::abs(box.left - cx), std::abs(box.right - cx));
+    const double fy = std::max(std::abs(box.top - cy), std::abs(box.bottom - cy));
+    const double outer = arc.radius + slack, inner = arc.radius - slack;
+    if (nx * nx + ny * ny > outer * outer) {
+        return false; // the box lies outside the circle
+    }
+    return !(inner > 0 && fx * fx + fy * fy < inner * inner); // or inside it
+}
+
+std::pair<TPointMm, TPointMm> Ends(const TSegmentMm& s) {
+    if (const auto* line = std::get_if<TLineMm>(&s)) {
+        return {line->from, line->to};
+    }
+    const auto& arc = std::get<TArcMm>(s);
+    return {arc.start(), arc.end()};
+}
+
+} // namespace
+
+bool Touches(const TSegmentMm& segment, const TBoxMm& box) {
+    const auto [from, to] = Ends(segment);
+    return TouchesWithEnds(segment, from, to, box);
 }
 
 bool Touches(const TPathMm& path, const TBoxMm& box) {
@@ -155,22 +254,44 @@ bool Touches(const TPathMm& path, const TBoxMm& box) {
 }
 
 bool Contains(const TPathMm& closedPath, TPointMm p) {
+    return TPreparedPath(closedPath).contains(p);
+}
+
+bool RegionMeets(const TPathMm& closedPath, const TBoxMm& box) {
+    return TPreparedPath(closedPath).meets(box);
+}
+
+TPreparedPath::TPreparedPath(const TPathMm& path) {
+    pieces_.reserve(path.segments.size());
+    for (const TSegmentMm& segment : path.segments) {
+        const auto [from, to] = Ends(segment);
+        TPiece piece{segment, from, to, {}, {}};
+        if (const auto* arc = std::get_if<TArcMm>(&segment)) {
+            piece.middle = ArcPoint(*arc, 0.5);
+        }
+        pieces_.push_back(piece);
+    }
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        pieces_[i].next = pieces_[(i + 1) % pieces_.size()].from;
+    }
+}
+
+bool TPreparedPath::touches(const TBoxMm& box) const {
+    if (box.isEmpty) {
+        return false;
+    }
+    return std::any_of(pieces_.begin(), pieces_.end(), [&](const TPiece& piece) {
+        return MayTouch(piece.segment, box) &&
+               TouchesWithEnds(piece.segment, piece.from, piece.to, box);
+    });
+}
+
+bool TPreparedPath::contains(TPointMm p) const {
     // The area is the polygon of the segments' chords, with the circular segment between each
     // arc and its chord added or taken away: each flips the even-odd count where it lies.
     // Counting on chords keeps the usual half-open vertex rule, so rays through the ends of
     // segments count once.
     bool inside = false;
-    const auto& segments = closedPath.segments;
-    if (segments.empty()) {
-        return false;
-    }
-    auto ends = [](const TSegmentMm& s) {
-        if (const auto* line = std::get_if<TLineMm>(&s)) {
-            return std::pair{line->from, line->to};
-        }
-        const auto& arc = std::get<TArcMm>(s);
-        return std::pair{arc.start(), arc.end()};
-    };
     auto chordFlips = [&](TPointMm a, TPointMm b) {
         if ((a.y > p.y) != (b.y > p.y)) {
             const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
@@ -179,16 +300,14 @@ bool Contains(const TPathMm& closedPath, TPointMm p) {
             }
         }
     };
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const auto [from, to] = ends(segments[i]);
-        const TPointMm a = from, b = to; // named points, which lambdas may capture
+    for (const TPiece& piece : pieces_) {
+        const TPointMm a = piece.from, b = piece.to;
         chordFlips(a, b);
         // Consecutive segments need not join: the gap closes the outline with a chord too.
-        const TPointMm next = ends(segments[(i + 1) % segments.size()]).first;
-        if (!(next == b)) {
-            chordFlips(b, next);
+        if (!(piece.next == b)) {
+            chordFlips(b, piece.next);
         }
-        if (const auto* arc = std::get_if<TArcMm>(&segments[i])) {
+        if (const auto* arc = std::get_if<TArcMm>(&piece.segment)) {
             const double dx = p.x - arc->centre.x, dy = p.y - arc->centre.y;
             if (dx * dx + dy * dy >= arc->radius * arc->radius) {
                 continue;
@@ -198,11 +317,10 @@ bool Contains(const TPathMm& closedPath, TPointMm p) {
                 continue;
             }
             // On the side of the chord where the arc's middle lies.
-            const TPointMm mid = ArcPoint(*arc, 0.5);
             auto side = [&](TPointMm q) {
                 return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
             };
-            if ((side(p) > 0) == (side(mid) > 0) && side(p) != 0) {
+            if ((side(p) > 0) == (side(piece.middle) > 0) && side(p) != 0) {
                 inside = !inside;
             }
         }
@@ -210,13 +328,24 @@ bool Contains(const TPathMm& closedPath, TPointMm p) {
     return inside;
 }
 
-bool RegionMeets(const TPathMm& closedPath, const TBoxMm& box) {
+TPreparedPath TPreparedPath::near(const TBoxMm& within) const {
+    // A box inside `within` is nearer each segment than `within` is farther: a segment that
+    // cannot touch `within` cannot touch the box.
+    TPreparedPath out;
+    if (within.isEmpty) {
+        return out;
+    }
+    std::copy_if(pieces_.begin(), pieces_.end(), std::back_inserter(out.pieces_),
+                 [&](const TPiece& piece) { return MayTouch(piece.segment, within); });
+    return out;
+}
+
+bool TPreparedPath::meets(const TBoxMm& box) const {
     if (box.isEmpty) {
         return false;
     }
     // A box the outline does not touch lies wholly inside or wholly outside.
-    return Touches(closedPath, box) ||
-           Contains(closedPath, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    return touches(box) || contains({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
 }
 
 std::vector<TPointMm> Crossings(const TPathMm& path, const TLineMm& line) {

@@ -141,12 +141,13 @@ TTilesPlan PlanTiles(const TPathMm& closedOutline, const TTilesRequest& request)
                                           (gridH - box.height()) / 2 - box.top)
                     .after(turn);
             const TPathMm onGrid = Transformed(closedOutline, toGrid);
+            const TPreparedPath region(onGrid);
             TCandidate candidate{orientation, degrees, columns, rows, toGrid, {}, 0, 0};
             candidate.met.assign(static_cast<std::size_t>(columns * rows), false);
             bool worse = false;
             for (int r = 0; r < rows && !worse; ++r) {
                 for (int c = 0; c < columns; ++c) {
-                    if (RegionMeets(onGrid, CellBox(stepX, stepY, w, h, c, r))) {
+                    if (region.meets(CellBox(stepX, stepY, w, h, c, r))) {
                         candidate.met[static_cast<std::size_t>(r * columns + c)] = true;
                         // Counting stops once this cannot beat the best so far.
                         if (best && ++candidate.pages > best->pages) {

@@ -171,7 +171,9 @@ void TPainterSurface::Text(const TTextMm& text) {
     // Counter-clockwise as seen is a negative rotation for Qt (y down).
     painter_.rotate(-text.angle * 180 / std::numbers::pi);
     const QString s = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    const double width = painter_.fontMetrics().horizontalAdvance(s);
+    // Text that starts at its point needs no measuring, which shapes it a second time.
+    const double width =
+        text.anchor == TTextMm::Anchor::Start ? 0 : painter_.fontMetrics().horizontalAdvance(s);
     const double dx = text.anchor == TTextMm::Anchor::Start    ? 0
                       : text.anchor == TTextMm::Anchor::Middle ? -width / 2
                                                                : -width;

@@ -189,6 +189,103 @@ INSTANTIATE_TEST_SUITE_P(
                       TComposeCase{"DefaultOnLetter", {110.66246, 150.66246, 0.622428}, "letter"}),
     [](const auto& info) { return info.param.name; });
 
+/// Where a tile page's label, rulers and scale box went, to 0.001 mm: "label x y; x-ruler
+/// x y; y-ruler x y; scale x y", each at its first text or the start of its base line.
+std::string Placements(const TRecordedPage& page, const TTilePage& planned) {
+    auto at = [](TPointMm p) { return FixedText(p.x, 3) + " " + FixedText(p.y, 3); };
+    std::string out;
+    for (const TTextMm& text : page.texts) {
+        if (text.text.rfind(planned.label + "  page ", 0) == 0) {
+            out += "label " + at(text.at);
+        }
+    }
+    for (bool alongX : {true, false}) {
+        for (const auto& [path, pen] : page.strokes) {
+            if (pen.role != TRole::Mark || path.segments.size() != 102) {
+                continue;
+            }
+            const auto& base = std::get<TLineMm>(path.segments[0]);
+            if ((base.to.y == base.from.y) == alongX) {
+                out += std::string(alongX ? "; x-ruler " : "; y-ruler ") + at(base.from);
+            }
+        }
+    }
+    for (const TTextMm& text : page.texts) {
+        if (text.text == ScaleBoxInstruction) {
+            out += "; scale " + at(text.at);
+        }
+    }
+    return out;
+}
+
+struct TPlacementCase {
+    std::string name;
+    TSectorMm sector;
+    std::string paper;
+    double overlapMm;
+    TPageMarks marks;
+    std::vector<std::pair<int, std::string>> pages; // page number (1 on), its placements
+    friend void PrintTo(const TPlacementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TilePlacementTest : public ::testing::TestWithParam<TPlacementCase> {};
+
+// Placements recorded from the lattice search as it was before the outline queries were
+// prepared once per page: the faster search must find the very same spots.
+TEST_P(TilePlacementTest, LabelsRulersAndScaleBoxWhereTheyWere) {
+    const TPlacementCase& c = GetParam();
+    const TTemplate shape = SectorTemplate(c.sector);
+    const TTilesPlan plan =
+        PlanTiles(shape.outline(), TilesOn(*PaperByName(c.paper), 10, 0, c.overlapMm));
+    TRecordingSurface surface;
+    DrawTiles(surface, plan, shape, Entries, c.marks);
+    ASSERT_EQ(surface.pages.size(), plan.pages.size());
+    for (const auto& [number, expected] : c.pages) {
+        const std::size_t i = number > 0 ? number - 1 : plan.pages.size() - 1;
+        ASSERT_LT(i, plan.pages.size());
+        EXPECT_EQ(Placements(surface.pages[i], plan.pages[i]), expected) << "page " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TilePlacementTest,
+    ::testing::Values(
+        // A page wholly inside the template, pages the outline crosses, the last page.
+        TPlacementCase{
+            "BigOnA4",
+            {300, 800, 40 * Deg},
+            "a4",
+            10,
+            {},
+            {{1, "label 190.000 13.500; x-ruler 167.000 33.000; y-ruler 10.000 82.000; "
+                 "scale 10.000 64.320"},
+             {7, "label 20.000 23.500; x-ruler 167.000 28.000; y-ruler 20.000 82.000"},
+             {0, "label 200.375 189.850; x-ruler 177.000 28.000; y-ruler 20.000 94.000"}}},
+        TPlacementCase{"BodyOnLetterInside",
+                       {250, 450, 18 * Deg},
+                       "letter",
+                       5,
+                       {.placement = TMarksPlacement::Inside},
+                       {{1, "label 10.000 259.250; x-ruler 12.000 255.500; y-ruler 10.000 "
+                            "139.500; scale 10.000 64.320"},
+                        {2, "label 123.125 13.500; x-ruler 95.900 269.400; y-ruler 195.900 "
+                            "154.500"}}},
+        TPlacementCase{"WideNoRulersNoOverlap",
+                       {20, 300, 120 * Deg},
+                       "a4",
+                       0,
+                       {.rulers = false},
+                       {{1, "label 117.225 13.500; scale 10.000 64.320"},
+                        {3, "label 10.000 13.500"},
+                        {0, "label 117.225 13.500"}}},
+        TPlacementCase{"MarksNone",
+                       {200, 600, 0.622428},
+                       "a4",
+                       20,
+                       {.placement = TMarksPlacement::None},
+                       {{1, "label 10.000 13.500"}, {0, "label 117.225 276.850"}}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(TilesPagesTest, ScaleBoxMeasuresTrue) {
     const TTemplate shape = SectorTemplate({250, 450, 18 * Deg});
     const TTilesPlan plan = PlanTiles(shape.outline(), TilesOn(*PaperByName("a4"), 10, 0, 10));

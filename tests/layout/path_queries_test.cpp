@@ -55,8 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
         TTouchCase{"CircleAroundTheBox", TArcMm{{5, 5}, 20, 0, 2 * Pi}, Unit, false},
         TTouchCase{"ArcBackwardsThroughBottomEdge", TArcMm{{5, 20}, 12, -Pi / 4, -Pi / 2}, Unit,
                    false},
-        TTouchCase{"ArcForwardsThroughBottomEdge", TArcMm{{5, 20}, 12, Pi / 4, Pi / 2}, Unit,
-                   true}),
+        TTouchCase{"ArcForwardsThroughBottomEdge", TArcMm{{5, 20}, 12, Pi / 4, Pi / 2}, Unit, true},
+        // Wider than half a turn: the circle dips into the box round -90° (downwards on the
+        // page), where the gap between the ends may lie.
+        TTouchCase{"WideArcWhoseGapFacesTheBox", TArcMm{{5, -3}, 6, -Pi / 2 + 1.2, 2 * Pi - 2.4},
+                   Unit, false},
+        TTouchCase{"WideArcBackwardsWhoseGapFacesTheBox",
+                   TArcMm{{5, -3}, 6, -Pi / 2 - 1.2, -(2 * Pi - 2.4)}, Unit, false},
+        TTouchCase{"WideArcThroughTheBox", TArcMm{{5, -3}, 6, Pi / 2 + 0.6, 2 * Pi - 1.2}, Unit,
+                   true},
+        TTouchCase{"HalfTurnThroughTheBox", TArcMm{{5, -3}, 6, 0, -Pi}, Unit, true},
+        TTouchCase{"HalfTurnAwayFromTheBox", TArcMm{{5, -3}, 6, 0, Pi}, Unit, false},
+        TTouchCase{"HalfTurnBackwardsAwayFromTheBox", TArcMm{{5, -3}, 6, Pi, -Pi}, Unit, false},
+        TTouchCase{"HalfTurnBackwardsThroughTheBox", TArcMm{{5, -3}, 6, Pi, Pi}, Unit, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ContainsTest, SectorInsideAndOutside) {
