@@ -1,6 +1,7 @@
 #include "qt/gui_application.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace clubdeco {
 
@@ -29,6 +30,11 @@ TGuiApplication::TGuiApplication() {
     }
 }
 
-TGuiApplication::~TGuiApplication() = default;
+TGuiApplication::~TGuiApplication() {
+    // Qt scales and converts large images on its global thread pool, whose idle threads live
+    // on for half a minute: they are ended here, with the application, so that no thread of
+    // Qt's outlives it into the process's exit (where a leak check stops every thread).
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 } // namespace clubdeco
