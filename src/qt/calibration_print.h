@@ -12,8 +12,10 @@ class QPrinter;
 namespace clubdeco {
 
 /// Draws the calibration page on `printer` as one job on its whole paper, never corrected: the
-/// page shows how the printer itself prints. Throws TFailure.
-void DrawCalibrationOn(QPrinter& printer);
+/// page shows how the printer itself prints. On a queue, checked as every print is (refusing,
+/// stopped, the job stopped or lost: TFailure); returns the queue's notice of a job that waits
+/// (a paused queue), else an empty text.
+std::string DrawCalibrationOn(QPrinter& printer);
 
 /// Writes the calibration page as a one-page PDF of `paper`; the file appears only when
 /// complete. Throws TFailure.

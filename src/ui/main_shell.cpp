@@ -9,6 +9,7 @@
 #include "layout/page_fit.h"
 #include "platform/file_output.h"
 #include "qt/calibration_print.h"
+#include "qt/cups_queue.h"
 #include "ui/application.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
@@ -443,6 +444,9 @@ void TMainShell::calibratePrinter() {
 }
 
 QString TMainShell::printCalibrationPage(const QString& printer) {
+    // Without a scheduler Qt's dialog would offer only a PDF file, and the user would be told
+    // to choose a printer there is none of.
+    CheckPrintSystem();
     // A printer object of its own: the page takes the whole paper, which Print's must not.
     QPrinter page(QPrinter::HighResolution);
     if (!printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer)) {
@@ -462,7 +466,14 @@ QString TMainShell::printCalibrationPage(const QString& printer) {
                           "with clubdeco calibrate --output FILE)")
                            .toStdString());
     }
-    DrawCalibrationOn(page);
+    // A queue that keeps the page waiting (paused) is no failure, but nobody should wait for
+    // paper; a queue that refused or stopped the job throws before the page is said sent.
+    const std::string notice = DrawCalibrationOn(page);
+    if (!notice.empty()) {
+        if (TApplication* app = TApplication::instance()) {
+            app->showNotice(QString::fromStdString(notice));
+        }
+    }
     return page.printerName();
 }
 

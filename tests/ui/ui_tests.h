@@ -159,6 +159,8 @@ class TestMainShell : public QObject {
     void previewShowsWhatPrintsOnThePrinterChosenThere();
     void previewWarnsWhenThePageDoesNotFit();
     void calibratePrinterPrintsThePageAndStoresTheMeasurement();
+    void calibrationPageTellsWhatTheQueueDid_data();
+    void calibrationPageTellsWhatTheQueueDid();
     void previewSaysWhichCorrectionItDraws();
 
   private:
