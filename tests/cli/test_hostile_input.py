@@ -212,6 +212,27 @@ class OutputTargets(Folder):
                 self.assertIn("it is the club file being read", process.stderr)
                 self.assertEqual(club.read_text(), original)
 
+    def test_the_artwork_being_read_is_not_replaced(self):
+        art = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">'
+               '<rect width="20" height="20" fill="red"/></svg>\n')
+        makers = [
+            ("the same name", lambda artwork: artwork),
+            ("a symbolic link", lambda artwork: (self.dir / "link.svg").symlink_to(artwork)
+             or self.dir / "link.svg"),
+            ("a hard link", lambda artwork: os.link(artwork, self.dir / "hard.svg")
+             or self.dir / "hard.svg"),
+        ]
+        for what, make in makers:
+            with self.subTest(what):
+                artwork = self.dir / ("logo-%d.svg" % len(os.listdir(self.dir)))
+                artwork.write_text(art)
+                output = make(artwork)
+                process = self.export(output, "--artwork", str(artwork))
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr, "Cannot write '%s': it is the artwork being "
+                                 "read (--artwork %s)\n" % (output, artwork))
+                self.assertEqual(artwork.read_text(), art)
+
     def test_a_read_only_target_needs_force(self):
         target = self.dir / "pattern.svg"
         target.write_text("earlier")

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <unistd.h>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -936,4 +937,59 @@ void TestClubWindow::readOnlyTargetIsAskedOrRefused() {
     QCOMPARE(questions, asked ? QStringList{target + " is read-only. Replace it?"} : QStringList());
     QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(target)});
     QCOMPARE(contents(target) != earlier, replaced);
+}
+
+void TestClubWindow::exportNeverReplacesItsInput_data() {
+    QTest::addColumn<QString>("how");    // a club's button, or an action of the main window
+    QTest::addColumn<QString>("target"); // how the file chosen names the input
+    QTest::addColumn<QString>("failure");
+    const QString club = "Cannot write '%1': it is the club file this window shows.";
+    const QString artwork = "Cannot write '%1': it is the artwork of the decoration (%2)";
+    QTest::newRow("club file, svg") << "ClubExportSvg" << "itself" << club;
+    QTest::newRow("club file through a link, dxf") << "ClubExportDxf" << "link" << club;
+    QTest::newRow("club file by another name, pdf") << "ClubExportPdf" << "hard link" << club;
+    QTest::newRow("artwork, svg") << "ExportSvg" << "itself" << artwork;
+    QTest::newRow("artwork through a link, pdf") << "ExportPdf" << "link" << artwork;
+}
+
+void TestClubWindow::exportNeverReplacesItsInput() {
+    QFETCH(QString, how);
+    QFETCH(QString, target);
+    QFETCH(QString, failure);
+    // The drawing would replace the very file it is drawn from: refused, the file kept.
+    QTemporaryDir folder;
+    const bool club = how.startsWith("Club");
+    const QString input = folder.filePath(club ? "mine.json" : "logo.svg");
+    const QByteArray earlier =
+        club ? contents(Example)
+             : QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                          "<rect width='20' height='20' fill='red'/></svg>\n");
+    write(input, earlier);
+    QString chosen = input;
+    if (target == "link") {
+        chosen = folder.filePath(club ? "link.dxf" : "link.pdf");
+        QVERIFY(QFile::link(input, chosen));
+    } else if (target == "hard link") {
+        chosen = folder.filePath("other.pdf");
+        QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(chosen).constData()),
+                 0);
+    }
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return chosen; });
+    if (club) {
+        TClubWindow* window = open(input);
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
+    } else {
+        TDecorationOptions options;
+        options.artwork = input;
+        shell_->form().setDecoration(options);
+        compute(*shell_, {"4,385", "5,97", "4"});
+        QCOMPARE(failures_, QStringList());
+        action(shell_.get(), how.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(failures_,
+             QStringList{failure.contains("%2") ? failure.arg(chosen, input) : failure.arg(chosen)});
+    QCOMPARE(contents(input), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(),
+             target == "itself" ? 1 : 2);
 }

@@ -210,6 +210,8 @@ class TestClubWindow : public QObject {
     void noPrinterIsToldBeforeAnyPacking();
     void readOnlyTargetIsAskedOrRefused_data();
     void readOnlyTargetIsAskedOrRefused();
+    void exportNeverReplacesItsInput_data();
+    void exportNeverReplacesItsInput();
 
   private:
     /// Opens the club at `path` through File → Open club; the club window, or null.
