@@ -19,6 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_trace  # noqa: E402
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
@@ -494,4 +495,4 @@ class Settings(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    cups_env.main()

@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_outline  # noqa: E402
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
@@ -439,4 +440,4 @@ class ExportedPdf(OutlineChecks, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    cups_env.main()
