@@ -993,3 +993,65 @@ void TestClubWindow::exportNeverReplacesItsInput() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(),
              target == "itself" ? 1 : 2);
 }
+
+void TestClubWindow::limitsAreToldBeforeAnyWork_data() {
+    QTest::addColumn<QByteArray>("club");
+    QTest::addColumn<QString>("layout"); // the template options' layout for the export
+    QTest::addColumn<QString>("failure");
+    QByteArray many = R"({"name": "many", "sections": [)";
+    for (int i = 0; i < 11; ++i) {
+        many += QByteArray(i > 0 ? "," : "") + R"({"name": "neck )" + QByteArray::number(i) +
+                R"(", "diameter1": 2.6, "diameter2": 4, "distance": 8, "copies": 1000})";
+    }
+    many += "]}";
+    QTest::newRow("11 000 templates")
+        << many << ""
+        << "the club has 11000 templates (the copies of all its sections); at most 10000 are "
+           "laid out at once";
+    QByteArray stations = R"([{"diameter": 3})";
+    for (int i = 0; i < 1000; ++i) {
+        stations += i % 2 ? R"(, {"diameter": 3, "distance": 0.05})"
+                          : R"(, {"diameter": 3.1, "distance": 0.05})";
+    }
+    QTest::newRow("1 001 stations")
+        << R"({"name": "c", "sections": [{"name": "p", "profile": )" + stations + "]}]}" << ""
+        << "section 'p': a profile has at most 1000 stations, not 1001";
+    QTest::newRow("25 spiral starts")
+        << QByteArray(R"({"name": "c", "sections": [{"name": "s", "diameter1": 4, )"
+                      R"("diameter2": 5, "distance": 4, "spiral": {"starts": 25, "pitch": 6}}]})")
+        << "" << "section 's': spiral starts must be a whole number from 1 to 24, not 25";
+    QTest::newRow("more than 500 pages of tiles")
+        << QByteArray(R"({"name": "c", "sections": [{"name": "body", "diameter1": 5, )"
+                      R"("diameter2": 9, "distance": 20, "copies": 300}]})")
+        << "tiles"
+        << "the tiled templates take more than 500 pages; at most that many are printed at once";
+}
+
+void TestClubWindow::limitsAreToldBeforeAnyWork() {
+    QFETCH(QByteArray, club);
+    QFETCH(QString, layout);
+    QFETCH(QString, failure);
+    // Each limit of bounded work is told as the window meets it, with the limit, before the
+    // work: a club beyond one is not opened; pages beyond one write nothing.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("club.json");
+    write(path, club);
+    const QString target = folder.filePath("club.pdf");
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return target; });
+    if (!layout.isEmpty()) {
+        TTemplateOptions options = TTemplateOptions::Load();
+        options.layout = layout;
+        options.save();
+    }
+    TClubWindow* window = open(path);
+    if (layout.isEmpty()) {
+        QVERIFY(window == nullptr);
+    } else {
+        QVERIFY(window != nullptr);
+        QCOMPARE(failures_, QStringList());
+        QTest::mouseClick(window->findChild<QPushButton*>("ClubExportPdf"), Qt::LeftButton);
+    }
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].contains(failure), qPrintable(failures_[0]));
+    QVERIFY(!QFile::exists(target));
+}

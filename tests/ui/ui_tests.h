@@ -212,6 +212,8 @@ class TestClubWindow : public QObject {
     void readOnlyTargetIsAskedOrRefused();
     void exportNeverReplacesItsInput_data();
     void exportNeverReplacesItsInput();
+    void limitsAreToldBeforeAnyWork_data();
+    void limitsAreToldBeforeAnyWork();
 
   private:
     /// Opens the club at `path` through File → Open club; the club window, or null.
