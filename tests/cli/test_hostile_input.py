@@ -212,6 +212,8 @@ class OutputTargets(Folder):
                 self.assertIn("it is the club file being read", process.stderr)
                 self.assertEqual(club.read_text(), original)
 
+    @unittest.skipIf(os.environ.get("CLUBDECO_ARTWORK_READER") == "0",
+                     "this build has no artwork reader: --artwork is refused as a usage error")
     def test_the_artwork_being_read_is_not_replaced(self):
         art = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">'
                '<rect width="20" height="20" fill="red"/></svg>\n')
