@@ -189,6 +189,26 @@ class Options(unittest.TestCase):
         self.assertEqual(run("compute", "--pix-per-mm", "47.244,47.244").returncode, 0)
 
 
+    def test_names_hold_no_control_characters(self):
+        # A printer's or a correction's name is echoed by every message and kept in the
+        # settings: an escape sequence there is refused before anything reaches the terminal.
+        name = "Off\x1b[31mice"
+        cases = [
+            ("--name", ["calibrate", "--name", name, "--measured", "150,150"]),
+            ("--printer", ["calibrate", "--printer", name]),
+            ("--printer", ["print", "--printer", name]),
+            ("--printer", ["print", "--club", "none.json", "--printer=" + name]),
+            ("--correct-for", ["export", "--output", "never.pdf", "--correct-for", name]),
+        ]
+        for option, args in cases:
+            with self.subTest(" ".join(args[:2])), tempfile.TemporaryDirectory() as config:
+                process = run(*args, env={"XDG_CONFIG_HOME": config})
+                self.assertEqual((process.returncode, process.stdout, process.stderr), (
+                    2, "", "clubdeco: %s: 'Off\\u001B[31mice' holds a control character; a "
+                    "name has none (see 'clubdeco --help')\n" % option))
+                self.assertEqual(os.listdir(config), [])
+
+
 class OutputTargets(Folder):
     def export(self, output, *args):
         return run("export", "--decimal-separator", ".", "--format", "svg", "--output",

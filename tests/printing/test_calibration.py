@@ -373,6 +373,10 @@ class Settings(unittest.TestCase):
         def damaged():
             self.damage("Office", "lots")
 
+        def damaged_with_controls():
+            # A factor holding a terminal's escape sequence: shown written out, never sent.
+            self.damage("Office", "0.99\x1b[2J")
+
         def fifo():
             self.folder.mkdir()
             os.mkfifo(self.file)
@@ -395,6 +399,9 @@ class Settings(unittest.TestCase):
             ("damaged, exported", damaged, ["export", "--output", "x.pdf", "--correct-for",
                                             "Office"],
              "The stored correction of 'Office' cannot be used: x 'lots', y '"),
+            ("damaged with an escape sequence, shown", damaged_with_controls,
+             ["calibrate", "--name", "Office", "--show"],
+             "The stored correction of 'Office' cannot be used: x '0.99\\u001B[2J', y '"),
             ("fifo, shown", fifo, ["calibrate", "--name", "Office", "--show"], not_regular),
             ("fifo, stored", fifo, ["calibrate", "--name", "Office", "--measured", "150,150"],
              not_regular),
