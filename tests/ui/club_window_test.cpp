@@ -1055,3 +1055,66 @@ void TestClubWindow::limitsAreToldBeforeAnyWork() {
     QVERIFY2(failures_[0].contains(failure), qPrintable(failures_[0]));
     QVERIFY(!QFile::exists(target));
 }
+
+void TestClubWindow::hostileNamesReachTheFilesAsTheCommandLineWritesThem_data() {
+    QTest::addColumn<QByteArray>("name"); // as JSON text, for the club and its section
+    QTest::addColumn<QString>("failure"); // Open club's refusal; empty: opened
+    // Lines that would add a LINE on the cut layer of a DXF file.
+    QTest::newRow("DXF entities in a name")
+        << QByteArray(R"(neck\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n300\n21\n0\n0\n)")
+        << "must be one line of text: it holds the control character U+000A";
+    QTest::newRow("a control character") << QByteArray(R"(neck\u0001)")
+                                         << "it holds the control character U+0001";
+    QTest::newRow("DXF codes, XML's own characters, other scripts")
+        << QByteArray(R"(%%c %%d %%p %%123 <b>&amp; \"x\" \\P {\\L} é 😀 ‮)") << "";
+}
+
+void TestClubWindow::hostileNamesReachTheFilesAsTheCommandLineWritesThem() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, failure);
+    // The window's Open club reads through the command line's reader and its exports write
+    // through its writers: the same refusal, the same bytes.
+    QTemporaryDir folder;
+    const QString club = folder.filePath("club.json");
+    write(club, R"({"name": ")" + name + R"(", "sections": [{"name": ")" + name +
+                    R"(", "diameter1": 2.6, "diameter2": 4, "distance": 8}]})");
+    TClubWindow* window = open(club);
+    if (!failure.isEmpty()) {
+        QVERIFY(window == nullptr);
+        QCOMPARE(failures_.size(), 1);
+        QVERIFY2(failures_[0].contains(failure), qPrintable(failures_[0]));
+        const TRun cli = runCli({"export", "--club", club, "--output", folder.filePath("c.dxf")});
+        QCOMPARE(cli.status, 1);
+        QVERIFY2(cli.err.contains(failure.toUtf8()), cli.err.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"club.json"});
+        return;
+    }
+    QVERIFY(window != nullptr);
+    for (const QString extension : {"dxf", "svg"}) {
+        const QString mine = folder.filePath("window." + extension);
+        shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return mine; });
+        QTest::mouseClick(
+            window->findChild<QPushButton*>(extension == "dxf" ? "ClubExportDxf" : "ClubExportSvg"),
+            Qt::LeftButton);
+        QCOMPARE(failures_, QStringList());
+        const QString theirs = folder.filePath("cli." + extension);
+        const TRun cli = runCli({"export", "--club", club, "--output", theirs});
+        QVERIFY2(cli.status == 0, cli.err.constData());
+        QVERIFY(!contents(mine).isEmpty());
+        QCOMPARE(contents(mine), contents(theirs));
+        // And the readers take them: XML throughout, and a DXF file whose texts hold the
+        // name and nothing beyond.
+        const TRun read =
+            extension == "svg"
+                ? run("xmllint", {"--noout", mine})
+                : run("/usr/bin/python3",
+                      {"-c", "import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                             "print(sum(1 for e in d.modelspace() if e.dxftype() == 'LINE' "
+                             "and e.dxf.end.x - e.dxf.start.x >= 299))",
+                       mine});
+        QVERIFY2(read.status == 0, read.err.constData());
+        if (extension == "dxf") {
+            QCOMPARE(read.out.trimmed(), QByteArray("0"));
+        }
+    }
+}

@@ -214,6 +214,8 @@ class TestClubWindow : public QObject {
     void exportNeverReplacesItsInput();
     void limitsAreToldBeforeAnyWork_data();
     void limitsAreToldBeforeAnyWork();
+    void hostileNamesReachTheFilesAsTheCommandLineWritesThem_data();
+    void hostileNamesReachTheFilesAsTheCommandLineWritesThem();
 
   private:
     /// Opens the club at `path` through File → Open club; the club window, or null.
