@@ -641,6 +641,10 @@ Durch %2 ersetzen?</translation>
 <context>
     <name>clubdeco::ui::TClubWindow</name>
     <message>
+        <source>Cannot write &apos;%1&apos;: it is the club file this window shows</source>
+        <translation>„%1“ kann nicht geschrieben werden: Es ist die Keulendatei, die dieses Fenster zeigt</translation>
+    </message>
+    <message>
         <source>rectangle</source>
         <translation>Rechteck</translation>
     </message>
@@ -989,6 +993,10 @@ Durch %2 ersetzen?</translation>
 </context>
 <context>
     <name>clubdeco::ui::TMainShell</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: it is the artwork of the decoration (%2)</source>
+        <translation>„%1“ kann nicht geschrieben werden: Es ist das Motiv der Dekoration (%2)</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>

@@ -641,6 +641,10 @@ La remplacer par %2&#xa0;?</translation>
 <context>
     <name>clubdeco::ui::TClubWindow</name>
     <message>
+        <source>Cannot write &apos;%1&apos;: it is the club file this window shows</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de massue que montre cette fenêtre</translation>
+    </message>
+    <message>
         <source>rectangle</source>
         <translation>rectangle</translation>
     </message>
@@ -989,6 +993,10 @@ La remplacer par %2&#xa0;?</translation>
 </context>
 <context>
     <name>clubdeco::ui::TMainShell</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: it is the artwork of the decoration (%2)</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est le motif de la décoration (%2)</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>

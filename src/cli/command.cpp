@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/decoration.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 #include "layout/page_fit.h"
 #include "platform/decimal_separator.h"
@@ -59,6 +60,15 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
             parsed.set(name, std::string(args[++i]));
         } else {
             throw TUsageError("option '--" + std::string(name) + "' needs a value");
+        }
+        // A printer's or a correction's name is shown in every message and stored in the
+        // settings: a control character there would reach the terminal as a command.
+        if (option->valueName == "NAME") {
+            const std::string value = *parsed.value(option->name);
+            if (MessageText(value, value.size()) != value) {
+                throw TUsageError("--" + std::string(name) + ": '" + MessageText(value) +
+                                  "' holds a control character; a name has none");
+            }
         }
     }
     return parsed;

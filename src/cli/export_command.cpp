@@ -49,6 +49,10 @@ void checkOutput(const TParsedArgs& args, const std::string& output) {
         throw TFailure("Cannot write '" + output + "': it is the club file being read (--club " +
                        *club + ")");
     }
+    if (const auto artwork = args.value("artwork"); artwork && IsSameFile(output, *artwork)) {
+        throw TFailure("Cannot write '" + output + "': it is the artwork being read (--artwork " +
+                       *artwork + ")");
+    }
     if (!args.has("force") && IsReadOnlyFile(output)) {
         TFailure failure("Cannot write '" + output + "': it is read-only");
         failure.setHint("--force replaces it all the same");

@@ -3,7 +3,9 @@
 #include "core/failure.h"
 #include "print_ui/template_preview.h"
 #include "printing/calibration_print.h"
+#include "printing/cups_queue.h"
 #include "printing/qt_printer.h"
+#include "ui/application.h"
 #include "ui/main_shell.h"
 #include "ui/main_window.h"
 
@@ -25,6 +27,9 @@ TTemplatePreview* TMainShell::openTemplatePreview() {
 }
 
 QString TMainShell::printCalibrationPage(const QString& printer) {
+    // Without a scheduler Qt's dialog would offer only a PDF file, and the user would be told
+    // to choose a printer there is none of.
+    CheckPrintSystem();
     // A printer object of its own: the page takes the whole paper, which Print's must not.
     QPrinter page(QPrinter::HighResolution);
     if (!printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer)) {
@@ -44,7 +49,14 @@ QString TMainShell::printCalibrationPage(const QString& printer) {
                           "with clubdeco calibrate --output FILE)")
                            .toStdString());
     }
-    DrawCalibrationOn(page);
+    // A queue that keeps the page waiting (paused) is no failure, but nobody should wait for
+    // paper; a queue that refused or stopped the job throws before the page is said sent.
+    const std::string notice = DrawCalibrationOn(page);
+    if (!notice.empty()) {
+        if (TApplication* app = TApplication::instance()) {
+            app->showNotice(QString::fromStdString(notice));
+        }
+    }
     return page.printerName();
 }
 

@@ -30,11 +30,16 @@ std::string quoted(const QString& name) {
 
 } // namespace
 
-void DrawCalibrationOn(QPrinter& printer) {
+std::string DrawCalibrationOn(QPrinter& printer) {
     // The whole paper, so that the rulers stand where the page puts them whatever the
     // printer's margins; everything lies 20 mm or more inside the paper's edges.
     printer.setFullPage(true);
     printer.setDocName(CalibrationDocumentName);
+    // A job as any print's: a queue that refuses jobs or was stopped by its printer's fault is
+    // told before anything is drawn, and a job the print system refused, stopped or lost
+    // afterwards is a failure; the user would otherwise measure a page that never came.
+    TQtPrinter job(printer);
+    const int lastJob = job.BeginPaintedJob();
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw TFailure(messages::PrinterNotValid);
@@ -43,6 +48,8 @@ void DrawCalibrationOn(QPrinter& printer) {
     if (!painter.end()) {
         throw TFailure(messages::PrinterNotValid);
     }
+    job.EndPaintedJob(lastJob);
+    return job.TakeNotice();
 }
 
 QString CalibratedPrinterName(const std::string& name) {
@@ -73,9 +80,13 @@ std::string RunCalibrateRequest(const TCalibrateRequest& request) {
         if (request.paper) {
             printer.setPageSize(pageSizeOf(*request.paper));
         }
-        DrawCalibrationOn(printer);
-        return "Printed the calibration page on " + quoted(name) +
-               ". Measure its two rulers from 0 to 150 mm, then store what they measure:\n"
+        const std::string notice = DrawCalibrationOn(printer);
+        // A paused queue keeps the page waiting: said, so that nobody waits for paper.
+        return (notice.empty() ? "Printed the calibration page on " + quoted(name) +
+                                     ". Measure its two rulers"
+                               : notice + ". Once the calibration page has printed, measure "
+                                          "its two rulers") +
+               " from 0 to 150 mm, then store what they measure:\n"
                "  clubdeco calibrate --printer " +
                name.toStdString() + " --measured ACROSS_MM,DOWN_MM";
     }

@@ -13,8 +13,10 @@ class QPrinter;
 namespace clubdeco {
 
 /// Draws the calibration page on `printer` as one job on its whole paper, never corrected: the
-/// page shows how the printer itself prints. Throws TFailure.
-void DrawCalibrationOn(QPrinter& printer);
+/// page shows how the printer itself prints. On a queue, checked as every print is (refusing,
+/// stopped, the job stopped or lost: TFailure); returns the queue's notice of a job that waits
+/// (a paused queue), else an empty text.
+std::string DrawCalibrationOn(QPrinter& printer);
 
 /// The printer a calibrate command means: `name`, or the system's default when empty. Throws
 /// TFailure for a printer the system does not know, or no default.

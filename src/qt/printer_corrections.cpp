@@ -2,6 +2,7 @@
 #include "qt/printer_corrections.h"
 
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "qt/user_settings.h"
 
 #include <QUrl>
@@ -36,9 +37,10 @@ std::optional<TScaleCorrection> StoredCorrection(const QString& printer) {
     // Read in the C locale, as written.
     const TScaleCorrection stored{x.toDouble(&okX), y.toDouble(&okY)};
     if (!okX || !okY || !usable(stored.x) || !usable(stored.y)) {
-        // Cut: a damaged file may hold anything.
+        // Cut, and its control characters written out: a damaged file may hold anything, a
+        // line break or a terminal's escape sequence too.
         auto shown = [](const QString& text) {
-            return "'" + (text.size() > 40 ? text.left(40) + "…" : text).toStdString() + "'";
+            return "'" + MessageText(text.toStdString(), 40) + "'";
         };
         TFailure failure("The stored correction of '" + printer.toStdString() +
                          "' cannot be used: x " + shown(x) + ", y " + shown(y) +

@@ -9,6 +9,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/svg_writer.h"
+#include "platform/file_output.h"
 #include "qt/pdf_commands.h"
 #include "qt/template_output.h"
 #include "ui/application.h"
@@ -370,6 +371,13 @@ void TClubWindow::exportClub(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
+    // The drawing never replaces the club file it is drawn from, through any link or other
+    // name: the command line refuses that too.
+    if (editor_ != nullptr && IsSameFile(QFile::encodeName(path).toStdString(),
+                                         QFile::encodeName(editor_->path()).toStdString())) {
+        throw TFailure(
+            tr("Cannot write '%1': it is the club file this window shows").arg(path).toStdString());
+    }
     try {
         std::vector<std::string> cutFiles;
         const int pages = ExportClub(

@@ -384,6 +384,14 @@ void TMainShell::exportPattern(TExportFormat format) {
         return;
     }
     RememberFolderOf(path);
+    // The drawing never replaces the artwork it carries, through any link or other name.
+    const QString artwork = form_->decoration().artwork;
+    if (!artwork.isEmpty() && IsSameFile(QFile::encodeName(path).toStdString(),
+                                         QFile::encodeName(artwork).toStdString())) {
+        throw TFailure(tr("Cannot write '%1': it is the artwork of the decoration (%2)")
+                           .arg(path, artwork)
+                           .toStdString());
+    }
     TTemplateJob job = form_->patternJob();
     if (FormatToWrite(format, path) == TExportFormat::Pdf) {
         TTemplateOptions::Load().askPdfMarks(job);

@@ -189,6 +189,26 @@ class Options(unittest.TestCase):
         self.assertEqual(run("compute", "--pix-per-mm", "47.244,47.244").returncode, 0)
 
 
+    def test_names_hold_no_control_characters(self):
+        # A printer's or a correction's name is echoed by every message and kept in the
+        # settings: an escape sequence there is refused before anything reaches the terminal.
+        name = "Off\x1b[31mice"
+        cases = [
+            ("--name", ["calibrate", "--name", name, "--measured", "150,150"]),
+            ("--printer", ["calibrate", "--printer", name]),
+            ("--printer", ["print", "--printer", name]),
+            ("--printer", ["print", "--club", "none.json", "--printer=" + name]),
+            ("--correct-for", ["export", "--output", "never.pdf", "--correct-for", name]),
+        ]
+        for option, args in cases:
+            with self.subTest(" ".join(args[:2])), tempfile.TemporaryDirectory() as config:
+                process = run(*args, env={"XDG_CONFIG_HOME": config})
+                self.assertEqual((process.returncode, process.stdout, process.stderr), (
+                    2, "", "clubdeco: %s: 'Off\\u001B[31mice' holds a control character; a "
+                    "name has none (see 'clubdeco --help')\n" % option))
+                self.assertEqual(os.listdir(config), [])
+
+
 class OutputTargets(Folder):
     def export(self, output, *args):
         return run("export", "--decimal-separator", ".", "--format", "svg", "--output",
@@ -211,6 +231,29 @@ class OutputTargets(Folder):
                 self.assertEqual(process.returncode, 1)
                 self.assertIn("it is the club file being read", process.stderr)
                 self.assertEqual(club.read_text(), original)
+
+    @unittest.skipIf(os.environ.get("CLUBDECO_ARTWORK_READER") == "0",
+                     "this build has no artwork reader: --artwork is refused as a usage error")
+    def test_the_artwork_being_read_is_not_replaced(self):
+        art = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">'
+               '<rect width="20" height="20" fill="red"/></svg>\n')
+        makers = [
+            ("the same name", lambda artwork: artwork),
+            ("a symbolic link", lambda artwork: (self.dir / "link.svg").symlink_to(artwork)
+             or self.dir / "link.svg"),
+            ("a hard link", lambda artwork: os.link(artwork, self.dir / "hard.svg")
+             or self.dir / "hard.svg"),
+        ]
+        for what, make in makers:
+            with self.subTest(what):
+                artwork = self.dir / ("logo-%d.svg" % len(os.listdir(self.dir)))
+                artwork.write_text(art)
+                output = make(artwork)
+                process = self.export(output, "--artwork", str(artwork))
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr, "Cannot write '%s': it is the artwork being "
+                                 "read (--artwork %s)\n" % (output, artwork))
+                self.assertEqual(artwork.read_text(), art)
 
     def test_a_read_only_target_needs_force(self):
         target = self.dir / "pattern.svg"

@@ -19,6 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_trace  # noqa: E402
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
@@ -372,6 +373,10 @@ class Settings(unittest.TestCase):
         def damaged():
             self.damage("Office", "lots")
 
+        def damaged_with_controls():
+            # A factor holding a terminal's escape sequence: shown written out, never sent.
+            self.damage("Office", "0.99\x1b[2J")
+
         def fifo():
             self.folder.mkdir()
             os.mkfifo(self.file)
@@ -382,6 +387,11 @@ class Settings(unittest.TestCase):
         def folder_is_a_file():
             self.folder.write_text("")
 
+        def dangling_link():
+            # The settings are written where the link points; its folder is not made for it.
+            self.folder.mkdir()
+            self.file.symlink_to(Path(self.config.name) / "gone" / "clubdeco.conf")
+
         not_regular = "The settings file '{file}' is not a regular file"
         cases = [
             ("damaged, shown", damaged, ["calibrate", "--name", "Office", "--show"],
@@ -389,6 +399,9 @@ class Settings(unittest.TestCase):
             ("damaged, exported", damaged, ["export", "--output", "x.pdf", "--correct-for",
                                             "Office"],
              "The stored correction of 'Office' cannot be used: x 'lots', y '"),
+            ("damaged with an escape sequence, shown", damaged_with_controls,
+             ["calibrate", "--name", "Office", "--show"],
+             "The stored correction of 'Office' cannot be used: x '0.99\\u001B[2J', y '"),
             ("fifo, shown", fifo, ["calibrate", "--name", "Office", "--show"], not_regular),
             ("fifo, stored", fifo, ["calibrate", "--name", "Office", "--measured", "150,150"],
              not_regular),
@@ -397,6 +410,10 @@ class Settings(unittest.TestCase):
             ("folder is a file, stored", folder_is_a_file,
              ["calibrate", "--name", "Office", "--measured", "150,150"],
              "Cannot write the settings file '{file}': its folder '{folder}' is not a folder"),
+            ("dangling link, stored", dangling_link,
+             ["calibrate", "--name", "Office", "--measured", "150,150"],
+             "Cannot write the settings file '{file}': it links to '{config}/gone/clubdeco.conf': "
+             "its folder '{config}/gone' did not exist"),
         ]
         for label, prepare, args, message in cases:
             with self.subTest(label):
@@ -404,8 +421,66 @@ class Settings(unittest.TestCase):
                 prepare()
                 code, said = self.clubdeco(*args)
                 self.assertEqual(code, 1, said)
-                message = message.format(file=self.file, folder=self.folder)
+                message = message.format(file=self.file, folder=self.folder,
+                                         config=self.config.name)
                 self.assertTrue(said and said[0].startswith(message), said)
+
+    def as_another_user(self, *args):
+        """Runs clubdeco as a user whom file modes bind: nobody when run as root (who may
+        read and write any file), else this user. Returns the status and the lines said."""
+        user = []
+        if os.geteuid() == 0:
+            user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        env = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
+        env.update(XDG_CONFIG_HOME=self.config.name, LC_ALL="C.UTF-8")
+        result = subprocess.run([*user, CLUBDECO, *args], capture_output=True, text=True,
+                                env=env, timeout=30, cwd="/")
+        lines = [line for line in (result.stdout + result.stderr).strip().splitlines()
+                 if not line.startswith(("qt.", "QStandardPaths:"))]
+        return result.returncode, lines
+
+    def test_a_settings_file_the_user_may_not_use_is_told(self):
+        # Each fault said with the file and the system's reason. A file that cannot be read
+        # is never taken for one without corrections: a print would go out uncorrected.
+        def stored(file_mode, folder_mode=0o755, home_mode=0o755):
+            def prepare():
+                self.assertEqual(self.clubdeco("calibrate", "--name", "Office", "--measured",
+                                               "150.9,149.1")[0], 0)
+                os.chmod(self.file, file_mode)
+                os.chmod(self.folder, folder_mode)
+                os.chmod(self.config.name, home_mode)
+            return prepare
+
+        def home_read_only():
+            os.chmod(self.config.name, 0o555)
+
+        store = ["calibrate", "--name", "Office", "--measured", "150,150"]
+        unreadable = "Cannot read the settings file '{file}': Permission denied"
+        pdf = "/dev/null/never.pdf"  # never reached: the settings are refused first
+        cases = [
+            ("unreadable, shown", stored(0o000), ["calibrate", "--name", "Office", "--show"],
+             unreadable),
+            ("unreadable, exported for it", stored(0o000),
+             ["export", "--output", pdf, "--correct-for", "Office"], unreadable),
+            ("unreadable, stored", stored(0o000), store, unreadable),
+            ("read-only, stored", stored(0o444), store,
+             "Cannot write the settings file '{file}': Permission denied"),
+            # The file is replaced by a new one beside it: the folder must take it.
+            ("folder read-only, stored", stored(0o666, 0o555), store,
+             "Cannot write the settings file '{file}': its folder '{folder}' is not writable"),
+            ("config folder read-only, stored", home_read_only, store,
+             "Cannot write the settings file '{file}': its folder '{folder}' cannot be made: "
+             "Permission denied"),
+        ]
+        for label, prepare, args, message in cases:
+            with self.subTest(label):
+                self.setUp()
+                prepare()
+                code, said = self.as_another_user(*args)
+                os.chmod(self.config.name, 0o755)
+                self.assertEqual(code, 1, said)
+                message = message.format(file=self.file, folder=self.folder)
+                self.assertEqual(said[:1], [message])
 
     def test_a_damaged_correction_is_told_before_printing(self):
         queue, = env_or_fail("CLUBDECO_TEST_PRINTER_PAUSED")
@@ -427,4 +502,4 @@ class Settings(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    cups_env.main()

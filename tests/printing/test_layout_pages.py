@@ -19,6 +19,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+import cups_env  # noqa: E402
 import layout_pdf  # noqa: E402
 from test_printed_outline import job_ids, printed_pdfs, queue  # noqa: E402
 
@@ -496,4 +497,4 @@ class PrintedPages(PageChecks, GuideChecks, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    cups_env.main()

@@ -17,6 +17,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 import pdf_outline  # noqa: E402
 from test_printed_outline import printed_pdfs  # noqa: E402
@@ -178,4 +179,4 @@ class PrintedClub(ClubPages, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], *sys.argv[1:]])
+    cups_env.main()

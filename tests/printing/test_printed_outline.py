@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_outline  # noqa: E402
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 
 CLUBDECO = os.environ["CLUBDECO_EXECUTABLE"]
@@ -314,6 +315,55 @@ class PrinterFaults(unittest.TestCase):
             "The print system (CUPS) stopped while the job was sent: the job may be lost",
             "hint: start the print system (cupsd) and print again"]))
 
+    def test_the_calibration_page_is_a_job_as_any_print(self):
+        # Measuring a page that never came would store a correction from nothing: the page's
+        # job is checked as a print's is, and only a job that went through is called printed.
+        broken = state_queue("CLUBDECO_TEST_PRINTER_BROKEN")
+        paused = state_queue("CLUBDECO_TEST_PRINTER_PAUSED")
+        rejecting = state_queue("CLUBDECO_TEST_PRINTER_REJECTING")
+        fault = "clubdeco-scaled: no folder /nonexistent/clubdeco-test"
+        enable = f"once the printer is ready, enable it (cupsenable {broken}) and print again"
+        gone = {"LD_PRELOAD": os.environ["CUPS_GONE_AFTER_JOB"]}
+
+        def reset():
+            for name in (broken, paused):
+                run(["cancel", "-x", "-a", name], check=False)
+            run(["cupsenable", broken], check=False)
+        reset()
+        self.addCleanup(reset)
+        measure = ("from 0 to 150 mm, then store what they measure:",
+                   "  clubdeco calibrate --printer {queue} --measured ACROSS_MM,DOWN_MM")
+        cases = [
+            ("refusing", rejecting, {}, 1, [f"The printer {rejecting} is not accepting jobs"], 0),
+            ("paused", paused, {}, 0, [
+                f"The printer {paused} is paused: the job waits in its queue. Once the "
+                f"calibration page has printed, measure its two rulers {measure[0]}",
+                measure[1].format(queue=paused)], 1),
+            ("stopped while printing", broken, {}, 1, [
+                f"The printer {broken} stopped the job: {fault}",
+                f"hint: the job was cancelled; {enable}"], 0),
+            ("already stopped", broken, {}, 1, [
+                f"The printer {broken} is stopped: {fault}", f"hint: {enable}"], 0),
+            ("print system ending under the job", paused, gone, 1, [
+                "The print system (CUPS) stopped while the job was sent: the job may be lost",
+                "hint: start the print system (cupsd) and print again"], None),
+        ]
+        for label, name, env, status, message, waiting in cases:
+            with self.subTest(label), tempfile.TemporaryDirectory() as config:
+                before = job_ids(name)
+                result = run([CLUBDECO, "calibrate", "--printer", name],
+                             env={**env, "XDG_CONFIG_HOME": config}, check=False)
+                lines = [line for line in (result.stdout + result.stderr).strip().splitlines()
+                         if not line.startswith("qt.")]
+                self.assertEqual((result.returncode, lines), (status, message))
+                if waiting is not None:
+                    # A refused or stopped page leaves nothing to print later.
+                    left = run(["lpstat", "-W", "not-completed", "-o", name], check=False)
+                    self.assertEqual(len(job_ids(name) - before),
+                                     waiting + (1 if label == "stopped while printing" else 0))
+                    self.assertEqual(len(left.stdout.splitlines()), waiting)
+                run(["cancel", "-x", "-a", paused], check=False)
+
     def test_long_titles_are_shortened(self):
         # A club named with 40 000 characters titles its job: the print system takes 255
         # bytes at most, and the job goes through under a shortened title.
@@ -390,4 +440,4 @@ class ExportedPdf(OutlineChecks, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    cups_env.main()

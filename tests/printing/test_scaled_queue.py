@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import pdf_trace  # noqa: E402
+import cups_env  # noqa: E402
 from cups_env import required  # noqa: E402
 
 MM_TO_PT = 72 / 25.4
@@ -128,4 +129,4 @@ class ScaledQueue(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    cups_env.main()

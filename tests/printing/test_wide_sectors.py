@@ -12,6 +12,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+import cups_env  # noqa: E402
 import pdf_outline  # noqa: E402
 from test_printed_outline import CLUBDECO, PROBE, printed_pdfs, queue, run  # noqa: E402
 
@@ -87,4 +88,4 @@ class WideSectorsPrintedThroughTheQueue(SectorChecks, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    cups_env.main()

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <unistd.h>
 
 using namespace clubdeco;
 using namespace clubdeco::ui;
@@ -499,6 +500,11 @@ void TestClubWindow::printTellsWhatTheQueueDid_data() {
     QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED"
                             << ""
                             << "The printer %1 is paused: the job waits in its queue.";
+    // Its backend cannot open the device: the scheduler stops the queue under the job.
+    QTest::newRow("stopped by its fault")
+        << "CLUBDECO_TEST_PRINTER_BROKEN"
+        << "The printer %1 stopped the job: clubdeco-scaled: no folder /nonexistent/clubdeco-test."
+        << "";
 }
 
 void TestClubWindow::printTellsWhatTheQueueDid() {
@@ -509,7 +515,15 @@ void TestClubWindow::printTellsWhatTheQueueDid() {
     if (queue.isEmpty()) {
         QSKIP("no such test queue (./test's CUPS service adds it)");
     }
-    const auto purge = qScopeGuard([&] { run("cancel", {"-x", "-a", queue}); });
+    // The stopped queue is enabled anew before and after, as its job stops it again.
+    const auto reset = [&] {
+        run("cancel", {"-x", "-a", queue});
+        if (variable == "CLUBDECO_TEST_PRINTER_BROKEN") {
+            run("cupsenable", {queue});
+        }
+    };
+    reset();
+    const auto purge = qScopeGuard(reset);
     TClubWindow* window = open(Example);
     QVERIFY(window != nullptr);
     QPrinter printer(QPrinter::HighResolution);
@@ -941,4 +955,184 @@ void TestClubWindow::readOnlyTargetIsAskedOrRefused() {
     QCOMPARE(questions, asked ? QStringList{target + " is read-only. Replace it?"} : QStringList());
     QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure.arg(target)});
     QCOMPARE(contents(target) != earlier, replaced);
+}
+
+void TestClubWindow::exportNeverReplacesItsInput_data() {
+    QTest::addColumn<QString>("how");    // a club's button, or an action of the main window
+    QTest::addColumn<QString>("target"); // how the file chosen names the input
+    QTest::addColumn<QString>("failure");
+    const QString club = "Cannot write '%1': it is the club file this window shows.";
+    const QString artwork = "Cannot write '%1': it is the artwork of the decoration (%2)";
+    QTest::newRow("club file, svg") << "ClubExportSvg" << "itself" << club;
+    QTest::newRow("club file through a link, dxf") << "ClubExportDxf" << "link" << club;
+    QTest::newRow("club file by another name, pdf") << "ClubExportPdf" << "hard link" << club;
+    QTest::newRow("artwork, svg") << "ExportSvg" << "itself" << artwork;
+    QTest::newRow("artwork through a link, pdf") << "ExportPdf" << "link" << artwork;
+}
+
+void TestClubWindow::exportNeverReplacesItsInput() {
+    QFETCH(QString, how);
+    QFETCH(QString, target);
+    QFETCH(QString, failure);
+    // The drawing would replace the very file it is drawn from: refused, the file kept.
+    QTemporaryDir folder;
+    const bool club = how.startsWith("Club");
+    const QString input = folder.filePath(club ? "mine.json" : "logo.svg");
+    const QByteArray earlier =
+        club ? contents(Example)
+             : QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                          "<rect width='20' height='20' fill='red'/></svg>\n");
+    write(input, earlier);
+    QString chosen = input;
+    if (target == "link") {
+        chosen = folder.filePath(club ? "link.dxf" : "link.pdf");
+        QVERIFY(QFile::link(input, chosen));
+    } else if (target == "hard link") {
+        chosen = folder.filePath("other.pdf");
+        QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(chosen).constData()),
+                 0);
+    }
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return chosen; });
+    if (club) {
+        TClubWindow* window = open(input);
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->findChild<QPushButton*>(how), Qt::LeftButton);
+    } else {
+        TDecorationOptions options;
+        options.artwork = input;
+        shell_->form().setDecoration(options);
+        compute(*shell_, {"4,385", "5,97", "4"});
+        QCOMPARE(failures_, QStringList());
+        action(shell_.get(), how.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(failures_,
+             QStringList{failure.contains("%2") ? failure.arg(chosen, input) : failure.arg(chosen)});
+    QCOMPARE(contents(input), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(),
+             target == "itself" ? 1 : 2);
+}
+
+void TestClubWindow::limitsAreToldBeforeAnyWork_data() {
+    QTest::addColumn<QByteArray>("club");
+    QTest::addColumn<QString>("layout"); // the template options' layout for the export
+    QTest::addColumn<QString>("failure");
+    QByteArray many = R"({"name": "many", "sections": [)";
+    for (int i = 0; i < 11; ++i) {
+        many += QByteArray(i > 0 ? "," : "") + R"({"name": "neck )" + QByteArray::number(i) +
+                R"(", "diameter1": 2.6, "diameter2": 4, "distance": 8, "copies": 1000})";
+    }
+    many += "]}";
+    QTest::newRow("11 000 templates")
+        << many << ""
+        << "the club has 11000 templates (the copies of all its sections); at most 10000 are "
+           "laid out at once";
+    QByteArray stations = R"([{"diameter": 3})";
+    for (int i = 0; i < 1000; ++i) {
+        stations += i % 2 ? R"(, {"diameter": 3, "distance": 0.05})"
+                          : R"(, {"diameter": 3.1, "distance": 0.05})";
+    }
+    QTest::newRow("1 001 stations")
+        << R"({"name": "c", "sections": [{"name": "p", "profile": )" + stations + "]}]}" << ""
+        << "section 'p': a profile has at most 1000 stations, not 1001";
+    QTest::newRow("25 spiral starts")
+        << QByteArray(R"({"name": "c", "sections": [{"name": "s", "diameter1": 4, )"
+                      R"("diameter2": 5, "distance": 4, "spiral": {"starts": 25, "pitch": 6}}]})")
+        << "" << "section 's': spiral starts must be a whole number from 1 to 24, not 25";
+    QTest::newRow("more than 500 pages of tiles")
+        << QByteArray(R"({"name": "c", "sections": [{"name": "body", "diameter1": 5, )"
+                      R"("diameter2": 9, "distance": 20, "copies": 300}]})")
+        << "tiles"
+        << "the tiled templates take more than 500 pages; at most that many are printed at once";
+}
+
+void TestClubWindow::limitsAreToldBeforeAnyWork() {
+    QFETCH(QByteArray, club);
+    QFETCH(QString, layout);
+    QFETCH(QString, failure);
+    // Each limit of bounded work is told as the window meets it, with the limit, before the
+    // work: a club beyond one is not opened; pages beyond one write nothing.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("club.json");
+    write(path, club);
+    const QString target = folder.filePath("club.pdf");
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return target; });
+    if (!layout.isEmpty()) {
+        TTemplateOptions options = TTemplateOptions::Load();
+        options.layout = layout;
+        options.save();
+    }
+    TClubWindow* window = open(path);
+    if (layout.isEmpty()) {
+        QVERIFY(window == nullptr);
+    } else {
+        QVERIFY(window != nullptr);
+        QCOMPARE(failures_, QStringList());
+        QTest::mouseClick(window->findChild<QPushButton*>("ClubExportPdf"), Qt::LeftButton);
+    }
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY2(failures_[0].contains(failure), qPrintable(failures_[0]));
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestClubWindow::hostileNamesReachTheFilesAsTheCommandLineWritesThem_data() {
+    QTest::addColumn<QByteArray>("name"); // as JSON text, for the club and its section
+    QTest::addColumn<QString>("failure"); // Open club's refusal; empty: opened
+    // Lines that would add a LINE on the cut layer of a DXF file.
+    QTest::newRow("DXF entities in a name")
+        << QByteArray(R"(neck\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n300\n21\n0\n0\n)")
+        << "must be one line of text: it holds the control character U+000A";
+    QTest::newRow("a control character") << QByteArray(R"(neck\u0001)")
+                                         << "it holds the control character U+0001";
+    QTest::newRow("DXF codes, XML's own characters, other scripts")
+        << QByteArray(R"(%%c %%d %%p %%123 <b>&amp; \"x\" \\P {\\L} é 😀 ‮)") << "";
+}
+
+void TestClubWindow::hostileNamesReachTheFilesAsTheCommandLineWritesThem() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, failure);
+    // The window's Open club reads through the command line's reader and its exports write
+    // through its writers: the same refusal, the same bytes.
+    QTemporaryDir folder;
+    const QString club = folder.filePath("club.json");
+    write(club, R"({"name": ")" + name + R"(", "sections": [{"name": ")" + name +
+                    R"(", "diameter1": 2.6, "diameter2": 4, "distance": 8}]})");
+    TClubWindow* window = open(club);
+    if (!failure.isEmpty()) {
+        QVERIFY(window == nullptr);
+        QCOMPARE(failures_.size(), 1);
+        QVERIFY2(failures_[0].contains(failure), qPrintable(failures_[0]));
+        const TRun cli = runCli({"export", "--club", club, "--output", folder.filePath("c.dxf")});
+        QCOMPARE(cli.status, 1);
+        QVERIFY2(cli.err.contains(failure.toUtf8()), cli.err.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"club.json"});
+        return;
+    }
+    QVERIFY(window != nullptr);
+    for (const QString extension : {"dxf", "svg"}) {
+        const QString mine = folder.filePath("window." + extension);
+        shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return mine; });
+        QTest::mouseClick(
+            window->findChild<QPushButton*>(extension == "dxf" ? "ClubExportDxf" : "ClubExportSvg"),
+            Qt::LeftButton);
+        QCOMPARE(failures_, QStringList());
+        const QString theirs = folder.filePath("cli." + extension);
+        const TRun cli = runCli({"export", "--club", club, "--output", theirs});
+        QVERIFY2(cli.status == 0, cli.err.constData());
+        QVERIFY(!contents(mine).isEmpty());
+        QCOMPARE(contents(mine), contents(theirs));
+        // And the readers take them: XML throughout, and a DXF file whose texts hold the
+        // name and nothing beyond.
+        const TRun read =
+            extension == "svg"
+                ? run("xmllint", {"--noout", mine})
+                : run("/usr/bin/python3",
+                      {"-c", "import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                             "print(sum(1 for e in d.modelspace() if e.dxftype() == 'LINE' "
+                             "and e.dxf.end.x - e.dxf.start.x >= 299))",
+                       mine});
+        QVERIFY2(read.status == 0, read.err.constData());
+        if (extension == "dxf") {
+            QCOMPARE(read.out.trimmed(), QByteArray("0"));
+        }
+    }
 }

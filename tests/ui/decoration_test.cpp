@@ -155,6 +155,9 @@ void TestDecoration::dialogRefusals_data() {
     QTest::newRow("conformal whole cone")
         << "0" << 0 << 6.0 << "halves" << true << "A whole cone has no inner arc";
     QTest::newRow("artwork") << "4.385" << 1 << 6.0 << "halves" << false << "";
+    // Told before the image is decoded: 108 million pixels of a small file.
+    QTest::newRow("artwork over 100 million pixels")
+        << "4.385" << 0 << 6.0 << "huge" << false << "12000 × 9000 pixels are more than 100 million";
 }
 
 void TestDecoration::dialogRefusals() {
@@ -171,6 +174,12 @@ void TestDecoration::dialogRefusals() {
     options.artwork = artwork == "halves" ? twoColourImage(folder)
                       : artwork.isEmpty() ? QString()
                                           : folder.filePath(artwork);
+    if (artwork == "huge") {
+        QImage huge(12000, 9000, QImage::Format_Mono);
+        huge.fill(0);
+        options.artwork = folder.filePath("huge.png");
+        QVERIFY(huge.save(options.artwork));
+    }
     options.wrap = conformal ? TWrap::Conformal : TWrap::Fit;
     TDecorationDialog* dialog = shell_->openDecoration();
     dialog->setOptions(options);

@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cups/cups.h>
 #include <functional>
 
 using namespace clubdeco;
@@ -1226,6 +1227,90 @@ void TestMainShell::calibratePrinterPrintsThePageAndStoresTheMeasurement() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 30000);
     QVERIFY(run("mutool", {"trace", page, "1"}).count("<stroke_path") > 300);
     QFile::remove(page);
+}
+
+void TestMainShell::calibrationPageTellsWhatTheQueueDid_data() {
+    QTest::addColumn<QString>("queue");   // the variable naming the test queue; "" for none
+    QTest::addColumn<QString>("failure"); // %1 the queue
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("waiting"); // jobs left in the queue afterwards
+    QTest::newRow("refusing") << "CLUBDECO_TEST_PRINTER_REJECTING"
+                              << "The printer %1 is not accepting jobs." << "" << 0;
+    QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED" << ""
+                            << "The printer %1 is paused: the job waits in its queue." << 1;
+    QTest::newRow("stopped by its fault")
+        << "CLUBDECO_TEST_PRINTER_BROKEN"
+        << "The printer %1 stopped the job: clubdeco-scaled: no folder /nonexistent/clubdeco-test."
+        << "" << 0;
+    QTest::newRow("no print system") << "" << "The print system (CUPS) is not running." << ""
+                                     << 0;
+}
+
+void TestMainShell::calibrationPageTellsWhatTheQueueDid() {
+    QFETCH(QString, queue);
+    QFETCH(QString, failure);
+    QFETCH(QString, notice);
+    QFETCH(int, waiting);
+    // A page that never came must not be measured: what became of its job is told.
+    const QString name = qEnvironmentVariable(
+        queue.isEmpty() ? "CLUBDECO_TEST_PRINTER_REJECTING" : queue.toLatin1().constData());
+    if (name.isEmpty()) {
+        QSKIP("no CUPS test queues (./test's CUPS service adds them)");
+    }
+    auto reset = [&] {
+        run("cancel", {"-x", "-a", name});
+        // The broken queue stops at each job: enabled anew (the paused one stays paused).
+        if (queue == "CLUBDECO_TEST_PRINTER_BROKEN") {
+            run("cupsenable", {name});
+        }
+    };
+    reset();
+    auto restore = qScopeGuard([&] {
+        reset();
+        qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        TApplication::instance()->setNoticeSink(nullptr);
+    });
+    if (queue.isEmpty()) {
+        // The scheduler gone: no print dialog offering a file instead.
+        qputenv("CUPS_SERVER", "/nonexistent/clubdeco-test/cups.sock");
+        cupsSetServer(nullptr);
+    }
+    QStringList notices;
+    TApplication::instance()->setNoticeSink([&](const QString& text) { notices << text; });
+    int asked = 0;
+    shell_->setPrinterChooser([&](QPrinter& printer) {
+        ++asked;
+        printer.setPrinterName(name);
+        return true;
+    });
+    QString current;
+    std::function<void()> answer = [&] {
+        if (auto* dialog = qobject_cast<TCalibrationDialog*>(QApplication::activeModalWidget())) {
+            dialog->printPage().click();
+            current = dialog->findChild<QLabel*>("current")->text();
+            dialog->reject();
+            return;
+        }
+        QTimer::singleShot(20, answer);
+    };
+    const QSet<QString> before = queue.isEmpty() ? QSet<QString>() : jobsOf(name);
+    QTimer::singleShot(0, answer);
+    action(shell_.get(), "CalibratePrinter")->trigger();
+    if (failure.contains("%1")) {
+        failure = failure.arg(name);
+    }
+    QCOMPARE(failures_, failure.isEmpty() ? QStringList() : QStringList{failure});
+    QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList{notice.arg(name)});
+    QCOMPARE(asked, queue.isEmpty() ? 0 : 1);
+    // Only a page that went to the queue is said to have gone there.
+    QCOMPARE(current, failure.isEmpty() ? "The calibration page went to " + name + "."
+                                        : QString());
+    if (!queue.isEmpty()) {
+        const QString left = run("lpstat", {"-W", "not-completed", "-o", name});
+        QCOMPARE(left.split('\n', Qt::SkipEmptyParts).size(), waiting);
+        QVERIFY(jobsOf(name).size() - before.size() <= 1);
+    }
 }
 
 void TestMainShell::previewSaysWhichCorrectionItDraws() {

@@ -159,6 +159,8 @@ class TestMainShell : public QObject {
     void previewShowsWhatPrintsOnThePrinterChosenThere();
     void previewWarnsWhenThePageDoesNotFit();
     void calibratePrinterPrintsThePageAndStoresTheMeasurement();
+    void calibrationPageTellsWhatTheQueueDid_data();
+    void calibrationPageTellsWhatTheQueueDid();
     void previewSaysWhichCorrectionItDraws();
 
   private:
@@ -208,6 +210,12 @@ class TestClubWindow : public QObject {
     void noPrinterIsToldBeforeAnyPacking();
     void readOnlyTargetIsAskedOrRefused_data();
     void readOnlyTargetIsAskedOrRefused();
+    void exportNeverReplacesItsInput_data();
+    void exportNeverReplacesItsInput();
+    void limitsAreToldBeforeAnyWork_data();
+    void limitsAreToldBeforeAnyWork();
+    void hostileNamesReachTheFilesAsTheCommandLineWritesThem_data();
+    void hostileNamesReachTheFilesAsTheCommandLineWritesThem();
 
   private:
     /// Opens the club at `path` through File → Open club; the club window, or null.

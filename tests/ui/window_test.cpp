@@ -671,6 +671,11 @@ void TestMainWindow::printTellsWhatTheQueueDid_data() {
     QTest::newRow("paused") << "CLUBDECO_TEST_PRINTER_PAUSED"
                             << ""
                             << "The printer %1 is paused: the job waits in its queue.";
+    // Its backend cannot open the device: the scheduler stops the queue under the job.
+    QTest::newRow("stopped by its fault")
+        << "CLUBDECO_TEST_PRINTER_BROKEN"
+        << "The printer %1 stopped the job: clubdeco-scaled: no folder /nonexistent/clubdeco-test."
+        << "";
 }
 
 // The window reports what the print command reports, in its boxes.
@@ -682,7 +687,15 @@ void TestMainWindow::printTellsWhatTheQueueDid() {
     if (queue.isEmpty()) {
         QSKIP("no such test queue (./test's CUPS service adds it)");
     }
-    const auto purge = qScopeGuard([&] { run("cancel", {"-x", "-a", queue}); });
+    // The stopped queue is enabled anew before and after, as its job stops it again.
+    const auto reset = [&] {
+        run("cancel", {"-x", "-a", queue});
+        if (variable == "CLUBDECO_TEST_PRINTER_BROKEN") {
+            run("cupsenable", {queue});
+        }
+    };
+    reset();
+    const auto purge = qScopeGuard(reset);
     window_->printer().SelectPrinter(queue);
     int asked = 0;
     window_->setPrintDialog(std::make_unique<TScriptedDialog>([] { return true; }, asked));

@@ -11,7 +11,8 @@ its title, menus, keys and dialogs (the translation needs no generated locale; t
 comma does, and the entries follow whichever separator the system gives).
 
 Usage: window_xvfb_test.py CLUBDECO OUTDIR. Needs DISPLAY (the Xvfb of the test services);
-without it the test fails and says so. Screenshots are left in OUTDIR.
+without it the test is skipped (exit 77) saying so, and fails under ./test
+(CLUBDECO_REQUIRE_SERVICES=1). Screenshots are left in OUTDIR.
 """
 import os
 import shutil
@@ -472,11 +473,21 @@ def zoom_and_cylinder(window, form, menu, separator, outdir, tag):
     return failures
 
 
+# ctest's SKIP_RETURN_CODE for this test.
+SKIPPED = 77
+
+
 def main():
     program, outdir = sys.argv[1], sys.argv[2]
     if not os.environ.get("DISPLAY"):
-        print("FAIL: no X server: DISPLAY is not set (run through ./test, which starts Xvfb)")
-        return 1
+        why = ("no X server: DISPLAY is not set (./test starts Xvfb; or source "
+               "tests/support/services.sh; services_start)")
+        # Under ./test a missing service is a failure; run alone, ctest shows a skip.
+        if os.environ.get("CLUBDECO_REQUIRE_SERVICES"):
+            print("FAIL:", why)
+            return 1
+        print("SKIPPED:", why)
+        return SKIPPED
     os.makedirs(outdir, exist_ok=True)
     comma = os.environ.get("CLUBDECO_TEST_LOCALE", "de_DE.UTF-8")
     failures = []
