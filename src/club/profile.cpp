@@ -183,6 +183,10 @@ TProfile TProfile::Fit(const std::vector<TProfileStation>& stations, const std::
         }
     }
 
+    // Stations all on the axis make a line, not a part: its gores would have no area at all.
+    if (std::all_of(p.r_.begin(), p.r_.end(), [](double r) { return !(r > 0); })) {
+        throw TFailure(where + ": every station's size is 0; the part has no surface");
+    }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double high = std::max(p.r_[i], p.r_[i + 1]);
         const double low = std::min(p.r_[i], p.r_[i + 1]);

@@ -213,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Negative",
             {{16, {}, {}}, {-1, 20, {}}},
             "club.json: section 'body': station 2: its size must be a number of at least 0"},
+        TBadProfile{"AllOnTheAxis",
+                    {{0, {}, {}}, {0, {}, 30}},
+                    "club.json: section 'body': every station's size is 0; the part has no "
+                    "surface"},
         TBadProfile{"Unplaced",
                     {{16, {}, {}}, {20, {}, {}}},
                     "club.json: section 'body': station 2 needs a distance or a z"}),
