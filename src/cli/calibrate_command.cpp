@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "core/calibration.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 
 #include <iostream>
@@ -82,7 +83,7 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
     }
     const std::string said = context.qt.calibrate(request);
     if (!said.empty()) {
-        std::cout << said << "\n";
+        std::cout << TerminalText(said) << "\n";
     }
     return 0;
 }

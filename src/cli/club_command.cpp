@@ -25,6 +25,7 @@
 #include "layout/compose.h"
 #include "layout/paper.h"
 #include "layout/spiral.h"
+#include "platform/file_output.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -204,6 +205,14 @@ using club::TClubJob;
 TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
     club::TClub read = club::ReadClubFile(*args.value("club"));
+    if (const auto output = args.value("output"); output && *output != "-") {
+        for (const club::TClubSection& section : read.sections) {
+            if (section.artwork && IsSameFile(*output, section.artwork->file)) {
+                throw TFailure("Cannot write '" + *output + "': it is the artwork of section '" +
+                               section.name + "' being read (" + section.artwork->file + ")");
+            }
+        }
+    }
     // --tab closes every template that has no tab of its own (gores have none), as pieces
     // close: the decoration overlaps where it meets round the club.
     if (const auto tabMm = MillimetresOption(args, "tab", 0); tabMm && *tabMm > 0) {
@@ -239,7 +248,7 @@ TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
                 try {
                     const TArtworkReport report = AttachArtwork(
                         t.shape, {section.artwork->file, section.artwork->wrap, bleed, dpi});
-                    std::cerr << "Section " << section.name << ": ";
+                    std::cerr << "Section " << TerminalText(section.name) << ": ";
                     PrintArtworkReport(report);
                 } catch (const TFailure& failure) {
                     throw TFailure(job.club.fileName + ": section '" + section.name +
@@ -600,7 +609,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         }
         // Queued but not printed yet (a paused queue): done, and the user is told.
         if (!notice.empty()) {
-            std::cerr << notice << "\n";
+            std::cerr << TerminalText(notice) << "\n";
         }
     });
 }
@@ -671,7 +680,7 @@ int RunClubCompute(const TParsedArgs& args) {
     try {
         const club::TClub read = club::ReadClubFile(*args.value("club"));
         for (const std::string& warning : club::ProfileWarnings(read)) {
-            std::cerr << warning << "\n";
+            std::cerr << TerminalText(warning) << "\n";
         }
         const club::TClub all = club::ExpandProfiles(read);
         // Gores have no record of a cone section: they are reported on their own, and their

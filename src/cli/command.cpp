@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/decoration.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 #include "layout/page_fit.h"
 #include "platform/decimal_separator.h"
@@ -152,6 +153,15 @@ void RefuseSectionOptionsWithClub(const TParsedArgs& args) {
     }
 }
 
+void RefuseClubSheetOptionsAlone(const TParsedArgs& args) {
+    for (const std::string_view name : {"sheet-width", "pack-seconds", "pack-seed"}) {
+        if (args.has(name)) {
+            throw TUsageError("--" + std::string(name) +
+                              " applies to club sheets only: with --club or --stripe-pieces");
+        }
+    }
+}
+
 std::optional<std::string> SizeWarning(const TDecoration& d,
                                        std::optional<std::pair<double, double>> rectangle) {
     if (rectangle) {
@@ -161,7 +171,7 @@ std::optional<std::string> SizeWarning(const TDecoration& d,
 }
 
 void PrintWarning(const std::string& text) {
-    std::cerr << "warning: " << text << "\n";
+    std::cerr << "warning: " << TerminalText(text) << "\n";
 }
 
 TEntries EntriesFromArgs(const TParsedArgs& args) {

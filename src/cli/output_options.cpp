@@ -1,4 +1,5 @@
 #include "cli/output_options.h"
+#include "core/message_text.h"
 
 #include <iostream>
 
@@ -35,7 +36,7 @@ TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args) {
 void WriteAndSayCutFiles(const TOutputOptions& options, const std::string& pdfPath) {
     const std::vector<std::string> files = WriteCutFiles(options, pdfPath);
     for (std::size_t k = 0; k < files.size(); ++k) {
-        std::cerr << "Cut lines of page " << k + 1 << " in " << files[k] << "\n";
+        std::cerr << "Cut lines of page " << k + 1 << " in " << TerminalText(files[k]) << "\n";
     }
 }
 

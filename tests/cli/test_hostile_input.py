@@ -113,6 +113,56 @@ class ClubFiles(Folder):
                       "printed at once", process.stderr)
         self.assertFalse(output.exists())
 
+    def test_margins_that_meet_are_told_as_the_margins(self):
+        # Club sheets whose margins leave no printable area: the margin is named, never a
+        # negative or infinite area, and a roll only where one was asked for.
+        path = self.club(club_text())
+        rows = [
+            ("a4 pdf, 200 mm", ["--format", "pdf", "--margin", "200"],
+             "A margin of 200.0 mm leaves nothing of a4 paper to print on."),
+            ("a4 svg, 1e308 mm", ["--format", "svg", "--margin", "1e308"],
+             "A margin of 1e+308 mm leaves nothing of a4 paper to print on."),
+            ("mat pdf, 160 mm", ["--format", "pdf", "--paper", "mat12x12", "--margin", "160"],
+             "A margin of 160.0 mm leaves nothing of mat12x12 paper to print on."),
+            ("50 mm roll, 30 mm", ["--format", "svg", "--sheet-width", "50", "--margin", "30"],
+             "A margin of 30.0 mm leaves nothing of a 50.0 mm roll to print on."),
+            ("50 mm roll, 1e308 mm",
+             ["--format", "dxf", "--sheet-width", "50", "--margin", "1e308"],
+             "A margin of 1e+308 mm leaves nothing of a 50.0 mm roll to print on."),
+        ]
+        for what, args, message in rows:
+            with self.subTest(what):
+                output = self.dir / "out"
+                process = run("export", "--decimal-separator", ".", "--club", str(path),
+                              "--output", str(output), *args)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr, "%s: %s\n" % (path, message))
+                self.assertFalse(output.exists())
+                process = run("export", "--decimal-separator", ".", "--club", str(path),
+                              "--output", str(output), "--json", *args)
+                self.assertEqual(json.loads(process.stdout)["error"], "%s: %s" % (path, message))
+
+    def test_stripe_pieces_are_bounded(self):
+        # Every stripe of every copy is a template to pack: 100 copies × 360 stripes are
+        # refused at once (the packing ran for minutes and took 700 MB).
+        rows = [
+            ("straight stripes", dict(SECTION, name="s", copies=100, stripes=360), 36000),
+            ("a spiral", dict(SECTION, name="s", copies=1000,
+                              spiral={"starts": 24, "pitch": 6}), 24000),
+        ]
+        for what, section, count in rows:
+            with self.subTest(what):
+                path = self.club(club_text(sections=[section]))
+                output = self.dir / "out.svg"
+                process = run("export", "--club", str(path), "--stripe-pieces", "--output",
+                              str(output))
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr.splitlines()[0],
+                                 "%s: the stripe pieces make %d templates (the stripes of "
+                                 "every copy); at most 10000 are laid out at once"
+                                 % (path, count))
+                self.assertFalse(output.exists())
+
     def test_running_out_of_memory_is_told_not_an_abort(self):
         if sanitized(EXECUTABLE):
             self.skipTest(ADDRESS_LIMIT_SKIP)
@@ -189,6 +239,57 @@ class Options(unittest.TestCase):
         self.assertEqual(run("compute", "--pix-per-mm", "47.244,47.244").returncode, 0)
 
 
+    def test_club_sheet_options_are_refused_where_no_sheets_are_laid_out(self):
+        # One template without --club or --stripe-pieces: a roll width or a packing budget
+        # would be ignored, any value of theirs passing with exit 0.
+        with tempfile.TemporaryDirectory() as folder:
+            output = os.path.join(folder, "o.svg")
+            for option, args in [
+                    ("--sheet-width", ["export", "--sheet-width", "600", "--output", output]),
+                    ("--sheet-width", ["export", "--sheet-width", "\x1b", "--output", output]),
+                    ("--pack-seconds", ["export", "--pack-seconds", "soon", "--output", output]),
+                    ("--pack-seed", ["export", "--format", "pdf", "--pack-seed", "3",
+                                     "--output", output]),
+                    ("--pack-seconds", ["print", "--pack-seconds", "1", "--printer", "none"])]:
+                with self.subTest(args):
+                    process = run(*args)
+                    self.assertEqual(process.returncode, 2, process.stderr)
+                    self.assertIn("%s applies to club sheets only: with --club or "
+                                  "--stripe-pieces" % option, process.stderr)
+                    self.assertFalse(os.path.exists(output))
+            process = run("export", "--stripes", "4", "--stripe-pieces", "--sheet-width", "600",
+                          "--output", output)
+            self.assertEqual(process.returncode, 0, process.stderr)
+
+    def test_control_characters_in_values_never_reach_the_terminal(self):
+        # Paths and option values are quoted whole in messages, with their control characters
+        # written as \u001B: a file name from a glob cannot command the terminal.
+        escape = "\x1b]0;pwned\x07\x1b[2J"
+        shown = "\\u001B]0;pwned\\u0007\\u001B[2J"
+        rows = [
+            ("a club file that is not there", ["compute", "--club", escape],
+             1, shown + ": cannot be read: No such file or directory"),
+            ("an output in no folder", ["export", "--format", "svg", "--output",
+                                        "/nonexistent/" + escape],
+             1, "Cannot write '/nonexistent/%s': No such file or directory" % shown),
+            ("an unknown option", ["compute", "--" + escape], 2,
+             "clubdeco: unknown option '--%s' for 'compute'" % shown),
+            ("an unknown command", [escape], 2, "clubdeco: unknown command '%s'" % shown),
+            ("a hand", ["export", "--hand", escape, "--output", "o.svg"], 2,
+             "clubdeco: --hand takes right or left, not '%s'" % shown),
+            ("a paper", ["export", "--format", "pdf", "--paper", escape, "--output", "o.pdf"],
+             2, "clubdeco: --paper takes a4|letter|a3|legal|mat12x12|mat12x24, not '%s'"
+             % shown),
+        ]
+        for what, args, status, message in rows:
+            with self.subTest(what):
+                process = run(*args)
+                self.assertEqual(process.returncode, status, process.stderr)
+                self.assertTrue(process.stderr.startswith(message), process.stderr)
+                self.assertNotIn("\x1b", process.stdout + process.stderr)
+                self.assertNotIn("\x07", process.stdout + process.stderr)
+
+
 class OutputTargets(Folder):
     def export(self, output, *args):
         return run("export", "--decimal-separator", ".", "--format", "svg", "--output",
@@ -211,6 +312,41 @@ class OutputTargets(Folder):
                 self.assertEqual(process.returncode, 1)
                 self.assertIn("it is the club file being read", process.stderr)
                 self.assertEqual(club.read_text(), original)
+
+    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
+                                                     "clubdeco-qt")),
+                         "artwork is read by the Qt program")
+    def test_the_artwork_being_read_is_not_replaced(self):
+        # A PNG of 2 × 1 grey pixels.
+        art = bytes.fromhex(
+            "89504e470d0a1a0a0000000d4948445200000002000000010800000000d1492056"
+            "0000000b4944415478da6368680000018301018b9155f20000000049454e44ae426082")
+        for what, fmt, via_club, link in [("--artwork, svg", "svg", False, False),
+                                          ("--artwork through a link, pdf", "pdf", False, True),
+                                          ("a club's artwork", "svg", True, False)]:
+            with self.subTest(what):
+                picture = self.dir / "art.png"
+                picture.write_bytes(art)
+                output = picture
+                if link:
+                    output = self.dir / "link.out"
+                    output.unlink(missing_ok=True)
+                    output.symlink_to(picture)
+                if via_club:
+                    club = self.club(club_text(sections=[dict(
+                        SECTION, name="body", artwork={"file": str(picture)})]))
+                    args = ["--club", str(club)]
+                    message = ("Cannot write '%s': it is the artwork of section 'body' being "
+                               "read (%s)" % (output, picture))
+                else:
+                    args = ["--artwork", str(picture)]
+                    message = ("Cannot write '%s': it is the artwork being read (--artwork %s)"
+                               % (output, picture))
+                process = run("export", "--decimal-separator", ".", "--format", fmt,
+                              "--output", str(output), *args)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertIn(message, process.stderr)
+                self.assertEqual(picture.read_bytes(), art)
 
     def test_a_read_only_target_needs_force(self):
         target = self.dir / "pattern.svg"
