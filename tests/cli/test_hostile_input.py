@@ -228,6 +228,28 @@ class BatchLines(unittest.TestCase):
         self.assertEqual(process.returncode, 1)
         self.assertEqual(process.stderr.decode(), "Cannot read standard input: Is a directory\n")
 
+    @unittest.skipUnless(os.environ.get("FAIL_STANDARD_INPUT"), "needs the preload library")
+    def test_a_read_error_part_way_is_told_after_the_lines_before_it(self):
+        # 100 000 lines whose reading fails with EIO after 832 of them (as it was found): the
+        # lines read are answered, then the error is told with exit 1, never taken for the end.
+        line = b'{"diameter1": "4.385", "diameter2": "5.97", "distance": "4"}\n'
+        for what, stdin, after, answered in [
+                ("part-way, as found", line * 100000, 832 * len(line), 832),
+                ("at once", line, 0, 0),
+                ("within a line", line * 3, len(line) + 5, 1)]:
+            with self.subTest(what):
+                env = dict(os.environ, LD_PRELOAD=os.environ["FAIL_STANDARD_INPUT"],
+                           FAIL_STANDARD_INPUT_AFTER=str(after))
+                process = subprocess.run([EXECUTABLE, "compute", "--batch", "--decimal-separator",
+                                          "."], input=stdin, capture_output=True, timeout=60,
+                                         env=env)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr.decode(),
+                                 "Cannot read standard input: Input/output error\n")
+                lines = process.stdout.decode().splitlines()
+                self.assertEqual(len(lines), answered)
+                self.assertTrue(all(json.loads(x)["ok"] for x in lines))
+
 
 class Options(unittest.TestCase):
     def test_pix_per_mm_must_be_a_resolution(self):
