@@ -107,6 +107,7 @@ const std::vector<TCommand>& Commands() {
              "clubdeco calibrate --printer Office --measured 150.9,149.1",
              {{"printer", "NAME", "the printer (CUPS queue) (default: the system's default)"},
               {"output", "FILE", "write the calibration page to a PDF instead of printing it"},
+              {"force", "", "replace --output even when it is read-only"},
               {"paper", "a4|letter", "the page's paper (default: the printer's; a4 for a PDF)"},
               {"measured", "X_MM,Y_MM",
                "the rulers across and down as measured, with a point or the locale's "

@@ -29,6 +29,7 @@ TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args) {
                               "--output FILE");
         }
         options.printAndCut = std::make_shared<std::vector<TCutPage>>();
+        options.replaceReadOnly = args.has("force");
     }
     return options;
 }

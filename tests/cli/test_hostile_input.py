@@ -384,6 +384,38 @@ class OutputTargets(Folder):
         self.assertTrue(target.read_text().startswith("<?xml"))
         self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o444)
 
+    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
+                                                     "clubdeco-qt")),
+                         "PDF files are written by the Qt program")
+    def test_every_read_only_file_a_command_writes_needs_force(self):
+        # The cut file beside a print-and-cut PDF and the calibration page were replaced
+        # without a word.
+        rows = [
+            ("the cut file beside the PDF", "pattern-cut.svg",
+             ["export", "--decimal-separator", ".", "--print-and-cut", "silhouette",
+              "--output", "pattern.pdf"]),
+            ("a club's cut file", "club-cut.svg",
+             ["export", "--club", "c.json", "--print-and-cut", "silhouette", "--output",
+              "club.pdf"]),
+            ("the calibration page", "page.pdf", ["calibrate", "--output", "page.pdf"]),
+        ]
+        self.club(club_text(), "c.json")
+        for what, name, args in rows:
+            with self.subTest(what):
+                target = self.dir / name
+                target.write_text("earlier")
+                os.chmod(target, 0o444)
+                args = [str(self.dir / a) if a.endswith((".pdf", ".json")) else a for a in args]
+                process = run(*args)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr.splitlines()[-2:],
+                                 ["Cannot write '%s': it is read-only" % target,
+                                  "hint: --force replaces it all the same"])
+                self.assertEqual(target.read_text(), "earlier")
+                process = run(*args, "--force")
+                self.assertEqual(process.returncode, 0, process.stderr)
+                self.assertNotEqual(target.read_text(errors="replace"), "earlier")
+
     def test_a_near_cylinder_exports_alone(self):
         for fmt in ("svg", "dxf"):
             with self.subTest(fmt):
