@@ -333,14 +333,15 @@ TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
     return out;
 }
 
-// How well the templates were packed, on standard error and as the JSON's "packing": sheets,
+// How well the templates were packed, as `said` (for standard error once the drawing is
+// written: a drawing that fails is no packing to report) and as the JSON's "packing": sheets,
 // the share covered, the fewest sheets any packing could take and papers that take fewer.
 TJsonObject packingReport(const TClubJob& job, const club::TClubSheetsRequest& request,
-                          const club::TClubSheets& sheets) {
+                          const club::TClubSheets& sheets, std::string& said) {
     const club::TPackingReport report = club::ReportPacking(sheets);
     const std::vector<club::TPaperSuggestion> suggestions =
         club::SuggestPapers(job, request, report);
-    std::cerr << club::PackingReportText(report, suggestions) << "\n";
+    said = club::PackingReportText(report, suggestions);
     TJsonObject out;
     out.add("utilisation", JsonNumber(report.utilisation));
     // What the search tried: candidates are counted, so a sequence that ran to its end
@@ -571,8 +572,10 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         const club::TClubSheetsRequest request = club::ClubSheetsRequestFor(
             options, roll ? rollWidth : paper.widthMm, paper.heightMm, 0, roll, paper.name);
         const club::TClubSheets sheets = club::PlanClubJob(job, request);
-        TJsonObject packing = packingReport(job, request, sheets);
+        std::string said;
+        TJsonObject packing = packingReport(job, request, sheets, said);
         club::WriteClubDrawing(job, sheets, format == TFileFormat::Svg, *output, options.output);
+        std::cerr << TerminalText(said) << "\n";
         if (json) {
             std::cout << layoutJson(sheets, options.kind, paper.name, true, options.output.mirror)
                              .add("packing", packing)

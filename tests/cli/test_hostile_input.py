@@ -163,6 +163,21 @@ class ClubFiles(Folder):
                                  % (path, count))
                 self.assertFalse(output.exists())
 
+    def test_sheets_past_the_device_range_are_told_without_a_packing_report(self):
+        # 1000 bodies in pieces make 2000 A4 sheets side by side, 420 m: the limit is named,
+        # and no packing is reported for a drawing that was never written.
+        path = self.club(club_text(sections=[{"name": "body", "diameter1": 5, "diameter2": 9,
+                                              "distance": 20, "copies": 1000}]))
+        for fmt in ("svg", "dxf"):
+            with self.subTest(fmt):
+                output = self.dir / ("out." + fmt)
+                process = run("export", "--club", str(path), "--layout", "pieces",
+                              "--pack-seconds", "0", "--output", str(output))
+                self.assertEqual(process.returncode, 1, process.stderr)
+                self.assertEqual(process.stderr, "The drawing is too large to write: a vector "
+                                 "file holds at most 214.7 m across and down\n")
+                self.assertFalse(output.exists())
+
     def test_running_out_of_memory_is_told_not_an_abort(self):
         if sanitized(EXECUTABLE):
             self.skipTest(ADDRESS_LIMIT_SKIP)
