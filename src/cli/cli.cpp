@@ -174,6 +174,7 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
                 }
                 json = parsed.has("json");
                 RefuseSectionOptionsWithClub(parsed);
+                RefuseNamesWithControlCharacters(parsed);
                 if (parsed.has("artwork") && !qt.artwork.read) {
 #ifdef CLUBDECO_HAS_QT_PROGRAM
                     HandOverToQtProgram(argv);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 namespace clubdeco::cli {
@@ -149,6 +150,25 @@ void RefuseSectionOptionsWithClub(const TParsedArgs& args) {
         if (args.has(name)) {
             throw TUsageError("--" + std::string(name) +
                               " does not apply with --club: the club file sets it per section");
+        }
+    }
+}
+
+void RefuseNamesWithControlCharacters(const TParsedArgs& args) {
+    for (const std::string_view name : {"name", "correct-for"}) {
+        const std::string text = args.value(name).value_or("");
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
+            const char32_t code = Utf8Length(text, i) == 0 ? U'\uFFFD'
+                                                           : Utf8CodePoint(text, i, length);
+            if (IsControl(code) && code != '\t') {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+                throw TUsageError("--" + std::string(name) +
+                                  " must be one line of text: it holds the control character " +
+                                  hex);
+            }
+            i += length;
         }
     }
 }

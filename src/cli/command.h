@@ -68,6 +68,10 @@ inline constexpr std::array<std::string_view, 14> ClubSectionOptionNames{
 /// naming the option.
 void RefuseSectionOptionsWithClub(const TParsedArgs& args);
 
+/// Refuses a correction's name (--name, --correct-for) that is not one line of text: it is
+/// stored in the settings and written on pages and in messages, as a club's names are.
+void RefuseNamesWithControlCharacters(const TParsedArgs& args);
+
 /// Refuses the options that only club sheets use (--sheet-width, --pack-seconds, --pack-seed)
 /// where no club sheets are laid out: given there, they would be ignored without a word.
 void RefuseClubSheetOptionsAlone(const TParsedArgs& args);

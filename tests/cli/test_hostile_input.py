@@ -298,6 +298,26 @@ class Options(unittest.TestCase):
                           "--output", output)
             self.assertEqual(process.returncode, 0, process.stderr)
 
+    def test_correction_names_are_one_line_of_text(self):
+        # A correction's name is stored in the settings and written on pages: a line break
+        # or an escape sequence in it is refused before anything is stored, as in a club's.
+        with tempfile.TemporaryDirectory() as folder:
+            env = {"XDG_CONFIG_HOME": folder}
+            for args, message in [
+                    (["calibrate", "--name", "copy\nshop", "--measured", "150.5,149.5"],
+                     "--name must be one line of text: it holds the control character U+000A"),
+                    (["calibrate", "--name", "\x1b[2J", "--show"],
+                     "--name must be one line of text: it holds the control character U+001B"),
+                    (["export", "--format", "pdf", "--correct-for", "a\x9bb", "--output",
+                      os.path.join(folder, "o.pdf")],
+                     "--correct-for must be one line of text: it holds the control character "
+                     "U+009B")]:
+                with self.subTest(args[:3]):
+                    process = run(*args, env=env)
+                    self.assertEqual(process.returncode, 2, process.stderr)
+                    self.assertIn(message, process.stderr)
+            self.assertEqual(os.listdir(folder), [])
+
     def test_control_characters_in_values_never_reach_the_terminal(self):
         # Paths and option values are quoted whole in messages, with their control characters
         # written as \u001B: a file name from a glob cannot command the terminal.
