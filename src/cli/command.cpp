@@ -159,8 +159,8 @@ void RefuseNamesWithControlCharacters(const TParsedArgs& args) {
         const std::string text = args.value(name).value_or("");
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
-            const char32_t code = Utf8Length(text, i) == 0 ? U'\uFFFD'
-                                                           : Utf8CodePoint(text, i, length);
+            const char32_t code =
+                Utf8Length(text, i) == 0 ? U'\uFFFD' : Utf8CodePoint(text, i, length);
             if (IsControl(code) && code != '\t') {
                 char hex[16];
                 std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));

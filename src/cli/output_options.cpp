@@ -1,4 +1,5 @@
 #include "cli/output_options.h"
+
 #include "core/message_text.h"
 
 #include <iostream>

@@ -68,6 +68,32 @@ class ClubFiles(Folder):
                                 .startswith(message), process.stderr)
                 self.assertNotIn("\x1b", process.stdout + process.stderr)
 
+    def test_long_texts_are_quoted_by_their_start(self):
+        # A field name, a number or a token of 100 000 characters is quoted by its first 80
+        # and "…", wherever the file's reader or its rules refuse it.
+        long_digits = "9" * 100000
+        body = '{"name": "b", "diameter1": 4, "diameter2": 5, "distance": 4'
+        rows = [
+            ("an unknown field", '{"name": "c", "%s": 1, "sections": []}' % ("k" * 100000),
+             "unknown field '" + "k" * 80 + "…' (the fields are"),
+            ("a number past the reader's range",
+             '{"name": "c", "sections": [%s, "copies": %s}]}' % (body, long_digits),
+             "number overflow parsing '" + "9" * 80 + "…'"),
+            ("copies of a long fraction",
+             '{"name": "c", "sections": [%s, "copies": 0.%s1}]}' % (body, "0" * 100000),
+             "copies must be a whole number from 1 to 1000, not 0." + "0" * 78 + "…"),
+            ("a profile method", '{"name": "c", "sections": [{"name": "p", "profile": '
+             '[{"diameter": 3}, {"diameter": 4, "distance": 3}], "method": "%s"}]}'
+             % ("m" * 100000), 'method must be "bands", "gores" or "auto", not "' + "m" * 80
+             + '…"'),
+        ]
+        for what, text, message in rows:
+            with self.subTest(what):
+                process = run("compute", "--club", str(self.club(text)))
+                self.assertEqual(process.returncode, 1, process.stderr[:300])
+                self.assertIn(message, process.stderr)
+                self.assertLess(len(process.stderr), 400)
+
     def test_a_directory_says_the_read_error(self):
         process = run("compute", "--club", str(self.dir))
         self.assertEqual(process.returncode, 1)

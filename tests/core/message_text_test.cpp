@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"non-ASCII kept", "Keulé ☃", "Keulé ☃", "Keulé ☃"},
         // The quote is cut after 80 characters, not bytes; the whole message never is.
         TTextCase{"long quote", std::string(79, 'x') + "éé" + std::string(100, 'y'),
-                  std::string(79, 'x') + "é…", std::string(79, 'x') + "éé" + std::string(100, 'y')}),
+                  std::string(79, 'x') + "é…",
+                  std::string(79, 'x') + "éé" + std::string(100, 'y')}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
