@@ -324,6 +324,23 @@ class Options(unittest.TestCase):
                           "--output", output)
             self.assertEqual(process.returncode, 0, process.stderr)
 
+    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
+                                                     "clubdeco-qt")),
+                         "PDF files are written by the Qt program")
+    def test_an_overrun_past_every_length_is_no_inf(self):
+        # A shift of 1e308 cm puts the outline more millimetres off the page than a double
+        # holds: the message said "runs inf mm past the bottom edge".
+        with tempfile.TemporaryDirectory() as folder:
+            for shift, edge in [("1e308", "bottom"), ("-1e308", "top")]:
+                with self.subTest(shift):
+                    process = run("export", "--decimal-separator", ".", "--format", "pdf",
+                                  "--shift", shift, "--output", os.path.join(folder, "o.pdf"))
+                    self.assertEqual(process.returncode, 1, process.stderr)
+                    self.assertTrue(process.stderr.startswith(
+                        "The outline does not fit the page: it runs more than 1e+308 mm past "
+                        "the %s edge." % edge), process.stderr)
+                    self.assertNotIn("inf", process.stderr)
+
     def test_correction_names_are_one_line_of_text(self):
         # A correction's name is stored in the settings and written on pages: a line break
         # or an escape sequence in it is refused before anything is stored, as in a club's.
