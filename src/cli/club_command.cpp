@@ -782,6 +782,40 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     return 0;
 }
 
+namespace {
+
+// The next line of `in` without its line break, as std::getline reads it, but never more than
+// MaxClubFileBytes of it: the rest of a longer line is read past, and `tooLong` says so.
+// False at the end of the input or on a read error.
+bool readBatchLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char chunk[1 << 16];
+    for (;;) {
+        in.getline(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) {
+            return false;
+        }
+        // Without the end of the input, the line break was read and counted.
+        const bool whole = !in.fail() || in.eof();
+        const std::size_t kept = whole && !in.eof() ? got - 1 : got;
+        if (!tooLong && line.size() + kept > club::MaxClubFileBytes) {
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong) {
+            line.append(chunk, kept);
+        }
+        if (whole) {
+            return got > 0 || !line.empty() || tooLong || !in.eof();
+        }
+        in.clear(); // a chunk filled before the line ended: read on
+    }
+}
+
+} // namespace
+
 int RunBatch(const TParsedArgs& args) {
     // The command line's separator applies where a line names none.
     TParsedArgs defaults;
@@ -797,11 +831,16 @@ int RunBatch(const TParsedArgs& args) {
     bool allOk = true;
     std::string out;
     errno = 0;
-    while (std::getline(std::cin, line)) {
+    bool tooLong = false;
+    while (readBatchLine(std::cin, line, tooLong)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
         std::string result;
         try {
+            if (tooLong) {
+                throw TUsageError("it is longer than " + std::to_string(club::MaxClubFileBytes >> 20) +
+                                  " MB, more than any entries need");
+            }
             // Each line is computed as its own `compute --json` would be, from a zero-filled
             // record.
             result = ComputeJsonLine(batchLine(line, where, defaults));

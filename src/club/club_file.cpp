@@ -519,6 +519,11 @@ std::string ReadClubTextFrom(std::FILE* file, const std::string& path) {
         errno = 0;
         got = std::fread(buffer, 1, sizeof buffer, file);
         text.append(buffer, got);
+        if (text.size() > MaxClubFileBytes) {
+            throw TFailure(path + ": cannot be read: it is longer than " +
+                           std::to_string(MaxClubFileBytes >> 20) +
+                           " MB, more than any club file holds");
+        }
     } while (got == sizeof buffer);
     if (std::ferror(file) != 0) {
         const int reason = errno != 0 ? errno : EIO;

@@ -94,6 +94,19 @@ class ClubFiles(Folder):
                 self.assertIn(message, process.stderr)
                 self.assertLess(len(process.stderr), 400)
 
+    def test_a_file_that_never_ends_is_refused_by_its_length(self):
+        # /dev/zero was read into memory without end (16 GB in 20 s).
+        for args in ([], ["--json"]):
+            with self.subTest(args=args):
+                process = run("compute", "--club", "/dev/zero", *args)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                message = ("/dev/zero: cannot be read: it is longer than 256 MB, more than any "
+                           "club file holds")
+                if args:
+                    self.assertEqual(json.loads(process.stdout)["error"], message)
+                else:
+                    self.assertEqual(process.stderr, message + "\n")
+
     def test_a_directory_says_the_read_error(self):
         process = run("compute", "--club", str(self.dir))
         self.assertEqual(process.returncode, 1)
@@ -258,6 +271,31 @@ class BatchLines(unittest.TestCase):
             error = json.loads(process.stdout)["error"]
             self.assertLess(len(error), 300)
             self.assertTrue(error.endswith("…'"), error)
+
+    def test_a_line_past_the_longest_is_refused_and_the_next_computed(self):
+        # A line of 257 MB (standard input from /dev/zero took 10 GB in 10 s): refused by its
+        # length, read past, and the lines after it computed as ever.
+        process = subprocess.Popen([EXECUTABLE, "compute", "--batch", "--decimal-separator", "."],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        try:
+            process.stdin.write(b'{"diameter1": "')
+            chunk = b"x" * (1 << 20)
+            for _ in range(257):
+                process.stdin.write(chunk)
+            process.stdin.write(b'"}\n{"diameter1": "4"}\n')
+            out, _ = process.communicate(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.assertEqual(process.returncode, 1)
+        lines = out.decode().splitlines()
+        self.assertEqual(len(lines), 2)
+        self.assertEqual(json.loads(lines[0]),
+                         {"ok": False,
+                          "error": "line 1: it is longer than 256 MB, more than any entries need"})
+        self.assertTrue(json.loads(lines[1])["ok"])
 
     def test_a_read_error_is_no_end_of_input(self):
         with tempfile.TemporaryDirectory() as folder:
