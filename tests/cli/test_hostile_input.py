@@ -24,6 +24,9 @@ def sanitized(executable):
 
 ADDRESS_LIMIT_SKIP = "AddressSanitizer cannot start under a limit on the address space"
 
+# PDF files and artwork are written and read by the Qt program, which a Qt-free build has not.
+WITH_QT = os.path.exists(os.path.join(os.path.dirname(EXECUTABLE), "clubdeco-qt"))
+
 SECTION = {"diameter1": 4.385, "diameter2": 5.97, "distance": 4}
 
 
@@ -170,6 +173,8 @@ class ClubFiles(Folder):
              "A margin of 1e+308 mm leaves nothing of a 50.0 mm roll to print on."),
         ]
         for what, args, message in rows:
+            if "pdf" in args and not WITH_QT:
+                continue
             with self.subTest(what):
                 output = self.dir / "out"
                 process = run("export", "--decimal-separator", ".", "--club", str(path),
@@ -362,9 +367,7 @@ class Options(unittest.TestCase):
                           "--output", output)
             self.assertEqual(process.returncode, 0, process.stderr)
 
-    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
-                                                     "clubdeco-qt")),
-                         "PDF files are written by the Qt program")
+    @unittest.skipUnless(WITH_QT, "PDF files are written by the Qt program")
     def test_an_overrun_past_every_length_is_no_inf(self):
         # A shift of 1e308 cm puts the outline more millimetres off the page than a double
         # holds: the message said "runs inf mm past the bottom edge".
@@ -420,6 +423,8 @@ class Options(unittest.TestCase):
              % shown),
         ]
         for what, args, status, message in rows:
+            if "pdf" in args and not WITH_QT:
+                continue
             with self.subTest(what):
                 process = run(*args)
                 self.assertEqual(process.returncode, status, process.stderr)
@@ -451,9 +456,7 @@ class OutputTargets(Folder):
                 self.assertIn("it is the club file being read", process.stderr)
                 self.assertEqual(club.read_text(), original)
 
-    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
-                                                     "clubdeco-qt")),
-                         "artwork is read by the Qt program")
+    @unittest.skipUnless(WITH_QT, "artwork is read by the Qt program")
     def test_the_artwork_being_read_is_not_replaced(self):
         # A PNG of 2 × 1 grey pixels.
         art = bytes.fromhex(
@@ -500,9 +503,7 @@ class OutputTargets(Folder):
         self.assertTrue(target.read_text().startswith("<?xml"))
         self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o444)
 
-    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(EXECUTABLE),
-                                                     "clubdeco-qt")),
-                         "PDF files are written by the Qt program")
+    @unittest.skipUnless(WITH_QT, "PDF files are written by the Qt program")
     def test_every_read_only_file_a_command_writes_needs_force(self):
         # The cut file beside a print-and-cut PDF and the calibration page were replaced
         # without a word.
