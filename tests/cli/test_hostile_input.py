@@ -115,6 +115,21 @@ class ClubFiles(Folder):
         self.assertEqual(process.returncode, 1)
         self.assertEqual(process.stderr, "%s: cannot be read: Is a directory\n" % self.dir)
 
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("setpriv"),
+                         "needs root to run the program as another user")
+    def test_an_unreadable_file_says_the_read_error(self):
+        # Root reads any file: the program runs as nobody, for whom the file is unreadable.
+        path = self.club(club_text())
+        os.chmod(path, 0)
+        os.chmod(self.dir, 0o755)
+        process = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                  EXECUTABLE, "compute", "--club", str(path)],
+                                 capture_output=True, text=True, timeout=60)
+        if "cannot be read" not in process.stderr:
+            self.skipTest("nobody cannot run the program here: " + process.stderr[:200])
+        self.assertEqual(process.returncode, 1)
+        self.assertEqual(process.stderr, "%s: cannot be read: Permission denied\n" % path)
+
     def test_batch_and_club_together_are_refused(self):
         process = run("compute", "--batch", "--club", str(self.club(club_text())))
         self.assertEqual(process.returncode, 2)
