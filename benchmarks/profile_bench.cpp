@@ -1,11 +1,14 @@
 // A measured profile of 40 stations fitted and cut into bands and into gores, beside compute of
 // one section: what a curved part costs over the cone sections it becomes.
+#include "club/club_file.h"
 #include "club/profile.h"
 #include "core/decoration.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,5 +53,27 @@ void BM_ComputeOneSection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeOneSection);
+
+} // namespace
+
+namespace {
+
+using clubdeco::club::ParseClub;
+
+// A club file of N plain sections, every name checked against the others: the time per
+// section stays flat from 10 000 to 60 000 (the check once took 36× the time for 6× the names).
+void BM_ParseClubSections(benchmark::State& state) {
+    std::string text = R"({"name": "bench", "sections": [)";
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        text += (i == 0 ? "" : ",") + std::string(R"({"name": "section )") + std::to_string(i) +
+                R"(", "diameter1": 4.385, "diameter2": 5.97, "distance": 4})";
+    }
+    text += "]}";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseClub(text, "bench.json"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseClubSections)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/artwork_options.h"
 
 #include "core/failure.h"
+#include "core/message_text.h"
 
 #include <iostream>
 #include <memory>
@@ -98,7 +99,7 @@ TJsonObject ArtworkJson(const TArtworkReport& r) {
 }
 
 void PrintArtworkReport(const TArtworkReport& report) {
-    std::cerr << ArtworkReportLine(report) << "\n";
+    std::cerr << TerminalText(ArtworkReportLine(report)) << "\n";
     for (const std::string& warning : report.warnings) {
         PrintWarning(warning);
     }

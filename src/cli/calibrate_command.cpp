@@ -4,7 +4,10 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "core/calibration.h"
+#include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
+#include "platform/file_output.h"
 
 #include <iostream>
 #include <string>
@@ -45,6 +48,14 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
         if (request.output.empty()) {
             throw TUsageError("--output needs a file name");
         }
+        // A read-only file is kept, as every export keeps it, unless --force.
+        if (request.output != "-" && !args.has("force") && IsReadOnlyFile(request.output)) {
+            TFailure failure("Cannot write '" + request.output + "': it is read-only");
+            failure.setHint("--force replaces it all the same");
+            throw failure;
+        }
+    } else if (args.has("force")) {
+        throw TUsageError("--force applies to calibrate --output only");
     } else if (args.has("measured")) {
         request.action = TAction::Store;
         // Refused here, before anything is stored, with what the lengths mean.
@@ -86,7 +97,7 @@ int RunCalibrate(const TParsedArgs& args, const TContext& context) {
     }
     const std::string said = calibrate(request);
     if (!said.empty()) {
-        std::cout << said << "\n";
+        std::cout << TerminalText(said) << "\n";
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "cli/template_options.h"
 #include "core/failure.h"
 #include "core/hints.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 
 #include <cerrno>
@@ -106,6 +107,7 @@ const std::vector<TCommand>& Commands() {
              "clubdeco calibrate --printer Office --measured 150.9,149.1",
              {{"printer", "NAME", "the printer (CUPS queue) (default: the system's default)"},
               {"output", "FILE", "write the calibration page to a PDF instead of printing it"},
+              {"force", "", "replace --output even when it is read-only"},
               {"paper", "a4|letter", "the page's paper (default: the printer's; a4 for a PDF)"},
               {"measured", "X_MM,Y_MM",
                "the rulers across and down as measured, with a point or the locale's "
@@ -187,14 +189,14 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
         }
         throw TUsageError("unknown command '" + std::string(args[0]) + "'");
     } catch (const TUsageError& error) {
-        std::cerr << "clubdeco: " << error.what() << " " << HelpHint << "\n";
+        std::cerr << "clubdeco: " << TerminalText(error.what()) << " " << HelpHint << "\n";
         return 2;
     } catch (const TFailure& failure) {
         // The message line stays exactly as it is; scripts may match it.
-        std::cerr << failure.what() << "\n";
+        std::cerr << TerminalText(failure.what()) << "\n";
         const std::string hint = FailureHint(failure, OptionEntryNames, DecimalSeparator());
         if (!hint.empty()) {
-            std::cerr << "hint: " << hint << "\n";
+            std::cerr << "hint: " << TerminalText(hint) << "\n";
         }
         return 1;
     } catch (const std::ios_base::failure&) {
@@ -210,7 +212,7 @@ int runCommand(const std::vector<std::string_view>& args, char** argv, const TQt
             std::cout << TJsonObject().add("ok", "false").add("error", JsonString(message)).text()
                       << "\n";
         } else {
-            std::cerr << message << "\n";
+            std::cerr << TerminalText(message) << "\n";
         }
         return 1;
     }

@@ -25,6 +25,7 @@
 #include "layout/compose.h"
 #include "layout/paper.h"
 #include "layout/spiral.h"
+#include "platform/file_output.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -204,6 +205,14 @@ using club::TClubJob;
 TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
     SeparatorFromArgs(args);
     club::TClub read = club::ReadClubFile(*args.value("club"));
+    if (const auto output = args.value("output"); output && *output != "-") {
+        for (const club::TClubSection& section : read.sections) {
+            if (section.artwork && IsSameFile(*output, section.artwork->file)) {
+                throw TFailure("Cannot write '" + *output + "': it is the artwork of section '" +
+                               section.name + "' being read (" + section.artwork->file + ")");
+            }
+        }
+    }
     // --tab closes every template that has no tab of its own (gores have none), as pieces
     // close: the decoration overlaps where it meets round the club.
     if (const auto tabMm = MillimetresOption(args, "tab", 0); tabMm && *tabMm > 0) {
@@ -240,7 +249,7 @@ TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
                 try {
                     const TArtworkReport report = AttachArtwork(
                         t.shape, {section.artwork->file, section.artwork->wrap, bleed, dpi});
-                    std::cerr << "Section " << section.name << ": ";
+                    std::cerr << "Section " << TerminalText(section.name) << ": ";
                     PrintArtworkReport(report);
                 } catch (const TFailure& failure) {
                     throw TFailure(job.club.fileName + ": section '" + section.name +
@@ -325,14 +334,15 @@ TJsonObject layoutJson(const club::TClubSheets& sheets, TLayoutKind layout,
     return out;
 }
 
-// How well the templates were packed, on standard error and as the JSON's "packing": sheets,
+// How well the templates were packed, as `said` (for standard error once the drawing is
+// written: a drawing that fails is no packing to report) and as the JSON's "packing": sheets,
 // the share covered, the fewest sheets any packing could take and papers that take fewer.
 TJsonObject packingReport(const TClubJob& job, const club::TClubSheetsRequest& request,
-                          const club::TClubSheets& sheets) {
+                          const club::TClubSheets& sheets, std::string& said) {
     const club::TPackingReport report = club::ReportPacking(sheets);
     const std::vector<club::TPaperSuggestion> suggestions =
         club::SuggestPapers(job, request, report);
-    std::cerr << club::PackingReportText(report, suggestions) << "\n";
+    said = club::PackingReportText(report, suggestions);
     TJsonObject out;
     out.add("utilisation", JsonNumber(report.utilisation));
     // What the search tried: candidates are counted, so a sequence that ran to its end
@@ -563,8 +573,10 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         const club::TClubSheetsRequest request = club::ClubSheetsRequestFor(
             options, roll ? rollWidth : paper.widthMm, paper.heightMm, 0, roll, paper.name);
         const club::TClubSheets sheets = club::PlanClubJob(job, request);
-        TJsonObject packing = packingReport(job, request, sheets);
+        std::string said;
+        TJsonObject packing = packingReport(job, request, sheets, said);
         club::WriteClubDrawing(job, sheets, format == TFileFormat::Svg, *output, options.output);
+        std::cerr << TerminalText(said) << "\n";
         if (json) {
             std::cout << layoutJson(sheets, options.kind, paper.name, true, options.output.mirror)
                              .add("packing", packing)
@@ -601,7 +613,7 @@ int RunClubPrint(const TParsedArgs& args, const TContext& context) {
         }
         // Queued but not printed yet (a paused queue): done, and the user is told.
         if (!notice.empty()) {
-            std::cerr << notice << "\n";
+            std::cerr << TerminalText(notice) << "\n";
         }
     });
 }
@@ -672,7 +684,7 @@ int RunClubCompute(const TParsedArgs& args) {
     try {
         const club::TClub read = club::ReadClubFile(*args.value("club"));
         for (const std::string& warning : club::ProfileWarnings(read)) {
-            std::cerr << warning << "\n";
+            std::cerr << TerminalText(warning) << "\n";
         }
         const club::TClub all = club::ExpandProfiles(read);
         // Gores have no record of a cone section: they are reported on their own, and their
@@ -771,6 +783,40 @@ std::optional<int> RunCylinderCompute(const TParsedArgs& args) {
     return 0;
 }
 
+namespace {
+
+// The next line of `in` without its line break, as std::getline reads it, but never more than
+// MaxClubFileBytes of it: the rest of a longer line is read past, and `tooLong` says so.
+// False at the end of the input or on a read error.
+bool readBatchLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char chunk[1 << 16];
+    for (;;) {
+        in.getline(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) {
+            return false;
+        }
+        // Without the end of the input, the line break was read and counted.
+        const bool whole = !in.fail() || in.eof();
+        const std::size_t kept = whole && !in.eof() ? got - 1 : got;
+        if (!tooLong && line.size() + kept > club::MaxClubFileBytes) {
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong) {
+            line.append(chunk, kept);
+        }
+        if (whole) {
+            return got > 0 || !line.empty() || tooLong || !in.eof();
+        }
+        in.clear(); // a chunk filled before the line ended: read on
+    }
+}
+
+} // namespace
+
 int RunBatch(const TParsedArgs& args) {
     // The command line's separator applies where a line names none.
     TParsedArgs defaults;
@@ -788,12 +834,17 @@ int RunBatch(const TParsedArgs& args) {
     std::string out;
     out.reserve(2 << 16);
     errno = 0;
-    while (std::getline(std::cin, line)) {
+    bool tooLong = false;
+    while (readBatchLine(std::cin, line, tooLong)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
         const std::size_t start = out.size();
         std::optional<std::string> error;
         try {
+            if (tooLong) {
+                throw TUsageError("it is longer than " + std::to_string(club::MaxClubFileBytes >> 20) +
+                                  " MB, more than any entries need");
+            }
             // Each line is computed as its own `compute --json` would be, from a zero-filled
             // record.
             allOk = AppendComputeJsonLine(out, batchLine(line, where, defaults)) && allOk;

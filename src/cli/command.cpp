@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 namespace clubdeco::cli {
@@ -21,6 +22,27 @@ std::optional<std::string> TParsedArgs::value(std::string_view name) const {
     }
     return it->second;
 }
+
+namespace {
+
+// A printer's or a correction's name is shown in every message, stored in the settings and
+// written on pages: one line of text, as a club's names are, so that no control character
+// reaches the terminal as a command or splits a message.
+void refuseControlCharacters(std::string_view name, const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
+        const char32_t code = Utf8Length(text, i) == 0 ? U'\uFFFD' : Utf8CodePoint(text, i, length);
+        if (IsControl(code) && code != '\t') {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+            throw TUsageError("--" + std::string(name) +
+                              " must be one line of text: it holds the control character " + hex);
+        }
+        i += length;
+    }
+}
+
+} // namespace
 
 TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_view>& args) {
     TParsedArgs parsed;
@@ -64,11 +86,7 @@ TParsedArgs ParseOptions(const TCommand& command, const std::vector<std::string_
         // A printer's or a correction's name is shown in every message and stored in the
         // settings: a control character there would reach the terminal as a command.
         if (option->valueName == "NAME") {
-            const std::string value = *parsed.value(option->name);
-            if (MessageText(value, value.size()) != value) {
-                throw TUsageError("--" + std::string(name) + ": '" + MessageText(value) +
-                                  "' holds a control character; a name has none");
-            }
+            refuseControlCharacters(option->name, *parsed.value(option->name));
         }
     }
     return parsed;
@@ -162,6 +180,15 @@ void RefuseSectionOptionsWithClub(const TParsedArgs& args) {
     }
 }
 
+void RefuseClubSheetOptionsAlone(const TParsedArgs& args) {
+    for (const std::string_view name : {"sheet-width", "pack-seconds", "pack-seed"}) {
+        if (args.has(name)) {
+            throw TUsageError("--" + std::string(name) +
+                              " applies to club sheets only: with --club or --stripe-pieces");
+        }
+    }
+}
+
 std::optional<std::string> SizeWarning(const TDecoration& d,
                                        std::optional<std::pair<double, double>> rectangle) {
     if (rectangle) {
@@ -171,7 +198,7 @@ std::optional<std::string> SizeWarning(const TDecoration& d,
 }
 
 void PrintWarning(const std::string& text) {
-    std::cerr << "warning: " << text << "\n";
+    std::cerr << "warning: " << TerminalText(text) << "\n";
 }
 
 TEntries EntriesFromArgs(const TParsedArgs& args) {

@@ -68,6 +68,10 @@ inline constexpr std::array<std::string_view, 14> ClubSectionOptionNames{
 /// naming the option.
 void RefuseSectionOptionsWithClub(const TParsedArgs& args);
 
+/// Refuses the options that only club sheets use (--sheet-width, --pack-seconds, --pack-seed)
+/// where no club sheets are laid out: given there, they would be ignored without a word.
+void RefuseClubSheetOptionsAlone(const TParsedArgs& args);
+
 /// The one refusal of an option's value: "--NAME takes TAKES, not 'TEXT'" (TUsageError).
 [[noreturn]] void RefuseOption(std::string_view name, std::string_view takes,
                                std::string_view text);

@@ -40,7 +40,8 @@ std::optional<TLayout> writePdf(const TDecoration& d, const std::string& path,
 }
 
 // An --output that would lose what the user keeps is refused before any work: the club file
-// being read (through any link or other name), or a read-only file unless --force.
+// or the artwork being read (through any link or other name), or a read-only file unless
+// --force. A club's own artwork files are checked as the club is read.
 void checkOutput(const TParsedArgs& args, const std::string& output) {
     if (output == "-") {
         return;
@@ -113,6 +114,7 @@ int RunExport(const TParsedArgs& args, const TContext& context) {
     if (args.has("club") || args.has("stripe-pieces")) {
         return RunClubExport(args, context);
     }
+    RefuseClubSheetOptionsAlone(args);
     const TExportFormat* format = &ExportFormatOf(args, *output);
     if (format->format == TFileFormat::Dxf && HasArtworkOption(args)) {
         throw TUsageError("--artwork applies to --format svg or pdf: a DXF file carries no "

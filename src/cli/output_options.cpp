@@ -1,5 +1,7 @@
 #include "cli/output_options.h"
 
+#include "core/message_text.h"
+
 #include <iostream>
 
 namespace clubdeco::cli {
@@ -28,6 +30,7 @@ TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args) {
                               "--output FILE");
         }
         options.printAndCut = std::make_shared<std::vector<TCutPage>>();
+        options.replaceReadOnly = args.has("force");
     }
     return options;
 }
@@ -35,7 +38,7 @@ TOutputOptions OutputOptionsFromArgs(const TParsedArgs& args) {
 void WriteAndSayCutFiles(const TOutputOptions& options, const std::string& pdfPath) {
     const std::vector<std::string> files = WriteCutFiles(options, pdfPath);
     for (std::size_t k = 0; k < files.size(); ++k) {
-        std::cerr << "Cut lines of page " << k + 1 << " in " << files[k] << "\n";
+        std::cerr << "Cut lines of page " << k + 1 << " in " << TerminalText(files[k]) << "\n";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/hand_over.h"
 #include "cli/template_options.h"
+#include "core/message_text.h"
 
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@ int RunPrint(const TParsedArgs& args, const TContext& context) {
     if (args.has("club") || args.has("stripe-pieces")) {
         return RunClubPrint(args, context);
     }
+    RefuseClubSheetOptionsAlone(args);
     // The Qt program does all of it, warnings included: they are told once.
     if (!context.qt.print) {
         HandOverToQtProgram(TQtProgram::Window, context.argv);
@@ -26,7 +28,7 @@ int RunPrint(const TParsedArgs& args, const TContext& context) {
         });
     // Queued but not printed yet (a paused queue): done, and the user is told.
     if (!notice.empty()) {
-        std::cerr << notice << "\n";
+        std::cerr << TerminalText(notice) << "\n";
     }
     return status;
 }

@@ -6,6 +6,7 @@
 #include "cli/output_options.h"
 #include "core/decimal_text.h"
 #include "core/failure.h"
+#include "core/message_text.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -206,7 +207,7 @@ int RunTemplateOutput(const TParsedArgs& args, const std::optional<TPaperSize>& 
         job.name = PatternName(entries, DecimalSeparator());
         if (job.artwork) {
             if (!json) {
-                std::cerr << ArtworkReportLine(*job.artwork) << "\n";
+                std::cerr << TerminalText(ArtworkReportLine(*job.artwork)) << "\n";
             }
             for (const std::string& warning : job.artwork->warnings) {
                 warnings.push_back(warning);

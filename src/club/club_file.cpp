@@ -76,10 +76,11 @@ class TMembers {
             const TJsonValue& value = member.value;
             if (std::find(known.begin(), known.end(), name) == known.end()) {
                 // A misspelt field must not be silently ignored.
-                place.fail("unknown field '" + name + "' (the fields are " + joined(known) + ")");
+                place.fail("unknown field '" + MessageText(name) + "' (the fields are " +
+                           joined(known) + ")");
             }
             if (find(name)) {
-                place.fail("field '" + name + "' is given twice");
+                place.fail("field '" + MessageText(name) + "' is given twice");
             }
             members_.emplace_back(name, &value);
         }
@@ -164,7 +165,7 @@ int wholeNumber(const TJsonValue& value, std::string_view field, int least, int 
     const char* end = value.text.data() + value.text.size();
     const auto [stop, error] = std::from_chars(value.text.data(), end, number);
     if (!value.integer || error != std::errc{} || stop != end || number < least || number > most) {
-        place.fail(rule + ", not " + value.text);
+        place.fail(rule + ", not " + MessageText(value.text));
     }
     return number;
 }
@@ -196,15 +197,15 @@ std::string lengthText(const TJsonValue& value, const std::string& field, const 
     const char* end = value.text.data() + value.text.size();
     const auto [stop, error] = std::from_chars(value.text.data(), end, number);
     if (error != std::errc{} || stop != end || !std::isfinite(number)) {
-        place.fail(field + " " + value.text + " is out of range");
+        place.fail(field + " " + MessageText(value.text) + " is out of range");
     }
     if (number < 0) {
-        place.fail(field + " " + value.text + " must not be negative");
+        place.fail(field + " " + MessageText(value.text) + " must not be negative");
     }
     // A club is well under a metre long: ten metres is a mistake, and bounds the work.
     if (number > MaxProfileCm) {
-        place.fail(field + " " + value.text + " is more than " + std::to_string(MaxProfileCm) +
-                   " cm");
+        place.fail(field + " " + MessageText(value.text) + " is more than " +
+                   std::to_string(MaxProfileCm) + " cm");
     }
     return value.text;
 }
@@ -275,8 +276,8 @@ TClubProfile profileOf(const TMembers& members, const TPlace& place) {
         } else if (method->text == "auto") {
             profile.method = TProfileMethod::Auto;
         } else {
-            place.fail("method must be \"bands\", \"gores\" or \"auto\", not \"" + method->text +
-                       "\"");
+            place.fail("method must be \"bands\", \"gores\" or \"auto\", not \"" +
+                       MessageText(method->text) + "\"");
         }
     }
     if (const TJsonValue* strain = members.find("strain")) {
@@ -286,7 +287,7 @@ TClubProfile profileOf(const TMembers& members, const TPlace& place) {
         if (error != std::errc{} || stop != end ||
             !(profile.strain >= MinStrain && profile.strain <= MaxStrain)) {
             place.fail("strain must be a fraction from 0.001 to 0.2 (0.02 is 2 %), not " +
-                       strain->text);
+                       MessageText(strain->text));
         }
     }
     return profile;
@@ -302,7 +303,7 @@ double boundedNumber(const TJsonValue& value, const std::string& field, const st
     const auto [stop, error] = std::from_chars(value.text.data(), end, number);
     if (error != std::errc{} || stop != end || !(number >= least && number <= most) ||
         (above && number == least)) {
-        place.fail(rule + ", not " + value.text);
+        place.fail(rule + ", not " + MessageText(value.text));
     }
     return number;
 }
@@ -439,7 +440,7 @@ TClubSection sectionOf(const TJsonValue& value, std::size_t index, const TPlace&
         const char* end = tab->text.data() + tab->text.size();
         const auto [stop, error] = std::from_chars(tab->text.data(), end, section.tabCm);
         if (error != std::errc{} || stop != end || !(section.tabCm >= 0 && section.tabCm <= 10)) {
-            place.fail("tab must be a width from 0 to 10 cm, not " + tab->text);
+            place.fail("tab must be a width from 0 to 10 cm, not " + MessageText(tab->text));
         }
     }
     if (const TJsonValue* artwork = members.find("artwork")) {
@@ -518,6 +519,11 @@ std::string ReadClubTextFrom(std::FILE* file, const std::string& path) {
         errno = 0;
         got = std::fread(buffer, 1, sizeof buffer, file);
         text.append(buffer, got);
+        if (text.size() > MaxClubFileBytes) {
+            throw TFailure(path + ": cannot be read: it is longer than " +
+                           std::to_string(MaxClubFileBytes >> 20) +
+                           " MB, more than any club file holds");
+        }
     } while (got == sizeof buffer);
     if (std::ferror(file) != 0) {
         const int reason = errno != 0 ? errno : EIO;

@@ -87,6 +87,9 @@ inline constexpr int MaxStripes = 360;
 inline constexpr int MaxBands = 100;
 inline constexpr double MinStrain = 0.001, MaxStrain = 0.2;
 inline constexpr std::size_t MaxStations = 1000;
+/// The longest club file read, in bytes (a device such as /dev/zero never ends), and the
+/// longest line of `compute --batch`.
+inline constexpr std::size_t MaxClubFileBytes = std::size_t{256} << 20;
 inline constexpr int MaxProfileCm = 1000; ///< any one size, distance or z of a profile
 
 /// Reads a club from the text of its file. Throws TFailure naming `fileName`, the section and

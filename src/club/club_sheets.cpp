@@ -169,28 +169,45 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
     std::vector<TClubTemplate> out;
     // Each section's stripes once, for all its copies.
     std::map<std::size_t, std::vector<TStripePiece>> cut;
+    const auto striped = [&](const TClubTemplate& whole) {
+        const TClubSection& section = club.sections.at(whole.section);
+        return (!section.spiral.empty() || section.stripes > 1) && !whole.piece &&
+               whole.shape.kind != TTemplateKind::Gore;
+    };
+    const std::string file = club.fileName.empty() ? "" : club.fileName + ": ";
     for (const TClubTemplate& whole : templates) {
         const TClubSection& section = club.sections.at(whole.section);
-        const bool striped = !section.spiral.empty() || section.stripes > 1;
-        if (!striped || whole.piece || whole.shape.kind == TTemplateKind::Gore) {
+        if (!striped(whole) || cut.contains(whole.section)) {
+            continue;
+        }
+        const TSectionResult& result = results.at(whole.section);
+        try {
+            cut.emplace(whole.section, StripePieces(TemplateOf(result), section.spiral,
+                                                    section.stripes, result.firstEndWide));
+        } catch (const TFailure& failure) {
+            // One section of the command line has no file to name.
+            throw TFailure(file + sectionFailure(section.name, failure.what()).what());
+        }
+    }
+    // Bounded work, as for the copies: every stripe is a template to pack.
+    std::size_t count = 0;
+    for (const TClubTemplate& whole : templates) {
+        count += striped(whole) ? cut.at(whole.section).size() : 1;
+    }
+    if (count > MaxClubTemplates) {
+        TFailure failure(file + "the stripe pieces make " + std::to_string(count) +
+                         " templates (the stripes of every copy); at most " +
+                         std::to_string(MaxClubTemplates) + " are laid out at once");
+        failure.setHint("fewer copies or stripes, or split the club into several files");
+        throw failure;
+    }
+    out.reserve(count);
+    for (const TClubTemplate& whole : templates) {
+        if (!striped(whole)) {
             out.push_back(whole);
             continue;
         }
-        auto found = cut.find(whole.section);
-        if (found == cut.end()) {
-            const TSectionResult& result = results.at(whole.section);
-            try {
-                found =
-                    cut.emplace(whole.section, StripePieces(TemplateOf(result), section.spiral,
-                                                            section.stripes, result.firstEndWide))
-                        .first;
-            } catch (const TFailure& failure) {
-                // One section of the command line has no file to name.
-                throw TFailure((club.fileName.empty() ? "" : club.fileName + ": ") +
-                               sectionFailure(section.name, failure.what()).what());
-            }
-        }
-        for (const TStripePiece& piece : found->second) {
+        for (const TStripePiece& piece : cut.at(whole.section)) {
             TClubTemplate t = whole;
             t.shape = piece.shape;
             t.fromSection = piece.fromWhole;
@@ -392,8 +409,14 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
     sheets.note = note;
     sheets.marks = oversize.marks;
     const double width = pageWidthMm - 2 * marginMm;
-    sheets.footerMm = SheetFooterMm(width, note);
     const double fullHeight = pageHeightMm - 2 * marginMm;
+    // Margins that meet leave no printable area to measure a template against: said as the
+    // margin's fault, before any size of the area is quoted.
+    if (!(width > 0) || !(fullHeight > 0)) {
+        throw TFailure("A margin of " + FixedText(marginMm, 1) + " mm leaves nothing of " +
+                       paperName + " paper to print on.");
+    }
+    sheets.footerMm = SheetFooterMm(width, note);
     // Tile pages lie as the sheets do: every page of a club has one size. Turning the
     // template every degree makes up for the orientation.
     TTilesRequest request;
@@ -429,6 +452,10 @@ TClubSheets PlanRoll(const std::vector<TClubTemplate>& templates, double rollWid
     sheets.templates = templates;
     sheets.marks = oversize.marks;
     const double width = rollWidthMm - 2 * marginMm;
+    if (!(width > 0)) {
+        throw TFailure("A margin of " + FixedText(marginMm, 1) + " mm leaves nothing of a " +
+                       FixedText(rollWidthMm, 1) + " mm roll to print on.");
+    }
     sheets.footerMm = SheetFooterMm(width, {});
     planInto(sheets, width, std::numeric_limits<double>::infinity(), oversize,
              "the roll's width inside its margins (" + FixedText(width, 1) + " mm)", nullptr,

@@ -215,13 +215,15 @@ std::string describe(const std::string& what) {
     }
     // The reader quotes the token it read whole: a line of a hundred megabytes, or one with
     // control characters, is shown by its start.
-    constexpr std::string_view lastRead = "; last read: '";
-    if (const std::size_t quote = text.find(lastRead); quote != std::string_view::npos) {
-        std::string_view token = text.substr(quote + lastRead.size());
-        if (token.ends_with('\'')) {
-            token.remove_suffix(1);
+    for (const std::string_view lead :
+         {std::string_view("; last read: '"), std::string_view("number overflow parsing '")}) {
+        if (const std::size_t quote = text.find(lead); quote != std::string_view::npos) {
+            std::string_view token = text.substr(quote + lead.size());
+            if (token.ends_with('\'')) {
+                token.remove_suffix(1);
+            }
+            return std::string(text.substr(0, quote + lead.size())) + MessageText(token) + "'";
         }
-        return std::string(text.substr(0, quote + lastRead.size())) + MessageText(token) + "'";
     }
     return MessageText(text, text.size());
 }

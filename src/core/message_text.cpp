@@ -37,7 +37,9 @@ char32_t Utf8CodePoint(std::string_view text, std::size_t i, std::size_t length)
     return code;
 }
 
-std::string MessageText(std::string_view text, std::size_t most) {
+namespace {
+
+std::string visibleText(std::string_view text, std::size_t most, bool keepLineBreaks) {
     std::string out;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -49,7 +51,7 @@ std::string MessageText(std::string_view text, std::size_t most) {
         const char32_t code = length == 0 ? 0 : Utf8CodePoint(text, i, length);
         if (length == 0) {
             out += text[i]; // a byte that starts no character, as it came
-        } else if (IsControl(code) && code != '\t') {
+        } else if (IsControl(code) && code != '\t' && !(keepLineBreaks && code == '\n')) {
             constexpr char digits[] = "0123456789ABCDEF";
             out += "\\u00";
             out += digits[(code >> 4) & 0xF];
@@ -61,6 +63,16 @@ std::string MessageText(std::string_view text, std::size_t most) {
         ++characters;
     }
     return out;
+}
+
+} // namespace
+
+std::string MessageText(std::string_view text, std::size_t most) {
+    return visibleText(text, most, false);
+}
+
+std::string TerminalText(std::string_view text) {
+    return visibleText(text, text.size(), true);
 }
 
 } // namespace clubdeco

@@ -17,6 +17,12 @@ inline constexpr std::size_t MessageTextLength = 80;
 /// character is kept as it came.
 std::string MessageText(std::string_view text, std::size_t most = MessageTextLength);
 
+/// A whole message fit for a terminal: every control character but tab and line break
+/// written as "\u001B", as MessageText writes them, and nothing cut. The command line writes
+/// each message through it, so that a file name or an option's value quoted whole cannot
+/// send a terminal a command either.
+std::string TerminalText(std::string_view text);
+
 /// The length in bytes of the UTF-8 character starting at text[i], when text[i] starts a
 /// well-formed one (U+0000 to U+10FFFF, no surrogate, no overlong form); 0 otherwise.
 std::size_t Utf8Length(std::string_view text, std::size_t i);

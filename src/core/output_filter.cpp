@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/geometry.h"
 #include "core/svg_writer.h"
+#include "platform/file_output.h"
 
 namespace clubdeco {
 
@@ -126,9 +127,18 @@ std::vector<std::string> WriteCutFiles(const TOutputOptions& options, const std:
     if (dot != std::string::npos && base.find_first_of("/\\", dot) == std::string::npos) {
         base.erase(dot);
     }
+    std::vector<std::string> names;
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        const std::string name =
-            base + (pages.size() == 1 ? "-cut" : "-cut-" + std::to_string(k + 1)) + ".svg";
+        names.push_back(base + (pages.size() == 1 ? "-cut" : "-cut-" + std::to_string(k + 1)) +
+                        ".svg");
+        if (!options.replaceReadOnly && IsReadOnlyFile(names.back())) {
+            TFailure failure("Cannot write '" + names.back() + "': it is read-only");
+            failure.setHint("--force replaces it all the same");
+            throw failure;
+        }
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::string& name = names[k];
         TSvgWriter file;
         file.BeginPage(pages[k].widthMm, pages[k].heightMm);
         for (const TPathMm& cut : pages[k].cuts) {

@@ -23,6 +23,8 @@ struct TOutputOptions {
     /// Print then cut (Silhouette): every page carries the cutter's registration marks, and
     /// its cut lines are kept here, page by page, for the cut file. None for a plain output.
     std::shared_ptr<std::vector<TCutPage>> printAndCut;
+    /// Whether a read-only cut file is replaced (--force); otherwise it is refused.
+    bool replaceReadOnly = false;
 
     bool any() const { return cutOnly || mirror || printAndCut; }
 };
@@ -42,7 +44,8 @@ void DrawSilhouetteMarks(TPageSurface& surface, double widthMm, double heightMm)
 /// The cut files of a print-and-cut PDF written to `pdfPath`: its cut lines, page by page, as
 /// SVG in the PDF's page frame, beside it: NAME-cut.svg for one page, NAME-cut-K.svg for each
 /// of more. Returns the files written, none for a plain output. Throws TFailure when a file
-/// cannot be written.
+/// cannot be written, and before writing any when one of them is read-only (unless
+/// options.replaceReadOnly).
 std::vector<std::string> WriteCutFiles(const TOutputOptions& options, const std::string& pdfPath);
 
 /// x → width − x: a page `widthMm` wide mirrored left to right about its middle.

@@ -59,6 +59,9 @@ std::optional<std::string> TemplateSizeWarning(const TDecoration& d) {
 }
 
 std::string OverrunDecimal(double mm) {
+    if (!std::isfinite(mm)) {
+        return "more than 1e+308";
+    }
     return FixedText(std::max(mm, 0.1), 1);
 }
 

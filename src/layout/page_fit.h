@@ -49,7 +49,8 @@ std::optional<std::string> TemplateSizeWarning(double widthMm, double heightMm);
 std::optional<std::string> TemplateSizeWarning(const TDecoration& d);
 
 /// An overrun with one decimal in C-locale digits, rounded to nearest but never below 0.1
-/// (the user is never told an outline runs 0.0 mm past an edge).
+/// (the user is never told an outline runs 0.0 mm past an edge); one past what a length holds
+/// (a shift of 1e308 cm) is "more than 1e+308", never "inf".
 std::string OverrunDecimal(double mm);
 
 } // namespace clubdeco

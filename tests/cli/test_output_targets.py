@@ -148,6 +148,31 @@ class OutputTargetTest(unittest.TestCase):
         if owner:
             self.assertEqual((status.st_uid, status.st_gid), owner)
 
+    def test_temporary_file_has_the_mode_before_any_byte(self):
+        # Stopped at its first write, the temporary file already has the target's mode: its
+        # bytes are never readable by those the target keeps out.
+        target = self.dir / "pattern.svg"
+        target.write_text("earlier")
+        os.chmod(target, 0o600)
+        env = dict(os.environ, LD_PRELOAD=os.environ["STOP_AT_TEMPORARY_FSYNC"],
+                   STOP_AT_TEMPORARY_WRITE="1")
+        program = subprocess.Popen([EXECUTABLE, "export", *PAPER, "--output", str(target)],
+                                   env=env, stderr=subprocess.PIPE)
+        try:
+            _, status = os.waitpid(program.pid, os.WUNTRACED)
+            self.assertTrue(os.WIFSTOPPED(status), status)
+            temporary = [e for e in self.entries() if e.startswith(".cd")]
+            self.assertEqual(len(temporary), 1, self.entries())
+            stopped = os.stat(self.dir / temporary[0])
+            self.assertEqual(stopped.st_size, 0)
+            self.assertEqual(stat.S_IMODE(stopped.st_mode), 0o600)
+        finally:
+            os.kill(program.pid, signal.SIGCONT)
+            program.wait(timeout=60)
+            program.stderr.close()
+        self.assertEqual(program.returncode, 0)
+        self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o600)
+
     def test_new_file_takes_the_umask(self):
         target = self.dir / "pattern.svg"
         process = subprocess.run(["sh", "-c", 'umask 027 && exec "$0" export --decimal-separator'
