@@ -26,7 +26,7 @@ std::vector<double> packedAreas(const TClubSheets& sheets) {
     std::vector<double> areas;
     for (const std::vector<TPlacement>& sheet : sheets.packing.sheets) {
         for (const TPlacement& placement : sheet) {
-            areas.push_back(outlineArea(sheets.templates.at(placement.item).shape.outline()));
+            areas.push_back(outlineArea(sheets.templates.at(placement.item).shape->outline()));
         }
     }
     return areas;
@@ -90,7 +90,7 @@ std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubShee
     }
     std::vector<double> areas;
     for (const TClubTemplate& t : job.templates) {
-        areas.push_back(outlineArea(t.shape.outline()));
+        areas.push_back(outlineArea(t.shape->outline()));
     }
     for (const char* name : {"a4", "letter", "a3", "legal"}) {
         const TPaperSize paper = *PaperByName(name);
