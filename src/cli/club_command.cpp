@@ -571,6 +571,8 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         }
         const club::TClubSheetsRequest request = club::ClubSheetsRequestFor(
             options, roll ? rollWidth : paper.widthMm, paper.heightMm, 0, roll, paper.name);
+        // A drawing no vector file holds is refused before the packing's work.
+        club::CheckDrawingFits(job, request);
         const club::TClubSheets sheets = club::PlanClubJob(job, request);
         TJsonObject packing = packingReport(job, request, sheets);
         club::WriteClubDrawing(job, sheets, format == TFileFormat::Svg, *output, options.output);
