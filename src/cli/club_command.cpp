@@ -240,24 +240,34 @@ TClubJob loadClub(const TParsedArgs& args, const TContext& context) {
                               "and SVG files: this build has none");
 #endif
         }
+        // Mapped once onto the first copy, whose shape the other copies then share.
         std::optional<TTemplateArtwork> attached;
+        const TTemplate* bare = nullptr;
+        std::optional<club::TShared<TTemplate>> withArtwork;
         for (club::TClubTemplate& t : job.templates) {
             if (t.section != i) {
                 continue;
             }
+            if (withArtwork && t.shape.storage() == bare) {
+                t.shape = *withArtwork;
+                continue;
+            }
             if (!attached) {
+                bare = t.shape.storage();
                 try {
                     const TArtworkReport report = AttachArtwork(
-                        t.shape, {section.artwork->file, section.artwork->wrap, bleed, dpi});
+                        t.shape.edit(), {section.artwork->file, section.artwork->wrap, bleed, dpi});
                     std::cerr << "Section " << TerminalText(section.name) << ": ";
                     PrintArtworkReport(report);
                 } catch (const TFailure& failure) {
                     throw TFailure(job.club.fileName + ": section '" + section.name +
                                    "': " + failure.what());
                 }
-                attached = t.shape.artwork;
+                attached = t.shape->artwork;
+                withArtwork = t.shape;
+                continue;
             }
-            t.shape.artwork = attached;
+            t.shape.edit().artwork = attached;
         }
     }
     return job;
@@ -273,9 +283,9 @@ std::string placedJson(const club::TClubTemplate& t, TTransformMm toPage, bool m
         toPage = MirrorTransform(pageWidthMm).after(toPage);
     }
     TJsonObject entry;
-    entry.add("section", JsonString(t.sectionName))
+    entry.add("section", JsonString(*t.sectionName))
         .add("copy", std::to_string(t.copy))
-        .add("shape", JsonString(TemplateKindName(t.shape.kind)));
+        .add("shape", JsonString(TemplateKindName(t.shape->kind)));
     if (t.piece) {
         entry.add("piece", TJsonObject()
                                .add("index", std::to_string(t.piece->index))
@@ -572,6 +582,8 @@ int RunClubExport(const TParsedArgs& args, const TContext& context) {
         }
         const club::TClubSheetsRequest request = club::ClubSheetsRequestFor(
             options, roll ? rollWidth : paper.widthMm, paper.heightMm, 0, roll, paper.name);
+        // A drawing no vector file holds is refused before the packing's work.
+        club::CheckDrawingFits(job, request);
         const club::TClubSheets sheets = club::PlanClubJob(job, request);
         std::string said;
         TJsonObject packing = packingReport(job, request, sheets, said);

@@ -127,7 +127,7 @@ std::vector<TClubTemplate> ClubTemplates(const TClub& club,
         try {
             base.shape = TemplateOf(results.at(i), section.stripes, section.bands, section.notches,
                                     section.tabCm * 10, section.spiral);
-            base.shape.outline(); // a tab that does not fit its template fails here
+            base.shape->outline(); // a tab that does not fit its template fails here
         } catch (const TFailure& failure) {
             throw TFailure(club.fileName + ": " +
                            sectionFailure(section.name, failure.what()).what());
@@ -147,18 +147,29 @@ TTransformMm TClubSheets::PageTransform(const TPlacement& placement) const {
     return TTransformMm::Translation(marginMm, marginMm).after(placement.transform);
 }
 
+namespace {
+
+// A piece of the copy `whole`, its shape shared with the same piece of the other copies.
+TClubTemplate pieceOf(const TClubTemplate& whole, TClubPiece which, TShared<TTemplate> shape,
+                      const TTransformMm& fromSection) {
+    TClubTemplate t = whole;
+    t.piece = which;
+    t.shape = std::move(shape);
+    t.fromSection = fromSection;
+    // After "copy K of N": which piece of the copy this is.
+    t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
+                   "piece " + std::to_string(which.index) + " of " + std::to_string(which.count));
+    placeLabel(t);
+    return t;
+}
+
+} // namespace
+
 std::vector<TClubTemplate> ClubPieces(const TClubTemplate& whole, int count, double tabMm) {
     std::vector<TClubTemplate> out;
-    for (TTemplatePiece& piece : CutInPieces(whole.shape, count, tabMm)) {
-        TClubTemplate t = whole;
-        t.piece = TClubPiece{piece.index, count};
-        t.shape = std::move(piece.shape);
-        t.fromSection = piece.fromWhole;
-        // After "copy K of N": which piece of the copy this is.
-        t.label.insert(t.label.begin() + std::min<std::ptrdiff_t>(3, std::ssize(t.label)),
-                       "piece " + std::to_string(piece.index) + " of " + std::to_string(count));
-        placeLabel(t);
-        out.push_back(std::move(t));
+    for (TTemplatePiece& piece : CutInPieces(*whole.shape, count, tabMm)) {
+        out.push_back(pieceOf(whole, TClubPiece{piece.index, count}, std::move(piece.shape),
+                              piece.fromWhole));
     }
     return out;
 }
@@ -167,12 +178,12 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
                                             const std::vector<TSectionResult>& results,
                                             const std::vector<TClubTemplate>& templates) {
     std::vector<TClubTemplate> out;
-    // Each section's stripes once, for all its copies.
-    std::map<std::size_t, std::vector<TStripePiece>> cut;
+    // Each section's stripes once, for all its copies, which share their shapes.
+    std::map<std::size_t, std::vector<std::pair<TStripePiece, TShared<TTemplate>>>> cut;
     const auto striped = [&](const TClubTemplate& whole) {
         const TClubSection& section = club.sections.at(whole.section);
         return (!section.spiral.empty() || section.stripes > 1) && !whole.piece &&
-               whole.shape.kind != TTemplateKind::Gore;
+               whole.shape->kind != TTemplateKind::Gore;
     };
     const std::string file = club.fileName.empty() ? "" : club.fileName + ": ";
     for (const TClubTemplate& whole : templates) {
@@ -182,8 +193,13 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
         }
         const TSectionResult& result = results.at(whole.section);
         try {
-            cut.emplace(whole.section, StripePieces(TemplateOf(result), section.spiral,
-                                                    section.stripes, result.firstEndWide));
+            std::vector<std::pair<TStripePiece, TShared<TTemplate>>> pieces;
+            for (TStripePiece& piece : StripePieces(TemplateOf(result), section.spiral,
+                                                    section.stripes, result.firstEndWide)) {
+                TShared<TTemplate> shape(std::move(piece.shape));
+                pieces.emplace_back(std::move(piece), std::move(shape));
+            }
+            cut.emplace(whole.section, std::move(pieces));
         } catch (const TFailure& failure) {
             // One section of the command line has no file to name.
             throw TFailure(file + sectionFailure(section.name, failure.what()).what());
@@ -207,9 +223,9 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
             out.push_back(whole);
             continue;
         }
-        for (const TStripePiece& piece : cut.at(whole.section)) {
+        for (const auto& [piece, shape] : cut.at(whole.section)) {
             TClubTemplate t = whole;
-            t.shape = piece.shape;
+            t.shape = shape;
             t.fromSection = piece.fromWhole;
             t.stripe =
                 TClubStripe{piece.index,    piece.count,    piece.lengthMm, piece.narrowestMm,
@@ -232,8 +248,8 @@ std::vector<TClubTemplate> ClubStripePieces(const TClub& club,
 double PackingGapMm(const std::vector<TClubTemplate>& templates) {
     double gap = TPackOptions{}.gapMm;
     for (const TClubTemplate& t : templates) {
-        if (t.shape.artwork) {
-            gap = std::max(gap, 2 * t.shape.artwork->bleedMm + 1);
+        if (t.shape->artwork) {
+            gap = std::max(gap, 2 * t.shape->artwork->bleedMm + 1);
         }
     }
     return gap;
@@ -244,7 +260,7 @@ namespace {
 // What to tell the user of a template too large for every sheet.
 TFailure tooLarge(const TClubTemplate& t, const std::string& size, const std::string& where,
                   const std::string& hint) {
-    TFailure failure("section '" + MessageText(t.sectionName) + "': its template, " + size +
+    TFailure failure("section '" + MessageText(*t.sectionName) + "': its template, " + size +
                      ", does not fit " + where + " in any rotation");
     failure.setHint(hint);
     return failure;
@@ -268,7 +284,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!tiled[i]) {
                 packed.push_back(i);
-                outlines.push_back(items[i].shape.outline());
+                outlines.push_back(items[i].shape->outline());
             }
         }
         try {
@@ -287,7 +303,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             // their whole height, and the footer finds room among the templates.
             if (fullHeight > height) {
                 try {
-                    PackTemplates({t.shape.outline()}, {width, fullHeight, gap});
+                    PackTemplates({t.shape->outline()}, {width, fullHeight, gap});
                     throw TNeedsFullHeight{};
                 } catch (const TDoesNotFit&) {
                 }
@@ -323,7 +339,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                     throw sectionFailure(t.sectionName, f.what());
                 }
                 try {
-                    PackTemplates({pieces.front().shape.outline(), pieces.back().shape.outline()},
+                    PackTemplates({pieces.front().shape->outline(), pieces.back().shape->outline()},
                                   {width, height, gap});
                     count = n;
                 } catch (const TDoesNotFit&) {
@@ -333,7 +349,7 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
                 throw TNeedsFullHeight{}; // the pieces may fit the sheets' whole height
             }
             if (!count) {
-                TFailure refusal("section '" + MessageText(t.sectionName) + "': even in " +
+                TFailure refusal("section '" + MessageText(*t.sectionName) + "': even in " +
                                  std::to_string(MaxPieces) + " pieces its template, " +
                                  failure.sizeText + ", does not fit " + where);
                 refusal.setHint(roll ? "use a wider roll"
@@ -343,10 +359,25 @@ void planInto(TClubSheets& sheets, double width, double height, const TOversizeR
             }
             std::vector<TClubTemplate> cut;
             std::vector<bool> cutTiled;
+            // Copies that share a shape are cut once and share their pieces' shapes.
+            std::map<const TTemplate*, std::vector<TClubTemplate>> cutOnce;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i].section == t.section && !items[i].piece) {
-                    for (TClubTemplate& piece : ClubPieces(items[i], *count, oversize.tabMm)) {
-                        cut.push_back(std::move(piece));
+                    auto first = cutOnce.find(items[i].shape.storage());
+                    if (first == cutOnce.end()) {
+                        first = cutOnce
+                                    .emplace(items[i].shape.storage(),
+                                             ClubPieces(items[i], *count, oversize.tabMm))
+                                    .first;
+                        for (const TClubTemplate& piece : first->second) {
+                            cut.push_back(piece);
+                            cutTiled.push_back(false);
+                        }
+                        continue;
+                    }
+                    for (const TClubTemplate& piece : first->second) {
+                        cut.push_back(
+                            pieceOf(items[i], *piece.piece, piece.shape, piece.fromSection));
                         cutTiled.push_back(false);
                     }
                 } else {
@@ -432,7 +463,7 @@ TClubSheets PlanSheets(const std::vector<TClubTemplate>& templates, double pageW
             sheets, width, height, oversize,
             "the page's printable area (" + FixedText(width, 1) + " × " + FixedText(fullHeight, 1) +
                 " mm)",
-            [&](const TClubTemplate& t) { return PlanTiles(t.shape.outline(), request); }, search,
+            [&](const TClubTemplate& t) { return PlanTiles(t.shape->outline(), request); }, search,
             footer > 0 ? fullHeight : 0);
     };
     try {
@@ -469,7 +500,7 @@ namespace {
 void drawTemplate(TPageSurface& surface, const TClubTemplate& t, const TTransformMm& m,
                   bool label) {
     DrawTemplateArtwork(surface, t.shape, m);
-    surface.Stroke(Transformed(t.shape.outline(), m), CutPen());
+    surface.Stroke(Transformed(t.shape->outline(), m), CutPen());
     StrokeTemplateLines(surface, t.shape, m);
     if (!label) {
         return;
@@ -533,7 +564,7 @@ bool labelOffTemplate(TPageSurface& surface, const TClubSheets& sheets, const TC
     // line first meets the template's edge, and starts on the block's edge.
     const TPointMm middle{at->x + width / 2, at->y + block / 2};
     const std::vector<TPointMm> crossings =
-        Crossings(Transformed(t.shape.outline(), m), TLineMm{middle, target});
+        Crossings(Transformed(t.shape->outline(), m), TLineMm{middle, target});
     if (!crossings.empty()) {
         const TPointMm end =
             *std::min_element(crossings.begin(), crossings.end(), [&](TPointMm a, TPointMm b) {
@@ -640,7 +671,7 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         TPathMm outlines;
         if (outside) {
             for (const TPlacement& placement : page) {
-                const TPathMm outline = Transformed(planned.at(placement.item).shape.outline(),
+                const TPathMm outline = Transformed(planned.at(placement.item).shape->outline(),
                                                     sheets.PageTransform(placement));
                 outlines.segments.insert(outlines.segments.end(), outline.segments.begin(),
                                          outline.segments.end());
@@ -657,7 +688,7 @@ void DrawClubSheets(TPageSurface& surface, const std::vector<TClubTemplate>& tem
         }
         if (sheets.footerMm <= 0 && outlines.segments.empty()) {
             for (const TPlacement& placement : page) {
-                const TPathMm outline = Transformed(planned.at(placement.item).shape.outline(),
+                const TPathMm outline = Transformed(planned.at(placement.item).shape->outline(),
                                                     sheets.PageTransform(placement));
                 outlines.segments.insert(outlines.segments.end(), outline.segments.begin(),
                                          outline.segments.end());

@@ -12,6 +12,7 @@
 #include "layout/tiles.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,15 +34,42 @@ struct TClubStripe {
     double rowMm = 0;  ///< its width there along the club's round
 };
 
+/// A value every copy of a section shares: copies point to one storage, so that a thousand
+/// copies with heavy guides or a long name cost what one does. Read through `*` and `->`; a
+/// change goes through edit(), which gives this copy storage of its own when others share it.
+template <typename T> class TShared {
+  public:
+    TShared() : value_(std::make_shared<T>()) {}
+    TShared(T value) : value_(std::make_shared<T>(std::move(value))) {}
+
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return value_.get(); }
+    operator const T&() const { return *value_; }
+    /// The value to change, no longer shared with any other copy.
+    T& edit() {
+        if (value_.use_count() != 1) {
+            value_ = std::make_shared<T>(*value_);
+        }
+        return *value_;
+    }
+    /// Where the value lies: equal for copies that share it.
+    const T* storage() const { return value_.get(); }
+
+  private:
+    std::shared_ptr<T> value_;
+};
+
 /// One template to cut of a club: which section and copy it is, and its label. A piece lies in
 /// millimetres of its own, turned so that it hangs symmetric about the y axis (a strip of a
 /// rectangle: moved to the origin).
 struct TClubTemplate {
     std::size_t section = 0; ///< index into the club's sections
-    std::string sectionName;
-    int copy = 1; ///< 1 … copies
+    TShared<std::string> sectionName; ///< shared by the section's templates
+    int copy = 1;                     ///< 1 … copies
     int copies = 1;
-    TTemplate shape;                ///< with the section's tab and guides (a piece's own)
+    /// With the section's tab and guides (a piece's own); the copies of a section, and of a
+    /// piece or stripe, share one.
+    TShared<TTemplate> shape;
     std::vector<std::string> label; ///< lines: club, section, "copy K of N", entries
     TPointMm labelCentre;           ///< the middle of the label's block
     double labelHeightMm = 3;

@@ -2,11 +2,14 @@
 
 #include "club/packer.h"
 #include "core/failure.h"
+#include "core/vector_file.h"
 #include "layout/paper.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <map>
 
 namespace clubdeco::club {
 
@@ -26,7 +29,7 @@ std::vector<double> packedAreas(const TClubSheets& sheets) {
     std::vector<double> areas;
     for (const std::vector<TPlacement>& sheet : sheets.packing.sheets) {
         for (const TPlacement& placement : sheet) {
-            areas.push_back(outlineArea(sheets.templates.at(placement.item).shape.outline()));
+            areas.push_back(outlineArea(sheets.templates.at(placement.item).shape->outline()));
         }
     }
     return areas;
@@ -82,6 +85,55 @@ TPackingReport ReportPacking(const TClubSheets& sheets) {
     return report;
 }
 
+void CheckDrawingFits(const TClubJob& job, const TClubSheetsRequest& request) {
+    // Copies share their shape: each shape's area is measured once.
+    std::map<const TTemplate*, double> areas;
+    double total = 0;
+    for (const TClubTemplate& t : job.templates) {
+        auto found = areas.find(t.shape.storage());
+        if (found == areas.end()) {
+            found = areas.emplace(t.shape.storage(), outlineArea(t.shape->outline())).first;
+        }
+        total += found->second;
+    }
+    // No page holds more of the templates than its own area, packed or tiled: so many pages
+    // at least lie side by side, or so long a roll at least.
+    double extentMm = 0;
+    std::string what;
+    if (request.roll) {
+        const double width = request.widthMm - 2 * request.marginMm;
+        if (!(width > 0)) {
+            return; // refused by the packing, with its own words
+        }
+        extentMm = total / width;
+        what = "a roll at least " + std::to_string(std::lround(extentMm / 1000)) + " m long";
+    } else {
+        // A packed sheet, and a tile page too, holds templates inside its margins only.
+        const double page = (request.widthMm - 2 * request.marginMm) *
+                            (request.heightMm - 2 * request.marginMm);
+        if (!(request.widthMm > 2 * request.marginMm && request.heightMm > 2 * request.marginMm)) {
+            return; // refused by the packing, with its own words
+        }
+        const double pages = std::ceil(total / page * (1 - 1e-9));
+        extentMm = pages * (request.widthMm + TSideBySide::GapMm) - TSideBySide::GapMm;
+        what = "at least " + std::to_string(static_cast<long long>(pages)) + " pages of " +
+               PaperCaption(request.paperName) + " side by side, " +
+               std::to_string(std::lround(extentMm / 1000)) + " m";
+    }
+    if (!(extentMm > TVectorFile::MaxCoordinateMm)) {
+        return;
+    }
+    char limit[64];
+    std::snprintf(limit, sizeof limit, "%.1f m", TVectorFile::MaxCoordinateMm / 1000);
+    TFailure failure((job.club.fileName.empty() ? std::string() : job.club.fileName + ": ") +
+                     "the drawing is too large to write: its templates take " + what +
+                     ", and a vector file holds at most " + limit + " across and down");
+    failure.setHint(request.roll ? "use a wider roll, or split the club into several files"
+                                 : "export a PDF, use a larger paper, or split the club into "
+                                   "several files");
+    throw failure;
+}
+
 std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubSheetsRequest& request,
                                             const TPackingReport& report) {
     std::vector<TPaperSuggestion> out;
@@ -90,7 +142,7 @@ std::vector<TPaperSuggestion> SuggestPapers(const TClubJob& job, const TClubShee
     }
     std::vector<double> areas;
     for (const TClubTemplate& t : job.templates) {
-        areas.push_back(outlineArea(t.shape.outline()));
+        areas.push_back(outlineArea(t.shape->outline()));
     }
     for (const char* name : {"a4", "letter", "a3", "legal"}) {
         const TPaperSize paper = *PaperByName(name);

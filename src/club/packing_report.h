@@ -30,6 +30,12 @@ struct TPaperSuggestion {
 
 TPackingReport ReportPacking(const TClubSheets& sheets);
 
+/// Refuses before any packing a drawing of sheets side by side (SVG, DXF) that no vector file
+/// could hold: the templates' area alone takes so many pages of the request's paper, or so
+/// long a roll, that the drawing passes TVectorFile::MaxCoordinateMm. Throws TFailure naming
+/// the club's file; a drawing it lets pass may still be refused when written.
+void CheckDrawingFits(const TClubJob& job, const TClubSheetsRequest& request);
+
 /// The papers (of those the command line knows) on which the job takes fewer sheets than
 /// `report` says, each packed as `request` asks but for its paper; none for a roll. Papers
 /// whose bounds rule a saving out are not packed.

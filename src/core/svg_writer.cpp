@@ -247,34 +247,42 @@ std::string TSvgWriter::write(const TBoxMm& frame, const TBoxMm&,
            std::string(InkscapeNamespace) + "\" version=\"1.1\" width=\"" + width +
            "mm\" height=\"" + height + "mm\" viewBox=\"" + TrimmedText(frame.left) + " " +
            TrimmedText(frame.top) + " " + width + " " + height + "\">\n";
-    // The artwork lies under everything, in its own layer.
-    std::string artwork;
-    int number = 0;
-    for (const Item& item : items) {
-        if (item.kind == Item::Kind::Artwork) {
-            artwork += artworkElement(*item.artwork, ++number);
+    // Each group is written in place, its header taken back when it holds nothing: a club's
+    // drawing runs to a hundred megabytes, and a copy of a group doubled it.
+    auto groupOf = [&](const std::string& header, auto holds, auto write) {
+        const std::size_t start = out.size();
+        out += header;
+        const std::size_t body = out.size();
+        for (const Item& item : items) {
+            if (holds(item)) {
+                out += write(item);
+            }
         }
-    }
-    if (!artwork.empty()) {
-        out += "<g id=\"artwork\" inkscape:groupmode=\"layer\" inkscape:label=\"ARTWORK\">\n" +
-               artwork + "</g>\n";
-    }
+        if (out.size() == body) {
+            out.resize(start);
+        } else {
+            out += "</g>\n";
+        }
+    };
+    // The artwork lies under everything, in its own layer.
+    int number = 0;
+    groupOf(
+        "<g id=\"artwork\" inkscape:groupmode=\"layer\" inkscape:label=\"ARTWORK\">\n",
+        [](const Item& item) { return item.kind == Item::Kind::Artwork; },
+        [&](const Item& item) { return artworkElement(*item.artwork, ++number); });
     // Later groups lie on top: the marks' filled overlap strips at the bottom, the cut lines
     // over everything else.
     for (const TRole role : {TRole::Mark, TRole::Guide, TRole::Fold, TRole::Label, TRole::Cut}) {
-        std::string group;
-        for (const Item& item : items) {
-            if (item.kind != Item::Kind::Artwork && item.role() == role) {
-                group += element(item);
-            }
-        }
-        if (!group.empty()) {
-            out += "<g id=\"" + std::string(roleName(role)) +
-                   "\" inkscape:groupmode=\"layer\" inkscape:label=\"" + layerLabel(role) +
-                   "\">\n" + group + "</g>\n";
-        }
+        groupOf("<g id=\"" + std::string(roleName(role)) +
+                    "\" inkscape:groupmode=\"layer\" inkscape:label=\"" + layerLabel(role) +
+                    "\">\n",
+                [&](const Item& item) {
+                    return item.kind != Item::Kind::Artwork && item.role() == role;
+                },
+                [&](const Item& item) { return element(item); });
     }
-    return out + "</svg>\n";
+    out += "</svg>\n";
+    return out;
 }
 
 } // namespace clubdeco

@@ -4,6 +4,7 @@
 #include "ui/club_window.h"
 
 #include "club/club_sheets.h"
+#include "club/packing_report.h"
 #include "club/section.h"
 #include "core/dxf_writer.h"
 #include "core/failure.h"
@@ -101,10 +102,12 @@ int ExportClub(const club::TClubJob& job, TExportFormat format, const QString& p
                                         "the one-page layout in Template options.")
                 .toStdString());
     }
-    const club::TClubSheets sheets =
-        plan(job, club::ClubSheetsRequestFor(request, roll ? options.rollWidthMm : paper.widthMm,
-                                             roll ? 0 : paper.heightMm, 0, roll,
-                                             roll ? "roll" : paper.name));
+    const club::TClubSheetsRequest sheetsRequest =
+        club::ClubSheetsRequestFor(request, roll ? options.rollWidthMm : paper.widthMm,
+                                   roll ? 0 : paper.heightMm, 0, roll, roll ? "roll" : paper.name);
+    // A drawing no vector file holds is refused before the packing's work.
+    club::CheckDrawingFits(job, sheetsRequest);
+    const club::TClubSheets sheets = plan(job, sheetsRequest);
     club::WriteClubDrawing(job, sheets, format == TExportFormat::Svg, file, request.output);
     return 0;
 }

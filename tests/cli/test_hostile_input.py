@@ -157,6 +157,34 @@ class ClubFiles(Folder):
                       "most 10000 are laid out at once", process.stderr)
         self.assertFalse((self.dir / "out.svg").exists())
 
+    def test_a_drawing_no_vector_file_holds_is_refused_before_packing(self):
+        # 10 sections × 1000 copies side by side pass the 214.7 m a vector file holds: told
+        # from the templates' area before any packing (no packing report), nothing written.
+        sections = [dict(SECTION, name="s%d" % i, copies=1000, stripes=360, bands=100,
+                         notches=True) for i in range(10)]
+        path = self.club(club_text(sections=sections))
+        rows = [
+            ("A4 sheets, SVG", ["--format", "svg"],
+             "the drawing is too large to write: its templates take at least 1237 pages of A4 "
+             "side by side, 272 m, and a vector file holds at most 214.7 m across and down"),
+            ("Letter sheets, DXF", ["--format", "dxf", "--paper", "letter"],
+             "at least 1281 pages of Letter side by side, 289 m"),
+            ("a narrow roll in pieces", ["--format", "svg", "--sheet-width", "50", "--layout",
+                                         "pieces"],
+             "its templates take a roll at least 2169 m long"),
+        ]
+        output = self.dir / "out"
+        for what, args, message in rows:
+            for extra in ([], ["--json"]):
+                with self.subTest(what, json=bool(extra)):
+                    process = run("export", "--club", str(path), "--output", str(output),
+                                  *args, *extra)
+                    self.assertEqual(process.returncode, 1, process.stderr)
+                    told = (json.loads(process.stdout)["error"] if extra else process.stderr)
+                    self.assertIn(message, told)
+                    self.assertNotIn("Packed on", process.stderr)
+                    self.assertFalse(output.exists())
+
     def test_pages_of_tiles_are_bounded(self):
         # A club body over several A4 pages, 300 times: more than 500 pages, refused before
         # anything is written.

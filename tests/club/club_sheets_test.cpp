@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace clubdeco::club {
 namespace {
@@ -136,7 +137,7 @@ TEST(ClubSheets, ArtworkBleedKeepsNeighboursClear) {
     const TClubSheets plain = PlanSheets(e.templates, 210, 297, 10);
     for (const double bleed : {2.0, 6.0}) {
         for (TClubTemplate& t : e.templates) {
-            t.shape.artwork = TTemplateArtwork{std::make_shared<TMappedArtwork>(), bleed, {}, {}};
+            t.shape.edit().artwork = TTemplateArtwork{std::make_shared<TMappedArtwork>(), bleed, {}, {}};
         }
         const double gap = std::max(TPackOptions{}.gapMm, 2 * bleed + 1);
         EXPECT_EQ(PackingGapMm(e.templates), gap);
@@ -146,7 +147,7 @@ TEST(ClubSheets, ArtworkBleedKeepsNeighboursClear) {
             std::vector<std::vector<TPointMm>> placed;
             for (const TPlacement& p : sheet) {
                 placed.push_back(Flattened(
-                    Transformed(e.templates[p.item].shape.outline(), sheets.PageTransform(p)),
+                    Transformed(e.templates[p.item].shape->outline(), sheets.PageTransform(p)),
                     0.01));
             }
             for (std::size_t a = 0; a < placed.size(); ++a) {
@@ -178,6 +179,70 @@ TEST(ClubSheets, LabelsCutLongNames) {
     const std::vector<std::string> lines = LabelLines(e.club, 1, 2);
     EXPECT_EQ(lines[0], std::string(39, 'x') + "\u00e9\u2026");
     EXPECT_EQ(lines[1], std::string(40, 'n'));
+}
+
+// A thousand copies with heavy guides cost what one does: the copies of a section, and the
+// same piece or stripe of each copy, point to one shape and one name; only labels are their own.
+TEST(ClubSheets, CopiesShareTheirSectionsGeometry) {
+    TClub club = ParseClub(R"({"name": "shared", "sections": [
+        {"name": "neck", "diameter1": 2.6, "diameter2": 4, "distance": 8, "copies": 20,
+         "stripes": 360, "bands": 100, "notches": true},
+        {"name": "body", "diameter1": 7, "diameter2": 11, "distance": 30, "copies": 3,
+         "stripes": 6, "tab": 1}]})",
+                           "shared.json");
+    std::vector<TSectionResult> results;
+    for (const TClubSection& s : club.sections) {
+        results.push_back(ComputeClubSection(s, club.fileName).result);
+    }
+    const std::vector<TClubTemplate> templates = ClubTemplates(club, results);
+    ASSERT_EQ(templates.size(), 23u);
+    // (section, piece or stripe) → the one storage its copies point to.
+    auto sharedAlike = [](const std::vector<TClubTemplate>& all) {
+        std::map<std::pair<std::size_t, int>, const TTemplate*> shapes;
+        std::map<std::size_t, const std::string*> names;
+        std::set<std::pair<std::size_t, int>> copies;
+        for (const TClubTemplate& t : all) {
+            const int part = t.piece ? t.piece->index : t.stripe ? t.stripe->index : 0;
+            const auto [shape, firstShape] = shapes.emplace(std::pair(t.section, part),
+                                                            t.shape.storage());
+            EXPECT_EQ(shape->second, t.shape.storage())
+                << *t.sectionName << " copy " << t.copy << " part " << part;
+            const auto [name, firstName] = names.emplace(t.section, t.sectionName.storage());
+            EXPECT_EQ(name->second, t.sectionName.storage()) << *t.sectionName;
+            copies.insert({t.section, t.copy});
+        }
+        std::set<const TTemplate*> distinct;
+        for (const auto& [key, storage] : shapes) {
+            distinct.insert(storage);
+        }
+        EXPECT_EQ(distinct.size(), shapes.size()) << "parts of a section share no shape";
+        return copies.size();
+    };
+    EXPECT_EQ(sharedAlike(templates), 23u);
+    EXPECT_EQ(templates[0].shape->guides.stripes.segments.size(), 359u);
+    EXPECT_EQ(templates[19].label[2], "copy 20 of 20");
+
+    // The body fits an A4 sheet only in pieces: each copy's pieces share the first copy's.
+    const TClubSheets sheets =
+        PlanSheets(templates, 210, 297, 10, {TLayoutKind::Pieces, 10, 10, true});
+    std::size_t pieces = 0;
+    for (const TClubTemplate& t : sheets.templates) {
+        if (t.piece) {
+            ++pieces;
+            EXPECT_EQ(t.label[3], "piece " + std::to_string(t.piece->index) + " of " +
+                                      std::to_string(t.piece->count));
+        }
+    }
+    EXPECT_GT(pieces, 3u);
+    EXPECT_EQ(sharedAlike(sheets.templates), 23u);
+    EXPECT_EQ(sharedAlike(ClubStripePieces(club, results, templates)), 23u);
+
+    // A change to one copy is its own.
+    std::vector<TClubTemplate> changed = templates;
+    changed[1].shape.edit().tabMm = 5;
+    EXPECT_NE(changed[1].shape.storage(), changed[2].shape.storage());
+    EXPECT_EQ(changed[2].shape->tabMm, 0);
+    EXPECT_EQ(templates[1].shape->tabMm, 0);
 }
 
 TEST(ClubSheets, GuidesAndFoldFollowTheTemplate) {

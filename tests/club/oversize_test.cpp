@@ -171,9 +171,9 @@ TEST_P(Oversize, PlacesEveryTemplateOnce) {
             const TClubTemplate& t = sheets.templates.at(p.item);
             seen[{t.section, t.copy}].push_back(t.piece ? t.piece->index : 0);
             if (t.piece) {
-                EXPECT_EQ(c.cut.at(t.sectionName), t.piece->count) << t.sectionName;
+                EXPECT_EQ(c.cut.at(*t.sectionName), t.piece->count) << *t.sectionName;
             }
-            polygons.push_back(placed(t.shape.outline(), p.transform));
+            polygons.push_back(placed(t.shape->outline(), p.transform));
             for (TPointMm q : polygons.back()) {
                 EXPECT_GE(q.x, -0.01);
                 EXPECT_LE(q.x, width + 0.01);
@@ -193,7 +193,7 @@ TEST_P(Oversize, PlacesEveryTemplateOnce) {
         const TClubTemplate& tiled = sheets.templates.at(t.item);
         seen[{tiled.section, tiled.copy}].push_back(0);
         // Every point of the outline lies inside some page's window.
-        for (TPointMm q : Flattened(tiled.shape.outline(), 0.05)) {
+        for (TPointMm q : Flattened(tiled.shape->outline(), 0.05)) {
             bool covered = false;
             for (const TTilePage& page : t.plan.pages) {
                 const TPointMm onPage = page.transform(q);
@@ -256,7 +256,7 @@ TEST(ClubPieces, PiecesCoverTheirTemplate) {
                     }
                     int inside = 0;
                     for (const TClubTemplate& piece : pieces) {
-                        inside += Contains(piece.shape.outline(), piece.fromSection(p)) ? 1 : 0;
+                        inside += Contains(piece.shape->outline(), piece.fromSection(p)) ? 1 : 0;
                     }
                     // A point under a tab lies on two pieces: the tab and the piece it goes
                     // under.
@@ -267,7 +267,7 @@ TEST(ClubPieces, PiecesCoverTheirTemplate) {
             for (const TClubTemplate& piece : pieces) {
                 EXPECT_EQ(piece.label.at(3), "piece " + std::to_string(piece.piece->index) +
                                                  " of " + std::to_string(count));
-                EXPECT_FALSE(piece.shape.fold().segments.empty());
+                EXPECT_FALSE(piece.shape->fold().segments.empty());
             }
         }
     }
@@ -278,26 +278,26 @@ TEST(ClubPieces, PiecesCoverTheirTemplate) {
 TEST(ClubPieces, GuidesFollowTheirPiece) {
     const TClubJob job = ClubJobOf(ParseClub(BodyClub, "club.json"));
     const TClubTemplate& whole = job.templates.back();
-    ASSERT_EQ(whole.shape.guides.stripes.segments.size(), 5u);
-    ASSERT_EQ(whole.shape.guides.notches.segments.size(), 6u);
+    ASSERT_EQ(whole.shape->guides.stripes.segments.size(), 5u);
+    ASSERT_EQ(whole.shape->guides.notches.segments.size(), 6u);
     std::size_t stripes = 0, notches = 0;
     double bandSweep = 0;
     const std::vector<TClubTemplate> pieces = ClubPieces(whole, 3, 10);
     for (const TClubTemplate& piece : pieces) {
-        stripes += piece.shape.guides.stripes.segments.size();
-        notches += piece.shape.guides.notches.segments.size();
-        for (const TSegmentMm& band : piece.shape.guides.bands.segments) {
+        stripes += piece.shape->guides.stripes.segments.size();
+        notches += piece.shape->guides.notches.segments.size();
+        for (const TSegmentMm& band : piece.shape->guides.bands.segments) {
             bandSweep += std::fabs(std::get<TArcMm>(band).sweep);
         }
         // In the piece's own millimetres every guide lies inside its outline.
-        for (const TPathMm* guides : {&piece.shape.guides.stripes, &piece.shape.guides.bands}) {
+        for (const TPathMm* guides : {&piece.shape->guides.stripes, &piece.shape->guides.bands}) {
             for (const TSegmentMm& segment : guides->segments) {
                 const TPathMm one{{segment}};
                 for (TPointMm q : Flattened(one, 0.1)) {
                     const double r = std::hypot(q.x, q.y);
-                    EXPECT_LE(std::fabs(std::atan2(q.x, q.y)), piece.shape.sector.halfAngle + 1e-9);
-                    EXPECT_GE(r, piece.shape.sector.innerRadius - 1e-6);
-                    EXPECT_LE(r, piece.shape.sector.outerRadius + 1e-6);
+                    EXPECT_LE(std::fabs(std::atan2(q.x, q.y)), piece.shape->sector.halfAngle + 1e-9);
+                    EXPECT_GE(r, piece.shape->sector.innerRadius - 1e-6);
+                    EXPECT_LE(r, piece.shape->sector.outerRadius + 1e-6);
                 }
             }
         }
@@ -305,7 +305,7 @@ TEST(ClubPieces, GuidesFollowTheirPiece) {
     // Six stripes in three pieces: the stripes at a third and two thirds are the cuts.
     EXPECT_EQ(stripes, 3u);
     EXPECT_EQ(notches, 6u);
-    EXPECT_NEAR(bandSweep, 2 * whole.shape.sector.halfAngle, 1e-9);
+    EXPECT_NEAR(bandSweep, 2 * whole.shape->sector.halfAngle, 1e-9);
 }
 
 // Records the pages drawn: their size and each stroke.
@@ -484,7 +484,7 @@ TEST(ClubSheets, EverySheetProvesItsScale) {
                 bool inside = false;
                 for (const TPlacement& placement : sheets.packing.sheets[page]) {
                     const TPathMm outline =
-                        Transformed(sheets.templates.at(placement.item).shape.outline(),
+                        Transformed(sheets.templates.at(placement.item).shape->outline(),
                                     sheets.PageTransform(placement));
                     inside = inside || Contains(outline, drawn.anchors[k]);
                 }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::vector<TClubTemplate> templates = ClubTemplates(club, results);
         for (const TClubTemplate& t : templates) {
-            fuzz::Require(finite(t.shape.outline()), "a finite outline");
+            fuzz::Require(finite(t.shape->outline()), "a finite outline");
         }
     } catch (const TFailure& failure) {
         const std::string_view message = failure.what();

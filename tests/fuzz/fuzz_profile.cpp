@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           "a finite, positive area");
         }
         for (const TClubTemplate& t : ClubTemplates(club, results)) {
-            const TBoxMm box = Bounds(t.shape.outline());
+            const TBoxMm box = Bounds(t.shape->outline());
             fuzz::Require(box.isEmpty || (std::isfinite(box.left) && std::isfinite(box.top) &&
                                           std::isfinite(box.right) && std::isfinite(box.bottom)),
                           "a finite outline");

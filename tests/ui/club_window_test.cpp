@@ -906,6 +906,43 @@ void TestClubWindow::noPrinterIsToldBeforeAnyPacking() {
     QVERIFY(!packed);
 }
 
+void TestClubWindow::tooLargeADrawingIsToldBeforeAnyPacking() {
+    // 10 sections × 1000 copies side by side pass what a vector file holds: the window says
+    // so as the command line does, before packing (no progress shows), and writes nothing.
+    QTemporaryDir folder;
+    const QString club = folder.filePath("long.json");
+    QByteArray sections;
+    for (int i = 1; i <= 10; ++i) {
+        sections += (i > 1 ? "," : "") +
+                    QByteArray(R"({"name": "neck %1", "diameter1": 2.6, "diameter2": 4,)"
+                               R"( "distance": 8, "copies": 1000, "stripes": 360})")
+                        .replace("%1", QByteArray::number(i));
+    }
+    write(club, R"({"name": "Long", "sections": [)" + sections + "]}");
+    TClubWindow* window = open(club);
+    QVERIFY(window != nullptr);
+    QCOMPARE(failures_, QStringList());
+    bool packed = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] { packed = packed || workProgress() != nullptr; });
+    watch.start(10);
+    for (const QString& format : {QString("Svg"), QString("Dxf")}) {
+        const QString path = folder.filePath("long." + format.toLower());
+        shell_->setFileChooser(
+            [&](const QString&, const QString&, const QString&) { return path; });
+        QTest::mouseClick(window->findChild<QPushButton*>("ClubExport" + format),
+                          Qt::LeftButton);
+        const TRun cli = runCli({"export", "--club", club, "--output", path});
+        QCOMPARE(cli.status, 1);
+        QVERIFY2(cli.err.contains("its templates take at least"), cli.err.constData());
+        QCOMPARE(failures_.size(), 1);
+        QCOMPARE(failures_.takeFirst(),
+                 FailureText(QString::fromUtf8(cli.err).section('\n', 0, 0)));
+        QVERIFY(!QFile::exists(path));
+    }
+    QVERIFY(!packed);
+}
+
 void TestClubWindow::readOnlyTargetIsAskedOrRefused_data() {
     QTest::addColumn<QString>("how");   // an action of the main window, or a club's button
     QTest::addColumn<bool>("readOnly"); // the target's mode: 0444, else 0644

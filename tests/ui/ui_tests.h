@@ -208,6 +208,7 @@ class TestClubWindow : public QObject {
     void cancelledPackingWritesNothing_data();
     void cancelledPackingWritesNothing();
     void noPrinterIsToldBeforeAnyPacking();
+    void tooLargeADrawingIsToldBeforeAnyPacking();
     void readOnlyTargetIsAskedOrRefused_data();
     void readOnlyTargetIsAskedOrRefused();
     void exportNeverReplacesItsInput_data();
