@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -186,9 +187,11 @@ void TestMainWindow::initialState() {
     QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.font().pixelSize(), 11);
-    QCOMPARE(w.font().family(), QString("MS Sans Serif"));
-    // The metric-compatible substitute is what the set-up installs.
+    // The designed font where the system has it, else its metric-compatible substitute, which
+    // the set-up installs, asked for by name.
     QCOMPARE(QFontInfo(w.font()).family(), QString("Liberation Sans"));
+    QCOMPARE(w.font().family(), QFontDatabase::hasFamily("MS Sans Serif") ? QString("MS Sans Serif")
+                                                                          : QString("Liberation Sans"));
 
     QCOMPARE(edit(&w, "ER1")->text(), QString("4,385"));
     QCOMPARE(edit(&w, "ER2")->text(), QString("5,97"));
