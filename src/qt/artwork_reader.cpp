@@ -303,19 +303,27 @@ TArtwork readImage(const std::string& path, QImageReader& reader) {
                        " pixels are more than " + std::to_string(MaxArtworkPixels / 1'000'000) +
                        " million");
     }
-    // Room for the largest image taken, as 32-bit pixels.
-    QImageReader::setAllocationLimit(int(MaxArtworkPixels * 4 / (1024 * 1024)) + 1);
+    // Room for the largest image taken in the widest pixels Qt reads it into: 16-bit PNG
+    // channels come as 64-bit pixels, which a limit of 32-bit pixels would refuse from 50
+    // million pixels on, with no word of why.
+    QImageReader::setAllocationLimit(int(MaxArtworkPixels * 8 / (1024 * 1024)) + 1);
     reader.setAutoTransform(true);
-    const QImage read = reader.read();
-    if (read.isNull()) {
+    QImage image = reader.read();
+    if (image.isNull()) {
         throw TFailure("Cannot read the artwork " + quoted(path) + ": " +
                        reader.errorString().toStdString());
     }
-    if (double(read.width()) * double(read.height()) > double(MaxArtworkPixels)) {
+    if (double(image.width()) * double(image.height()) > double(MaxArtworkPixels)) {
         throw TFailure("Cannot use the artwork " + quoted(path) + ": more than " +
                        std::to_string(MaxArtworkPixels / 1'000'000) + " million pixels");
     }
-    const QImage image = read.convertToFormat(QImage::Format_RGBA8888);
+    // Converted in place where Qt can (from 32-bit pixels): the image and its copy below are
+    // all that is held at once.
+    image.convertTo(QImage::Format_RGBA8888);
+    if (image.isNull()) {
+        throw TFailure("Cannot read the artwork " + quoted(path) +
+                       ": there is not enough memory for its pixels");
+    }
     TArtwork artwork;
     artwork.width = image.width();
     artwork.height = image.height();

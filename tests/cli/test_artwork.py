@@ -193,6 +193,26 @@ class Artwork(unittest.TestCase):
         self.assertFalse(covered(30, 25))  # and ending where it ends
         self.assertFalse(covered(10, 40))
 
+    def test_sixteen_bit_image_of_fifty_million_pixels_is_taken(self):
+        # 7100 × 7100 pixels, under the limit of 100 million, read by Qt as 64-bit pixels
+        # (403 MB): an allocation limit made for 32-bit pixels refused it as "Unable to read
+        # image data". The pixels are transparent black, streamed into the file row by row.
+        width = height = 7100
+        packer = zlib.compressobj(1)
+        row = bytes(1 + 8 * width)
+        data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        image = (b"\x89PNG\r\n\x1a\n" +
+                 chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 16, 6, 0, 0, 0)) +
+                 chunk(b"IDAT", data) + chunk(b"IEND", b""))
+        root, process = self.export_svg(write(self.folder, "deep.png", image), "--dpi", "50")
+        self.assertIn("Artwork: fit", process.stderr)
+        self.assertIsNotNone(root.find(".//%sg[@id='artwork']//%simage" % (SVG_NS, SVG_NS)))
+
     def test_raster_blocks_land_where_the_mapping_puts_them(self):
         colours = [(220, 30, 30), (30, 160, 30), (30, 30, 220),
                    (230, 200, 20), (20, 200, 200), (200, 20, 200)]
