@@ -296,6 +296,14 @@ class Artwork(unittest.TestCase):
             self.assertTrue(points)
             self.assertTrue(all((p[0] - sector.apex[0]) * side > -0.01 for p in points), side)
 
+    def test_a_pattern_nothing_fills_with_is_no_reason_to_refuse(self):
+        body = ('<defs><pattern id="d" width="4" height="4"><circle cx="2" cy="2" r="1"/>'
+                '</pattern><linearGradient id="g"><stop offset="0" stop-color="#ff0000"/>'
+                '<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>'
+                '<rect width="10" height="10" fill="url(#g)"/>')
+        root, _ = self.export_svg(write(self.folder, "unused.svg", svg(10, 10, body)))
+        self.assertEqual([p.get("fill") for p in artwork_paths(root)], ["#800080"] * 3)
+
     def test_many_paths_are_taken(self):
         body = "".join('<rect x="%d" y="%d" width="0.8" height="0.8" fill="#%02x4080"/>' %
                        (i % 100, i // 100, i % 256) for i in range(3000))
@@ -393,6 +401,17 @@ class Artwork(unittest.TestCase):
                 'xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEU'
                 'gAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="/>'
             )))], 1, "embedded image"),
+            # Qt's renderer leaves a pattern out without a word: the artwork drew nothing, or
+            # drew what was beside the pattern as if it were all.
+            ("pattern fill", ["--artwork", write(f, "dots.svg", svg(10, 10, (
+                '<defs><pattern id="d" width="4" height="4" patternUnits="userSpaceOnUse">'
+                '<circle cx="2" cy="2" r="1"/></pattern></defs>'
+                '<rect width="10" height="5" fill="red"/>'
+                '<rect y="5" width="10" height="5" style="fill: url( \'#d\' )"/>')))], 1,
+             "pattern"),
+            ("pattern stroke", ["--artwork", write(f, "ring.svg", svg(10, 10, (
+                '<pattern id="p" width="2" height="2"><rect width="1" height="1"/></pattern>'
+                '<circle cx="5" cy="5" r="3" fill="blue" stroke="url(#p)"/>')))], 1, "pattern"),
             ("enormous coordinates", ["--artwork", write(f, "far.svg", svg(10, 10, (
                 '<rect x="1e300" y="0" width="1e300" height="10" fill="red"/>')))], 1,
              "artwork"),
