@@ -6,7 +6,8 @@
 // coordinates), the mapped artwork too, and the SVG file written is XML.
 //
 // Input: byte 0 the file's name (.png, .jpg, .svg or no suffix), byte 1 the wrap and the
-// template, byte 2 the bleed, byte 3 the resolution; the rest is the file.
+// template, byte 2 the bleed, byte 3 the resolution (lowered where the image would pass
+// PixelBudget); the rest is the file.
 #include "core/artwork.h"
 #include "core/failure.h"
 #include "core/svg_writer.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -38,8 +40,10 @@ constexpr double Deg = std::numbers::pi / 180;
 // What the artwork is wrapped onto: small sectors and rectangles (so that a resampled image
 // stays quick to make), a whole cone, a flat ring, a near-cylinder whose apex is 364 m away,
 // and one far too large for an image at any resolution, which must be refused before work.
-TTemplate templateOf(std::uint8_t at) {
-    switch (at % 7) {
+constexpr int Templates = 7, TooLarge = 6;
+
+TTemplate templateOf(int at) {
+    switch (at) {
     case 0:
         return SectorTemplate({12, 30, 35 * Deg});
     case 1:
@@ -56,6 +60,12 @@ TTemplate templateOf(std::uint8_t at) {
         return RectangleTemplate(40000, 30000);
     }
 }
+
+// The most pixels an image is resampled into here, but on the template too large for any: a
+// resampled image of 10 million pixels (a whole cone with 20 mm of bleed at 1200 dpi) took 12 s
+// in the sanitizer build, beyond libFuzzer's timeout, and says no more than a small one; the
+// bicubic sampling is most of the time, about 1 s a million pixels.
+constexpr double PixelBudget = 5e5;
 
 std::string directory;
 // Kept for the whole run (never ended: Qt's application cannot start again in a process).
@@ -214,9 +224,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const Names[] = {"/a.png", "/a.jpg", "/a.svg", "/a"};
     const std::string path = directory + Names[data[0] % 4];
     const TWrap wrap = data[1] & 1 ? TWrap::Conformal : TWrap::Fit;
-    TTemplate shape = templateOf(data[1] >> 1);
+    const int which = (data[1] >> 1) % Templates;
+    TTemplate shape = templateOf(which);
     const double bleed = data[2] * MaxBleedMm / 255;
-    const int dpi = MinArtworkDpi + data[3] * (MaxArtworkDpi - MinArtworkDpi) / 255;
+    int dpi = MinArtworkDpi + data[3] * (MaxArtworkDpi - MinArtworkDpi) / 255;
+    if (which != TooLarge) {
+        const TBoxMm box = Bounds(shape.outline());
+        const double area = (box.width() + 2 * bleed) * (box.height() + 2 * bleed);
+        const double most = 25.4 * std::sqrt(PixelBudget / area);
+        dpi = std::max(MinArtworkDpi, std::min(dpi, static_cast<int>(most)));
+    }
 
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         const bool written = std::fwrite(data + 4, 1, size - 4, file) == size - 4;
