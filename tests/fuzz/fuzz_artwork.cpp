@@ -67,7 +67,6 @@ TTemplate templateOf(int at) {
 // bicubic sampling is most of the time, about 1 s a million pixels.
 constexpr double PixelBudget = 5e5;
 
-std::string directory;
 // Kept for the whole run (never ended: Qt's application cannot start again in a process).
 TGuiApplication* application = nullptr;
 
@@ -202,18 +201,6 @@ void paint(const TTemplate& shape) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One offscreen application for the whole run: the reader would make it on its first file.
     application = new TGuiApplication();
-    char pattern[] = "/tmp/fuzz_artwork.XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    directory = pattern;
-    std::atexit([] {
-        for (const char* name : {"/a.png", "/a.jpg", "/a.svg", "/a"}) {
-            std::remove((directory + name).c_str());
-        }
-        rmdir(directory.c_str());
-    });
     return 0;
 }
 
@@ -221,8 +208,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) {
         return 0;
     }
+    // A folder of its own for each input, gone again before the next: libFuzzer ends its
+    // processes in ways that run no clean-up.
+    char folder[] = "/tmp/fuzz_artwork.XXXXXX";
+    fuzz::Require(mkdtemp(folder) != nullptr, "a folder for the input's file");
+    const std::string directory = folder;
     static const char* const Names[] = {"/a.png", "/a.jpg", "/a.svg", "/a"};
     const std::string path = directory + Names[data[0] % 4];
+    struct TCleanup {
+        const std::string& directory;
+        const std::string& path;
+        ~TCleanup() {
+            std::remove(path.c_str());
+            rmdir(directory.c_str());
+        }
+    } cleanup{directory, path};
     const TWrap wrap = data[1] & 1 ? TWrap::Conformal : TWrap::Fit;
     const int which = (data[1] >> 1) % Templates;
     TTemplate shape = templateOf(which);
@@ -248,10 +248,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TFailure& failure) {
         fuzz::Require(std::string_view(failure.what()).find(path) != std::string_view::npos,
                       "a refusal names the file", failure.what());
-        std::remove(path.c_str());
         return 0;
     }
-    std::remove(path.c_str());
     checkRead(artwork);
 
     try {
