@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -225,20 +226,16 @@ class TRecordingDevice : public QPaintDevice {
     TRecordingEngine& engine_;
 };
 
-// Whether the root element states a size of zero: a viewBox, width or height of 0, which Qt's
-// renderer would replace by a size of its own.
-bool statesNoSize(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (xml.tokenType() != QXmlStreamReader::StartElement) {
-        return false;
-    }
-    const QXmlStreamAttributes attributes = xml.attributes();
+// What the document's elements say before Qt's renderer reads it: whether the root element
+// states a size of zero (a viewBox, width or height of 0, which Qt's renderer would replace by a
+// size of its own), and whether a fill or stroke is a pattern, which Qt 6.4's renderer leaves
+// out without a word.
+struct TSvgOutline {
+    bool noSize = false;
+    bool usesPattern = false;
+};
+
+bool statesNoSize(const QXmlStreamAttributes& attributes) {
     if (attributes.hasAttribute("viewBox")) {
         const QStringList parts = attributes.value("viewBox").toString().split(
             QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
@@ -261,10 +258,48 @@ bool statesNoSize(const QString& name) {
     return false;
 }
 
+TSvgOutline outlineOf(const QString& name) {
+    TSvgOutline outline;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return outline;
+    }
+    QXmlStreamReader xml(&file);
+    QSet<QString> patterns, used;
+    const QRegularExpression reference("url\\(\\s*['\"]?#([^)'\"\\s]+)");
+    bool root = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (root) {
+            outline.noSize = statesNoSize(attributes);
+            root = false;
+        }
+        if (xml.name() == QLatin1String("pattern")) {
+            patterns.insert(attributes.value("id").toString());
+        }
+        for (const char* painted : {"fill", "stroke", "style"}) {
+            const QString value = attributes.value(painted).toString();
+            for (auto match = reference.globalMatch(value); match.hasNext();) {
+                used.insert(match.next().captured(1));
+            }
+        }
+    }
+    outline.usesPattern = patterns.intersects(used);
+    return outline;
+}
+
 TArtwork readSvg(const std::string& path, const QString& name) {
-    if (statesNoSize(name)) {
+    const TSvgOutline outline = outlineOf(name);
+    if (outline.noSize) {
         throw TFailure("Cannot use the artwork " + quoted(path) +
                        ": its viewBox (or width and height) gives it no size");
+    }
+    if (outline.usesPattern) {
+        throw TFailure("Cannot use the artwork " + quoted(path) +
+                       ": it is filled with a pattern or texture, which artwork cannot carry");
     }
     QSvgRenderer renderer;
     if (!renderer.load(name) || !renderer.isValid()) {
@@ -303,19 +338,27 @@ TArtwork readImage(const std::string& path, QImageReader& reader) {
                        " pixels are more than " + std::to_string(MaxArtworkPixels / 1'000'000) +
                        " million");
     }
-    // Room for the largest image taken, as 32-bit pixels.
-    QImageReader::setAllocationLimit(int(MaxArtworkPixels * 4 / (1024 * 1024)) + 1);
+    // Room for the largest image taken in the widest pixels Qt reads it into: 16-bit PNG
+    // channels come as 64-bit pixels, which a limit of 32-bit pixels would refuse from 50
+    // million pixels on, with no word of why.
+    QImageReader::setAllocationLimit(int(MaxArtworkPixels * 8 / (1024 * 1024)) + 1);
     reader.setAutoTransform(true);
-    const QImage read = reader.read();
-    if (read.isNull()) {
+    QImage image = reader.read();
+    if (image.isNull()) {
         throw TFailure("Cannot read the artwork " + quoted(path) + ": " +
                        reader.errorString().toStdString());
     }
-    if (double(read.width()) * double(read.height()) > double(MaxArtworkPixels)) {
+    if (double(image.width()) * double(image.height()) > double(MaxArtworkPixels)) {
         throw TFailure("Cannot use the artwork " + quoted(path) + ": more than " +
                        std::to_string(MaxArtworkPixels / 1'000'000) + " million pixels");
     }
-    const QImage image = read.convertToFormat(QImage::Format_RGBA8888);
+    // Converted in place where Qt can (from 32-bit pixels): the image and its copy below are
+    // all that is held at once.
+    image.convertTo(QImage::Format_RGBA8888);
+    if (image.isNull()) {
+        throw TFailure("Cannot read the artwork " + quoted(path) +
+                       ": there is not enough memory for its pixels");
+    }
     TArtwork artwork;
     artwork.width = image.width();
     artwork.height = image.height();

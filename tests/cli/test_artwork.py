@@ -193,6 +193,26 @@ class Artwork(unittest.TestCase):
         self.assertFalse(covered(30, 25))  # and ending where it ends
         self.assertFalse(covered(10, 40))
 
+    def test_sixteen_bit_image_of_fifty_million_pixels_is_taken(self):
+        # 7100 × 7100 pixels, under the limit of 100 million, read by Qt as 64-bit pixels
+        # (403 MB): an allocation limit made for 32-bit pixels refused it as "Unable to read
+        # image data". The pixels are transparent black, streamed into the file row by row.
+        width = height = 7100
+        packer = zlib.compressobj(1)
+        row = bytes(1 + 8 * width)
+        data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        image = (b"\x89PNG\r\n\x1a\n" +
+                 chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 16, 6, 0, 0, 0)) +
+                 chunk(b"IDAT", data) + chunk(b"IEND", b""))
+        root, process = self.export_svg(write(self.folder, "deep.png", image), "--dpi", "50")
+        self.assertIn("Artwork: fit", process.stderr)
+        self.assertIsNotNone(root.find(".//%sg[@id='artwork']//%simage" % (SVG_NS, SVG_NS)))
+
     def test_raster_blocks_land_where_the_mapping_puts_them(self):
         colours = [(220, 30, 30), (30, 160, 30), (30, 30, 220),
                    (230, 200, 20), (20, 200, 200), (200, 20, 200)]
@@ -275,6 +295,14 @@ class Artwork(unittest.TestCase):
                       for p in ring if abs(sector.polar(p)[1]) < sector.half_angle - 0.05]
             self.assertTrue(points)
             self.assertTrue(all((p[0] - sector.apex[0]) * side > -0.01 for p in points), side)
+
+    def test_a_pattern_nothing_fills_with_is_no_reason_to_refuse(self):
+        body = ('<defs><pattern id="d" width="4" height="4"><circle cx="2" cy="2" r="1"/>'
+                '</pattern><linearGradient id="g"><stop offset="0" stop-color="#ff0000"/>'
+                '<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>'
+                '<rect width="10" height="10" fill="url(#g)"/>')
+        root, _ = self.export_svg(write(self.folder, "unused.svg", svg(10, 10, body)))
+        self.assertEqual([p.get("fill") for p in artwork_paths(root)], ["#800080"] * 3)
 
     def test_many_paths_are_taken(self):
         body = "".join('<rect x="%d" y="%d" width="0.8" height="0.8" fill="#%02x4080"/>' %
@@ -373,6 +401,17 @@ class Artwork(unittest.TestCase):
                 'xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEU'
                 'gAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="/>'
             )))], 1, "embedded image"),
+            # Qt's renderer leaves a pattern out without a word: the artwork drew nothing, or
+            # drew what was beside the pattern as if it were all.
+            ("pattern fill", ["--artwork", write(f, "dots.svg", svg(10, 10, (
+                '<defs><pattern id="d" width="4" height="4" patternUnits="userSpaceOnUse">'
+                '<circle cx="2" cy="2" r="1"/></pattern></defs>'
+                '<rect width="10" height="5" fill="red"/>'
+                '<rect y="5" width="10" height="5" style="fill: url( \'#d\' )"/>')))], 1,
+             "pattern"),
+            ("pattern stroke", ["--artwork", write(f, "ring.svg", svg(10, 10, (
+                '<pattern id="p" width="2" height="2"><rect width="1" height="1"/></pattern>'
+                '<circle cx="5" cy="5" r="3" fill="blue" stroke="url(#p)"/>')))], 1, "pattern"),
             ("enormous coordinates", ["--artwork", write(f, "far.svg", svg(10, 10, (
                 '<rect x="1e300" y="0" width="1e300" height="10" fill="red"/>')))], 1,
              "artwork"),

@@ -1,7 +1,9 @@
 // libFuzzer target: a club file's text and a sequence of edits through the club file editor.
 // An edit either is refused with a TFailure naming the file, or makes a text the reader reads
 // as a club, whose bytes outside the range the edit names are the old text's, and that range
-// lies inside what the edit may touch: the sections list, or the one section edited.
+// lies inside what the edit may touch: the sections list, or the one section edited. The text
+// the edits made is then saved as the club editor saves it (WriteFileReplacing) and read back
+// from the file by the club file reader: the same bytes, the same club.
 //
 // Input: byte 0 is the number of edits (mod 8), then four bytes an edit (kind, a, b, c), then
 // the club file's text.
@@ -10,11 +12,15 @@
 #include "club/json_tree.h"
 #include "core/failure.h"
 #include "fuzz_check.h"
+#include "platform/file_output.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 using namespace clubdeco;
@@ -70,7 +76,44 @@ TPlaces placesOf(std::string_view text) {
     return places;
 }
 
+// The club file the edited text is saved to: in memory where the system has /dev/shm, so that
+// the writer's sync costs nothing.
+std::string savedPath;
+
+// Saves `text` through the program's writer and reads it back through the club file reader.
+void saveAndReadBack(const std::string& text) {
+    try {
+        WriteFileReplacing(savedPath, text);
+    } catch (const TOutputFailure& failure) {
+        fuzz::Require(false, "the edited club is saved", failure.what());
+    }
+    try {
+        fuzz::Require(ReadClubText(savedPath) == text, "the saved file holds the edited bytes");
+        ReadClubFile(savedPath);
+    } catch (const TFailure& failure) {
+        fuzz::Require(false, "the saved club reads back", failure.what());
+    }
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/dev/shm/fuzz_club_edit.XXXXXX";
+    char fallback[] = "/tmp/fuzz_club_edit.XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (folder == nullptr && (folder = mkdtemp(fallback)) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    static std::string directory;
+    directory = folder;
+    savedPath = directory + "/club.json";
+    std::atexit([] {
+        std::remove(savedPath.c_str());
+        rmdir(directory.c_str());
+    });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) {
@@ -86,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TFailure&) {
         return 0; // the reader's own target tells its failures
     }
+    bool edited = false;
     for (std::size_t e = 0; e < edits; ++e) {
         const std::uint8_t* op = data + 1 + 4 * e;
         const TPlaces places = placesOf(text);
@@ -153,6 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(unchanged ? edit.text == text : lowest <= edit.from && edit.oldTo <= highest,
                       "the edit stays inside what it may change");
         text = std::move(edit.text);
+        edited = true;
+    }
+    if (edited) {
+        saveAndReadBack(text);
     }
     return 0;
 }
