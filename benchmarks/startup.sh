@@ -73,6 +73,22 @@ compare "window vs text window " - "$build/clubdeco" -- "$build/benchmarks/minim
 # Against a window with the same kinds of widgets (benchmarks/minimal_form.cpp): what remains
 # is what the program loads and does beyond showing them.
 compare "window vs same widgets" 1.1 "$build/clubdeco" -- "$build/benchmarks/minimal_form"
+# The same pair in instructions (callgrind): repeatable whatever else the machine is doing,
+# where the times above move by a tenth on a loaded machine. Through the hand-over too.
+instructions() {
+    valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null "$@" 2>&1 \
+        >/dev/null </dev/null | sed -n 's/.*Collected : //p' | awk '{s += $1} END {print s}'
+}
+if command -v valgrind >/dev/null; then
+    python3 - "$(instructions "$build/clubdeco")" \
+        "$(instructions "$build/benchmarks/minimal_form")" <<'PY'
+import sys
+ours, theirs = map(float, sys.argv[1:])
+ratio = ours / theirs
+print(f"  window vs same widgets instr :  {ours / 1e6:8.1f} M  vs  {theirs / 1e6:8.1f} M  = "
+      f"{ratio:4.2f}x  (target <= 1.1x: {'ok' if ratio <= 1.1 else 'OVER'})")
+PY
+fi
 compare "compute              " 1.5 "$build/clubdeco" compute --decimal-separator . -- \
     "$build/benchmarks/minimal_print"
 # A one-page PDF (through the hand-over to clubdeco-pdf, on Qt Gui alone) against a QPdfWriter

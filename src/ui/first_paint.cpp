@@ -17,9 +17,12 @@ class TFirstPaintWatcher : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued: the quit runs once this paint and the flush to the screen are done.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+            // Queued: the loop ends once this paint and the flush to the screen are done. An
+            // exit, not a quit: a quit closes the windows first, and what a window does when
+            // closed (saving its place) is no part of its start.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                Qt::QueuedConnection);
         }
         return false;
     }
