@@ -80,13 +80,18 @@ std::optional<double> ArcFraction(const TArcMm& arc, double theta) {
 
 /// Fractions along the arc where its circle meets the line through a and b, with the line's
 /// own parameter (0 at a, 1 at b).
-std::vector<std::pair<double, double>> ArcMeetsLine(const TArcMm& arc, TPointMm a, TPointMm b) {
-    std::vector<std::pair<double, double>> out;
+/// Where the line through a and b meets the arc's circle: the line's parameters (0 at a, 1 at
+/// b), the first `count` of `s`; a tangent meets it once.
+struct TCircleCrossings {
+    int count = 0;
+    double s[2] = {0, 0};
+};
+TCircleCrossings CircleMeetsLine(const TArcMm& arc, TPointMm a, TPointMm b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double fx = a.x - arc.centre.x, fy = a.y - arc.centre.y;
     const double qa = dx * dx + dy * dy;
     if (qa == 0) {
-        return out;
+        return {};
     }
     const double qb = 2 * (fx * dx + fy * dy);
     const double qc = fx * fx + fy * fy - arc.radius * arc.radius;
@@ -95,19 +100,23 @@ std::vector<std::pair<double, double>> ArcMeetsLine(const TArcMm& arc, TPointMm 
         // A tangent that rounding pushed just off the circle still touches it.
         const double distance = std::abs(fx * dy - fy * dx) / std::sqrt(qa);
         if (distance - arc.radius > Tolerance) {
-            return out;
+            return {};
         }
         disc = 0;
     }
     const double root = std::sqrt(disc);
-    for (double s : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
-        const TPointMm p{a.x + s * dx, a.y + s * dy};
+    return {root == 0 ? 1 : 2, {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}};
+}
+
+std::vector<std::pair<double, double>> ArcMeetsLine(const TArcMm& arc, TPointMm a, TPointMm b) {
+    std::vector<std::pair<double, double>> out;
+    const TCircleCrossings crossings = CircleMeetsLine(arc, a, b);
+    for (int i = 0; i < crossings.count; ++i) {
+        const double s = crossings.s[i];
+        const TPointMm p{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
         const double theta = std::atan2(-(p.y - arc.centre.y), p.x - arc.centre.x);
         if (const auto u = ArcFraction(arc, theta)) {
             out.emplace_back(*u, s);
-        }
-        if (root == 0) {
-            break;
         }
     }
     return out;
@@ -161,24 +170,9 @@ bool ArcMeetsBox(const TArcMm& arc, TPointMm from, TPointMm to, const TBoxMm& bo
     for (int i = 0; i < 4; ++i) {
         const TPointMm e0 = corners[i], e1 = corners[(i + 1) % 4];
         const double dx = e1.x - e0.x, dy = e1.y - e0.y;
-        const double fx = e0.x - arc.centre.x, fy = e0.y - arc.centre.y;
-        const double qa = dx * dx + dy * dy;
-        if (qa == 0) {
-            continue;
-        }
-        const double qb = 2 * (fx * dx + fy * dy);
-        const double qc = fx * fx + fy * fy - arc.radius * arc.radius;
-        double disc = qb * qb - 4 * qa * qc;
-        if (disc < 0) {
-            // A tangent that rounding pushed just off the circle still touches it.
-            const double distance = std::abs(fx * dy - fy * dx) / std::sqrt(qa);
-            if (distance - arc.radius > Tolerance) {
-                continue;
-            }
-            disc = 0;
-        }
-        const double root = std::sqrt(disc);
-        for (double t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
+        const TCircleCrossings crossings = CircleMeetsLine(arc, e0, e1);
+        for (int k = 0; k < crossings.count; ++k) {
+            const double t = crossings.s[k];
             if (t >= -Tolerance && t <= 1 + Tolerance && onArc({e0.x + t * dx, e0.y + t * dy})) {
                 return true;
             }
