@@ -2,8 +2,9 @@
 // the same kinds of widgets as clubdeco's, in about the same numbers and nothing more: a menu
 // bar of three menus, a form of labels, line edits (four to type in, five read-only), two
 // buttons and a check box inside a scroll area, a drawing area below them that paints nothing
-// until there is something to draw, and a status bar. It quits after its first paint the way
-// the program does.
+// until there is something to draw, and a status bar. It links the libraries the window
+// starts with (Qt Widgets, and Qt Svg, which reads artwork), and quits after its first paint
+// the way the program does.
 #include "ui/first_paint.h"
 
 #include <QAbstractScrollArea>
@@ -16,9 +17,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QWidget>
 
 int main(int argc, char** argv) {
+    // Qt Svg loaded as the window loads it, though nothing is read with it at the start (the
+    // linker keeps a library only for a symbol that is used).
+    volatile bool never = false;
+    if (never) {
+        QSvgRenderer unused;
+    }
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(800, 600);
