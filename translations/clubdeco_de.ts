@@ -1181,6 +1181,14 @@ Durch %2 ersetzen?</translation>
         <source>A DXF file carries no artwork: export SVG or PDF, or remove the artwork under File → Decoration…</source>
         <translation>Eine DXF-Datei trägt kein Motiv: SVG oder PDF exportieren oder das Motiv entfernen unter Datei → Dekoration…</translation>
     </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Export abgebrochen: nichts wurde geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>

@@ -1181,6 +1181,14 @@ La remplacer par %2&#xa0;?</translation>
         <source>A DXF file carries no artwork: export SVG or PDF, or remove the artwork under File → Decoration…</source>
         <translation>Un fichier DXF ne porte pas de motif&#xa0;: exportez en SVG ou PDF, ou retirez le motif dans Fichier → Décoration…</translation>
     </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportation en %1…</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Exportation annulée&#xa0;: rien n’a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>clubdeco::ui::TPreferencesDialog</name>

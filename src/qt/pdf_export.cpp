@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <utility>
 
 namespace clubdeco {
 
@@ -22,6 +23,29 @@ void ApplyCorrection(QPainter& painter, const TScaleCorrection& correction, doub
     painter.translate(origin);
     painter.scale(correction.x, correction.y);
     painter.translate(-origin);
+}
+
+namespace {
+
+thread_local const TPageWatch* CurrentPageWatch = nullptr;
+
+} // namespace
+
+TPageWatch::TPageWatch(TReport report)
+    : report_(std::move(report)), outer_(std::exchange(CurrentPageWatch, this)) {}
+
+TPageWatch::~TPageWatch() {
+    CurrentPageWatch = outer_;
+}
+
+const TPageWatch* TPageWatch::Current() {
+    return CurrentPageWatch;
+}
+
+void TPageWatch::Tell(double done) const {
+    if (!report_(done)) {
+        throw TDrawingStopped();
+    }
 }
 
 void WritePdf(
@@ -50,6 +74,10 @@ void WritePdf(
         painter.end();
     }
     const std::string document = CompletePdf(buffer.data(), path);
+    // The last look before the file: a drawing cancelled now writes nothing.
+    if (const TPageWatch* watch = TPageWatch::Current()) {
+        watch->Tell(1.0);
+    }
     try {
         WriteOutput(path, document);
     } catch (const TOutputFailure& failure) {

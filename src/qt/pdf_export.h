@@ -3,6 +3,7 @@
 
 #include "core/calibration.h"
 #include "core/decoration.h"
+#include "core/failure.h"
 #include "core/outline_export.h"
 
 #include <QPageLayout>
@@ -30,6 +31,36 @@ struct TPdfSetup {
     /// point in millimetres from the paper's corner.
     TScaleCorrection correction;
     double correctionOriginXMm = 0, correctionOriginYMm = 0;
+};
+
+/// Pages whose drawing was stopped by their watch (the user cancelled it): nothing of them is
+/// written or sent.
+class TDrawingStopped : public TFailure {
+  public:
+    TDrawingStopped() : TFailure("Drawing stopped") {}
+};
+
+/// While it lives, every DrawTemplatePages on its thread (template_output.h) tells `report`
+/// how far it is (the fraction of its pages drawn, 0 … 1) before each page and once all are
+/// drawn, and every WritePdf once more before its file is written; `report` returning false
+/// stops the drawing with TDrawingStopped. Tile pages with artwork take seconds: a window
+/// draws them on a worker under a watch, to show progress and to cancel.
+class TPageWatch {
+  public:
+    using TReport = std::function<bool(double done)>;
+    explicit TPageWatch(TReport report);
+    ~TPageWatch();
+    TPageWatch(const TPageWatch&) = delete;
+    TPageWatch& operator=(const TPageWatch&) = delete;
+
+    /// The watch of this thread's drawing, or null.
+    static const TPageWatch* Current();
+    /// Tells the report; throws TDrawingStopped when it asks to stop.
+    void Tell(double done) const;
+
+  private:
+    TReport report_;
+    const TPageWatch* outer_;
 };
 
 /// Scales what the painter draws next by the correction about a point given in millimetres.

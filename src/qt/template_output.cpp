@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace clubdeco {
 
@@ -33,15 +34,43 @@ TLayoutRequest TemplateLayoutRequest(const TDecoration& d, const TTemplateJob& j
     return request;
 }
 
+namespace {
+
+/// The painter's surface telling the thread's watch before each page.
+class TWatchedSurface : public TPainterSurface {
+  public:
+    TWatchedSurface(QPainter& painter, double pixelsPerMm, QPagedPaintDevice& device,
+                    std::size_t pages)
+        : TPainterSurface(painter, pixelsPerMm, &device), pages_(pages) {}
+
+    void BeginPage(double widthMm, double heightMm) override {
+        if (const TPageWatch* watch = TPageWatch::Current(); watch != nullptr && pages_ > 0) {
+            watch->Tell(static_cast<double>(begun_) / static_cast<double>(pages_));
+        }
+        ++begun_;
+        TPainterSurface::BeginPage(widthMm, heightMm);
+    }
+
+  private:
+    std::size_t pages_;
+    std::size_t begun_ = 0;
+};
+
+} // namespace
+
 void DrawTemplatePages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
                        const TLayout& layout, const TTemplate& shape, const std::string& title,
                        const TOutputOptions& output) {
-    TPainterSurface device(painter, pixelsPerMm, &pagedDevice);
+    TWatchedSurface device(painter, pixelsPerMm, pagedDevice, layout.pages.size());
     TOutputFilter surface(device, output);
     const std::string label = layout.correction.isIdentity()
                                   ? title
                                   : title + " · drawn at " + DescribeCorrection(layout.correction);
     DrawLayout(surface, layout, shape, label);
+    // The last look: a drawing cancelled now is still abandoned.
+    if (const TPageWatch* watch = TPageWatch::Current()) {
+        watch->Tell(1.0);
+    }
 }
 
 TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area) {

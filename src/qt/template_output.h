@@ -6,6 +6,7 @@
 #include "core/decoration.h"
 #include "core/output_filter.h"
 #include "layout/template_layout.h"
+#include "qt/pdf_export.h"
 
 #include <QPageLayout>
 #include <string>
@@ -38,7 +39,7 @@ TBoxMm WithinPaperMargin(const TPaperSize& paper, TBoxMm area);
 
 /// Draws the layout's pages with one painter on a paged device whose (0, 0) is the paper's
 /// corner, the painter already at the layout's correction; every page's label states the
-/// factors.
+/// factors. Under a TPageWatch, throws TDrawingStopped before a page when the watch says so.
 void DrawTemplatePages(QPainter& painter, QPagedPaintDevice& pagedDevice, double pixelsPerMm,
                        const TLayout& layout, const TTemplate& shape, const std::string& title,
                        const TOutputOptions& output);

@@ -1,8 +1,10 @@
 // The worker is a plain thread: the packer is the core's C++ and knows nothing of Qt; it is
-// watched through club::TPackWatch, which reports its progress and stops it on Cancel.
+// watched through club::TPackWatch, which reports its progress and stops it on Cancel, and the
+// drawing of pages through TPageWatch.
 #include "ui/background_work.h"
 
 #include "club/packer.h"
+#include "qt/pdf_export.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -39,10 +41,13 @@ bool RunInBackground(QWidget* parent, const QString& label, const std::function<
     std::future<void> end = finished.get_future();
     std::thread worker([&] {
         try {
-            const club::TPackWatch watch([&state](double done) {
+            const auto report = [&state](double done) {
                 state.done = static_cast<int>(done * Steps);
                 return !state.cancelled;
-            });
+            };
+            // The packing and the drawing of pages, whichever the work does.
+            const club::TPackWatch packing(report);
+            const TPageWatch drawing(report);
             work();
         } catch (...) {
             state.failure = std::current_exception();

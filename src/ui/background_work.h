@@ -14,7 +14,8 @@ namespace clubdeco::ui {
 /// Runs `work` on a worker thread and waits for it while the GUI thread's events go on being
 /// processed. Work that takes longer than a moment gets an application-modal progress dialog
 /// titled `label` (object name "WorkProgress"), its bar following the packing's watch
-/// (club::TPackWatch), with Cancel, which stops the packing at its next placement. Returns
+/// (club::TPackWatch) or the drawing's (TPageWatch), with Cancel, which stops the packing at
+/// its next placement and the drawing before its next page. Returns
 /// true when `work` ran to its end and was not cancelled; false when cancelled, whatever it
 /// had done: the caller then writes and sends nothing. A failure of `work` is thrown here, on
 /// the GUI thread. `work` must not touch widgets.

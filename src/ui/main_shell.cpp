@@ -9,6 +9,7 @@
 #include "layout/page_fit.h"
 #include "platform/file_output.h"
 #include "ui/application.h"
+#include "ui/background_work.h"
 #include "ui/calibration_dialog.h"
 #include "ui/club_append.h"
 #include "ui/club_editor.h"
@@ -396,8 +397,21 @@ void TMainShell::exportPattern(TExportFormat format) {
     if (FormatToWrite(format, path) == TExportFormat::Pdf) {
         TTemplateOptions::Load().askPdfMarks(job);
     }
+    // Planned and drawn on a worker; the file appears only once complete, so a Cancel leaves
+    // no file and an earlier one as it was.
     std::vector<std::string> cutFiles;
-    const int pages = ExportPattern(format, path, job, &cutFiles);
+    int pages = 0;
+    bool written = false;
+    const bool finished =
+        RunInBackground(this, tr("Exporting %1…").arg(upper), [&] {
+            pages = ExportPattern(format, path, job, &cutFiles);
+            written = true;
+        });
+    if (!finished && !written) {
+        tell(tr("Export cancelled: nothing was written"));
+        return;
+    }
+    // A Cancel that came once the file was complete is too late: it is written.
     tell(SavedText(path, pages, cutFiles));
 }
 

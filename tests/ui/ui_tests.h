@@ -275,6 +275,8 @@ class TestWindowView : public QObject {
     void cylinderSwitch_data();
     void cylinderSwitch();
     void printFollowsTheTemplateOptions();
+    void longExportRunsOffTheGuiThread_data();
+    void longExportRunsOffTheGuiThread();
     void statusAfterAnExport();
     void recentClubs();
     void sizeIsRemembered();

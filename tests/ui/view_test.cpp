@@ -9,6 +9,7 @@
 #include "qt/user_settings.h"
 #include "ui/application.h"
 #include "ui/club_window.h"
+#include "ui/decoration_dialog.h"
 #include "ui/main_shell.h"
 #include "ui/outline_view.h"
 #include "ui/status_text.h"
@@ -16,6 +17,7 @@
 #include "ui_tests.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -27,12 +29,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -91,6 +95,36 @@ QString runCli(const QStringList& arguments) {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The progress dialog of the window's work, when one shows.
+QProgressDialog* workProgress() {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->objectName() == "WorkProgress" ? dialog : nullptr;
+}
+
+// A 3000 × 3000 pixel photograph-like PNG: wrapped onto 16 tile pages at 50 dpi, their PDF
+// takes about a second to draw, the long work of the window.
+QString heavyArtwork(const QTemporaryDir& folder) {
+    QImage image(3000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = qRgb((x * 7 + y * 3) % 256, (x * 5 + y) % 256, (x + y * 11) % 256);
+        }
+    }
+    const QString path = folder.filePath("art.png");
+    return image.save(path) ? path : QString();
+}
+
+// A PDF without the time it was made (its information's CreationDate).
+QByteArray undated(QByteArray pdf) {
+    const qsizetype at = pdf.indexOf("/CreationDate (");
+    const qsizetype end = at < 0 ? -1 : pdf.indexOf(')', at);
+    if (end > at) {
+        pdf.remove(at, end - at + 1);
+    }
+    return pdf;
 }
 
 // A print dialog that confirms at once.
@@ -376,6 +410,85 @@ void TestWindowView::printFollowsTheTemplateOptions() {
     QVERIFY(shell_->statusBar()->currentMessage().startsWith("Saved printed.pdf, "));
     // Neither the job's name nor the file name proposed for it has a slash.
     QCOMPARE(form.printer().qprinter().docName(), QString("club-5-9-20"));
+}
+
+void TestWindowView::longExportRunsOffTheGuiThread_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("earlier"); // a file of that name before the export
+    QTest::newRow("cancelled") << true << false;
+    QTest::newRow("cancelled over an earlier file") << true << true;
+    QTest::newRow("finished over an earlier file") << false << true;
+}
+
+void TestWindowView::longExportRunsOffTheGuiThread() {
+    QFETCH(bool, cancel);
+    QFETCH(bool, earlier);
+    const QTemporaryDir folder;
+    const QString artwork = heavyArtwork(folder);
+    QVERIFY(!artwork.isEmpty());
+    TTemplateOptions options;
+    options.layout = "tiles";
+    options.save();
+    compute(*shell_, "30", "60", "30");
+    TDecorationOptions decoration;
+    decoration.artwork = artwork;
+    decoration.dpi = 50;
+    TDecorationDialog* dialog = shell_->openDecoration();
+    dialog->setOptions(decoration);
+    dialog->accept();
+    QCOMPARE(failures_.join("|"), QString());
+    const QString path = folder.filePath("tiles.pdf");
+    if (earlier) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+
+    // The window's events go on while it draws: a timer ticks, and a while after the progress
+    // shows, Cancel is pressed: the drawing stops before its next page.
+    int ticks = 0;
+    int ticksShown = -1;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, [&] {
+        ++ticks;
+        QProgressDialog* progress = workProgress();
+        if (progress != nullptr && ticksShown < 0) {
+            ticksShown = ticks;
+        }
+        if (cancel && progress != nullptr && ticks > ticksShown) {
+            progress->findChild<QPushButton*>()->click();
+            clock.stop();
+        }
+    });
+    clock.start(10);
+    action(shell_.get(), "ExportPdf")->trigger();
+    clock.stop();
+    QCOMPARE(failures_.join("|"), QString());
+    QVERIFY2(ticksShown >= 0, "no progress dialog");
+    QVERIFY(ticks > ticksShown);
+    QVERIFY(workProgress() == nullptr);
+    if (cancel) {
+        QCOMPARE(shell_->statusBar()->currentMessage(),
+                 QString("Export cancelled: nothing was written"));
+        QCOMPARE(QFileInfo::exists(path), earlier);
+        if (earlier) {
+            QCOMPARE(contents(path), QByteArray("earlier"));
+        }
+        QStringList files{"art.png"};
+        if (earlier) {
+            files << "tiles.pdf";
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), files);
+        return;
+    }
+    // The command line's file, byte for byte but for the second it was made in.
+    QCOMPARE(shell_->statusBar()->currentMessage(), SavedText(path, 16));
+    const QString expected = folder.filePath("cli.pdf");
+    runCli({"export", "--format", "pdf", "--layout", "tiles", "--diameter1", "30", "--diameter2",
+            "60", "--distance", "30", "--artwork", artwork, "--dpi", "50", "--output", expected});
+    QVERIFY(!contents(expected).isEmpty());
+    QVERIFY(undated(contents(path)) == undated(contents(expected)));
 }
 
 void TestWindowView::statusAfterAnExport() {
