@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/printing.h"
 #include "print_ui/print_dialog.h"
+#include "printing/cups_queue.h"
 #include "printing/qt_printer.h"
 #include "qt/pdf_export.h"
 
@@ -87,7 +88,14 @@ TEST_F(QtPrinterTest, NothingToPrintToIsNoDefaultPrinter) {
 
 TEST_F(QtPrinterTest, UnknownPrinterNameIsNotValid) {
     TQtPrinter printer(pdf);
-    EXPECT_FAILURE(printer.SelectPrinter("clubdeco no such printer"), messages::PrinterNotValid);
+    // Without a scheduler it is the print system that is missing, and that is what is said.
+    std::string expected = messages::PrinterNotValid;
+    try {
+        CheckPrintSystem();
+    } catch (const TFailure& failure) {
+        expected = failure.what();
+    }
+    EXPECT_FAILURE(printer.SelectPrinter("clubdeco no such printer"), expected.c_str());
 }
 
 TEST_F(QtPrinterTest, UnwritableFileFailsAtTheEndOfTheJob) {
