@@ -1,12 +1,14 @@
 // The packer at growing counts: copies of a club's neck on the printable area of A4 paper
-// (10 mm margins). Its cost should grow linearly with the count: ratios.py checks 200
-// against 50, bounds 1000 and counts the sheets 400 take.
+// (10 mm margins), and along a 600 mm roll (580 mm within its margins). Its cost should grow
+// linearly with the count: ratios.py checks 200 against 50, bounds 1000 and counts the sheets
+// 400 take.
 #include "club/packer.h"
 #include "club/profile.h"
 #include "club/section.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace clubdeco::club {
@@ -26,6 +28,26 @@ BENCHMARK(BM_PackNecks)
     ->Arg(50)
     ->Arg(200)
     ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A roll is one open sheet as long as the templates make it: each placement must look only
+// at the templates near it, not at all those placed before.
+void BM_PackNecksRoll(benchmark::State& state) {
+    const TPathMm neck =
+        TemplateOf(ComputeEntries({"2.6", "4", "8", "0"}, ".", true), 0, 0, false).outline();
+    const std::vector<TPathMm> outlines(static_cast<std::size_t>(state.range(0)), neck);
+    double length = 0;
+    for (auto _ : state) {
+        length = PackTemplates(outlines, {580, std::numeric_limits<double>::infinity()})
+                     .usedLengthMm;
+    }
+    state.counters["length_mm"] = length;
+}
+BENCHMARK(BM_PackNecksRoll)
+    ->Arg(50)
+    ->Arg(200)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

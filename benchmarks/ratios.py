@@ -14,6 +14,8 @@ PAIRS = [
     ("BM_DrawOutline_Painter", "BM_DrawOutline_Recording", None),
     # Packing grows linearly with the count of templates (linear is 4).
     ("BM_PackNecks/200", "BM_PackNecks/50", 4.5),
+    # Along a roll too: each placement looks at the templates near it, not at all of them.
+    ("BM_PackNecksRoll/200", "BM_PackNecksRoll/50", 4.5),
     # A curved part of 40 stations against the one cone section it replaces.
     ("BM_ProfileBands40", "BM_ComputeOneSection", None),
     ("BM_ProfileGores40", "BM_ComputeOneSection", None),
@@ -21,7 +23,7 @@ PAIRS = [
     ("BM_ArtworkWarp300Dpi", "BM_ArtworkUnwarped", None),
 ]
 # (benchmark, the most CPU seconds it may take)
-LIMITS = [("BM_PackNecks/1000", 5.0)]
+LIMITS = [("BM_PackNecks/1000", 5.0), ("BM_PackNecksRoll/1000", 5.0)]
 # (benchmark, counter, the most it may be)
 COUNTS = [("BM_PackNecks/400", "sheets", 100)]
 SINGLES = ["BM_ComputeDecoration", "BM_DrawOutline_Recording", "BM_DrawOutline_Painter",

@@ -1365,6 +1365,15 @@ void search(const std::vector<TPathMm>& outlines, const TPackOptions& options,
 } // namespace
 
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options) {
+    // Bounded work: past this many, a roll's packing runs for minutes.
+    if (!std::isfinite(options.heightMm) && outlines.size() > MaxRollTemplates) {
+        TFailure failure(std::to_string(outlines.size()) +
+                         " templates to pack along a roll; at most " +
+                         std::to_string(MaxRollTemplates) +
+                         " are packed along one (more would take minutes)");
+        failure.setHint("pack them on sheets of paper, or split the club into several files");
+        throw failure;
+    }
     // Square to the sheet often packs better than the angle that is lowest for one template.
     TPackOptions rightAngles = options;
     rightAngles.angleSteps = 4;

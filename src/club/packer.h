@@ -89,9 +89,16 @@ class TPackWatch {
     const TPackWatch* outer_;
 };
 
+/// The most templates packed along a roll. A roll is one open sheet: each placement there
+/// tries far more places than on a sheet of paper, the more the wider the roll (1000 necks
+/// cost about 14 s of CPU along 600 mm, 52 s along 5000 mm; 2000 along 600 mm 30 s), so more
+/// is refused before any packing rather than run for minutes.
+inline constexpr std::size_t MaxRollTemplates = 1000;
+
 /// Packs closed outlines (as TTemplate::outline gives them) onto sheets, first fit in decreasing
 /// size, each at the lowest and then leftmost place it fits. Throws TFailure naming the
-/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit). With a
+/// first outline that does not fit an empty sheet in any rotation (TDoesNotFit), and TFailure,
+/// before any work, for more than MaxRollTemplates outlines on a roll. With a
 /// search budget, the packing found first is then compared with a fixed sequence of others
 /// (TPacking::search tells how far it got) and the fewest sheets kept.
 TPacking PackTemplates(const std::vector<TPathMm>& outlines, const TPackOptions& options);

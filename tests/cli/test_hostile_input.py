@@ -185,6 +185,23 @@ class ClubFiles(Folder):
                     self.assertNotIn("Packed on", process.stderr)
                     self.assertFalse(output.exists())
 
+    def test_a_roll_packs_at_most_1000_templates(self):
+        # 1001 templates along a roll: refused before any packing (a roll's packing grows
+        # faster than a sheet's: 3000 gores had not finished after 100 s), nothing written.
+        path = self.club(club_text(sections=[dict(SECTION, name="a", copies=1000),
+                                             dict(SECTION, name="b", copies=1)]))
+        output = self.dir / "out.svg"
+        for extra in ([], ["--json"]):
+            with self.subTest(json=bool(extra)):
+                process = run("export", "--club", str(path), "--sheet-width", "600",
+                              "--output", str(output), *extra)
+                self.assertEqual(process.returncode, 1, process.stderr)
+                told = json.loads(process.stdout)["error"] if extra else process.stderr
+                self.assertIn("1001 templates to pack along a roll; at most 1000 are packed "
+                              "along one", told)
+                self.assertNotIn("Packed on", process.stderr)
+                self.assertFalse(output.exists())
+
     def test_pages_of_tiles_are_bounded(self):
         # A club body over several A4 pages, 300 times: more than 500 pages, refused before
         # anything is written.

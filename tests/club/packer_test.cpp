@@ -321,6 +321,23 @@ TEST(PackerRoll, TooBigForAnySheetIsRefused) {
     EXPECT_EQ(PackTemplates(outlines, {A3W, A3H}).sheets.size(), 1u);
 }
 
+TEST(PackerRoll, PastItsLimitIsRefusedBeforeAnyPlacement) {
+    // One template past the limit: refused at once, naming the count and the limit; not one
+    // placement is made (the watch is never told), where packing them would take a minute.
+    const std::vector<TPathMm> outlines(MaxRollTemplates + 1, Neck.outline);
+    int told = 0;
+    TPackWatch watch([&](double) { return ++told > 0; });
+    try {
+        PackTemplates(outlines, {600, Roll});
+        FAIL() << "packed " << outlines.size() << " templates along a roll";
+    } catch (const TFailure& failure) {
+        EXPECT_STREQ(failure.what(), "1001 templates to pack along a roll; at most 1000 are "
+                                     "packed along one (more would take minutes)");
+        EXPECT_TRUE(failure.hint().has_value());
+    }
+    EXPECT_EQ(told, 0);
+}
+
 // A watched packing: the same placements as an unwatched one, its progress rising to the whole,
 // and stopped between two placements when the watch says so, on sheets and on a roll, few
 // templates and many (a sample per variant first).
