@@ -3,6 +3,7 @@
 
 #include "club/section.h"
 #include "core/failure.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -55,6 +56,12 @@ TClubSection bandSection(const TClubSection& section, const TProfileBand& band) 
     // The chord rounded up, never shorter than the change of radius once rounded.
     const double rise = std::fabs(number(out.end2.text) - number(out.end1.text)) / 2;
     out.distanceText = micrometres(std::ceil(std::max(band.distanceMm / 10, rise) * 1e4) / 1e4);
+    // Read back as the section is computed, in extended precision, a band lying flat can still
+    // come out a hair shorter than its ends' difference, and be refused: a micrometre more.
+    const Extended d1 = ReadNumber(out.end1.text, "."), d2 = ReadNumber(out.end2.text, ".");
+    if (ReadNumber(out.distanceText, ".") < std::fabs(d2 / 2 - d1 / 2)) {
+        out.distanceText = micrometres(number(out.distanceText) + 1e-4);
+    }
     out.origin = originOf(section.name, false, band.fromS, band.toS, band.maxStrain);
     return out;
 }

@@ -228,6 +228,18 @@ TClub profileClub(const std::string& members) {
                      "club.json");
 }
 
+TEST(ProfileSections, BandsOfAFlatPartAreComputed) {
+    // A disc: the distance along the surface is the change of radius. Its bands' rounded ends
+    // differ, read back in extended precision, by a hair more than their rounded distances,
+    // which refused band 31 of 35 as shorter than its difference of radii.
+    const TClub club = ExpandProfiles(profileClub(
+        R"("profile": [{"diameter": 10}, {"diameter": 40, "distance": 15}])"));
+    ASSERT_GT(club.sections.size(), 30u);
+    for (const TClubSection& band : club.sections) {
+        EXPECT_NO_THROW(ComputeClubSection(band, "club.json")) << band.name;
+    }
+}
+
 TEST(ProfileSections, AStraightProfileIsTheSectionComputeMakes) {
     const TClub club = ExpandProfiles(profileClub(
         R"("copies": 3, "stripes": 4, "profile": [{"diameter": 4.385}, {"diameter": 5.97, "distance": 4}])"));
