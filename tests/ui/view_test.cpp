@@ -445,10 +445,12 @@ void TestWindowView::longExportRunsOffTheGuiThread() {
     }
     shell_->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
 
-    // The window's events go on while it draws: a timer ticks, and a while after the progress
-    // shows, Cancel is pressed: the drawing stops before its next page.
+    // The window's events go on while it draws: a timer ticks, and as soon as the progress
+    // shows, Cancel is pressed: the drawing stops before its next page. (Pressed later, it
+    // could come while the finished document is being written, when it is too late.)
     int ticks = 0;
     int ticksShown = -1;
+    bool pressed = false;
     QTimer clock;
     connect(&clock, &QTimer::timeout, [&] {
         ++ticks;
@@ -456,9 +458,9 @@ void TestWindowView::longExportRunsOffTheGuiThread() {
         if (progress != nullptr && ticksShown < 0) {
             ticksShown = ticks;
         }
-        if (cancel && progress != nullptr && ticks > ticksShown) {
+        if (cancel && progress != nullptr && !pressed) {
+            pressed = true;
             progress->findChild<QPushButton*>()->click();
-            clock.stop();
         }
     });
     clock.start(10);
